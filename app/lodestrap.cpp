@@ -1,0 +1,128 @@
+// The window itself: construction, preparation of the first page, and the
+// slots through which the first page reacts to the user.
+#include "lodestrap.h"
+
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
+{
+    setupUi(this);
+}
+
+lodestrap::~lodestrap() = default;
+
+void lodestrap::prepareWindow()
+{
+    secondlayer->setEnabled(false);
+    secondlayer->hide();
+    firstlayer->setEnabled(true);
+    firstlayer->show();
+    setWindowTitle("Morva");
+    overwriteAllConfirmed = false;
+    formatdrivecheckbox->setEnabled(false);
+    formatdrivecheckbox->hide();
+    typeselect->addItem(tr("Hard Disk"));
+    typeselect->addItem(tr("USB Drive"));
+    diskimagetypeselect->addItem(tr("ISO"));
+    diskimagetypeselect->addItem(tr("Floppy"));
+    optionslayer->setEnabled(true);
+    optionslayer->show();
+    fillCatalog();
+    // A private directory of this run inside the user's temporary directory,
+    // so that nobody else can plant or read the files the run makes there.
+    tempDir = winfs::q(platform::createPrivateTempDir());
+    int usb = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (usb >= 0)
+        typeselect->setCurrentIndex(usb);
+}
+
+void lodestrap::on_distroselect_currentIndexChanged(int distroselectIndex)
+{
+    dverselect->clear();
+    if (distroselectIndex == -1)
+        return;
+    const QStringList entry = distroselect->itemData(distroselectIndex, Qt::UserRole).toStringList();
+    for (int i = 2; i < entry.size(); ++i) {
+        if (!entry.at(i).contains("someotherversion") && !entry.at(i).isEmpty())
+            dverselect->addItem(entry.at(i));
+    }
+    if (!entry.isEmpty()) {
+        int wanted = dverselect->findText(entry.at(0), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (wanted >= 0)
+            dverselect->setCurrentIndex(wanted);
+    }
+    intromessage->setText(entry.value(1));
+    radioDistro->setChecked(true);
+}
+
+void lodestrap::on_dverselect_currentIndexChanged() { radioDistro->setChecked(true); }
+
+void lodestrap::on_diskimagetypeselect_currentIndexChanged() { radioFloppy->setChecked(true); }
+
+QString lodestrap::openFileDialog(const QString& caption)
+{
+    QString picked = QFileDialog::getOpenFileName(this, caption, QDir::homePath());
+    // The dialog speaks host paths; the program speaks Windows paths.
+    return picked.isEmpty() ? QString() : winfs::fromHostPath(picked);
+}
+
+void lodestrap::setFieldText(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    field->insert(text);
+}
+
+void lodestrap::on_FloppyFileSelector_clicked()
+{
+    const QString path = winfs::nativeSeparators(openFileDialog(tr("Open Disk Image File")));
+    const QString name = winfs::fileNameOf(path);
+    const int dot = name.indexOf('.');
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
+    if (suffix.contains("iso", Qt::CaseInsensitive)) {
+        int iso = diskimagetypeselect->findText(tr("ISO"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (iso >= 0)
+            diskimagetypeselect->setCurrentIndex(iso);
+    }
+    if (suffix.contains("img", Qt::CaseInsensitive) || suffix.contains("flp", Qt::CaseInsensitive)) {
+        int floppy = diskimagetypeselect->findText(tr("Floppy"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (floppy >= 0)
+            diskimagetypeselect->setCurrentIndex(floppy);
+    }
+    setFieldText(FloppyPath, path);
+    radioFloppy->setChecked(true);
+}
+
+void lodestrap::on_KernelFileSelector_clicked()
+{
+    setFieldText(KernelPath, winfs::nativeSeparators(openFileDialog(tr("Open Kernel File"))));
+    radioManual->setChecked(true);
+}
+
+void lodestrap::on_InitrdFileSelector_clicked()
+{
+    setFieldText(InitrdPath, winfs::nativeSeparators(openFileDialog(tr("Open Initrd File"))));
+    radioManual->setChecked(true);
+}
+
+void lodestrap::on_CfgFileSelector_clicked()
+{
+    const QString path = openFileDialog(tr("Open Bootloader Config File"));
+    OptionEnter->clear();
+    QString options;
+    if (!path.isEmpty()) {
+        options = syslinuxAppendOptions(path, QString(), QStringList());
+        if (options.isEmpty())
+            options = grubKernelOptions(path);
+    }
+    OptionEnter->insert(options);
+    radioManual->setChecked(true);
+}
+
+void lodestrap::on_cancelbutton_clicked() { close(); }
+
+void lodestrap::on_fexitbutton_clicked() { close(); }

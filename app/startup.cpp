@@ -1,0 +1,106 @@
+#include "startup.h"
+
+#include "lodestrap.h"
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace startup {
+
+const char* const uninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Morva";
+const char* const runOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+QString languageCode(const QStringList& arguments, const QString& localeName)
+{
+    static const QRegularExpression langArgument("lang=\\w{2,}");
+    for (const QString& argument : arguments) {
+        if (langArgument.match(argument).hasMatch()) {
+            QString code = argument.simplified();
+            code.remove("lang=");
+            return code.left(2);
+        }
+    }
+    QString code = localeName;
+    code.remove(QRegularExpression("_\\S{0,}"));
+    return code.simplified();
+}
+
+QString sideTranslationFile(const QStringList& qmFiles, const QString& languageCode)
+{
+    if (qmFiles.isEmpty())
+        return QString();
+    QString candidate = qmFiles.first();
+    QStringList named = qmFiles.filter("lodestrap", Qt::CaseSensitive);
+    if (!named.isEmpty()) {
+        candidate = named.first();
+        QStringList ofLanguage = named.filter(languageCode, Qt::CaseSensitive);
+        if (!ofLanguage.isEmpty())
+            candidate = ofLanguage.first();
+    }
+    return candidate;
+}
+
+bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
+                             const QString& code)
+{
+    const QStringList places = {
+        QString("%1/lodestrap_%2.qm").arg(programDir, code),
+        QString(":/lodestrap_%1.qm").arg(code),
+        QString("/usr/share/lodestrap/lodestrap_%1.qm").arg(code),
+    };
+    for (const QString& place : places)
+        if (QFileInfo::exists(place) && translator->load(place))
+            return true;
+    return false;
+}
+
+bool installationRegistered()
+{
+    return platform::registryHasValue(QString(uninstallKey).toStdWString(), L"Location");
+}
+
+int run(QApplication& app)
+{
+    QTranslator sideTranslator;
+    QTranslator languageTranslator;
+
+    const QString code = startup::languageCode(app.arguments(), QLocale::system().name());
+    const QString programDir = QCoreApplication::applicationDirPath();
+
+    QStringList qmFiles = QDir(programDir).entryList({"*.qm"}, QDir::Files, QDir::Unsorted);
+    QString side = startup::sideTranslationFile(qmFiles, code);
+    if (!side.isEmpty() && sideTranslator.load(side, programDir))
+        app.installTranslator(&sideTranslator);
+    startup::loadLanguageTranslation(&languageTranslator, programDir, code);
+    app.installTranslator(&languageTranslator);
+
+    if (startup::installationRegistered()) {
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg("Morva"),
+                        QCoreApplication::translate("uninstaller",
+                                                    "%1 is currently installed. Remove the existing version?")
+                            .arg("Morva"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        if (box.exec() == QMessageBox::Ok)
+            removeInstallation();
+        return 0;
+    }
+
+    auto* window = new lodestrap(nullptr);
+    window->programFilePath = winfs::fromHostPath(QCoreApplication::applicationFilePath());
+    window->prepareWindow();
+    window->show();
+    int exitCode = app.exec();
+    delete window;
+    return exitCode;
+}
+
+} // namespace startup

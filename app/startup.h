@@ -1,0 +1,31 @@
+// The start-up decisions that are functions of text, kept apart so that they
+// can be tested without starting the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class QTranslator;
+
+namespace startup {
+
+// The language code from the arguments ("lang=pt_BR" gives "pt"), or else from
+// the system locale's name ("zh_CN" gives "zh").
+QString languageCode(const QStringList& arguments, const QString& localeName);
+// Which of the .qm files beside the program is the side translation.
+QString sideTranslationFile(const QStringList& qmFiles, const QString& languageCode);
+// Loads the language translation from the first place that has it.
+bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
+                             const QString& languageCode);
+// Whether the registry holds the record of a hard-disk installation.
+bool installationRegistered();
+
+// Start-up from the application object to the exit code: translations, the
+// removal offer for a registered installation, or the window and its loop.
+int run(QApplication& app);
+
+extern const char* const uninstallKey;
+extern const char* const runOnceKey;
+
+} // namespace startup

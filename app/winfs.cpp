@@ -1,0 +1,85 @@
+#include "winfs.h"
+
+#include "platform/platform.h"
+
+namespace winfs {
+
+bool exists(const QString& path) { return platform::fileExists(w(path)); }
+bool isDirectory(const QString& path) { return platform::isDirectory(w(path)); }
+bool isFile(const QString& path) { return platform::isFile(w(path)); }
+qint64 size(const QString& path) { return platform::fileSize(w(path)); }
+bool remove(const QString& path) { return platform::removeFile(w(path)); }
+bool copy(const QString& from, const QString& to) { return platform::copyFile(w(from), w(to)); }
+bool rename(const QString& from, const QString& to)
+{
+    return platform::renameFile(w(from), w(to));
+}
+bool makeDirectory(const QString& path) { return platform::makeDirectory(w(path)); }
+bool makePath(const QString& path) { return platform::makePath(w(path)); }
+bool removeDirectory(const QString& path) { return platform::removeDirectory(w(path)); }
+
+QStringList listFiles(const QString& dir)
+{
+    QStringList names;
+    for (const auto& name : platform::listFiles(w(dir)))
+        names << q(name);
+    return names;
+}
+
+bool read(const QString& path, QByteArray* data)
+{
+    std::string bytes;
+    if (!platform::readWholeFile(w(path), &bytes))
+        return false;
+    *data = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+bool write(const QString& path, const QByteArray& data)
+{
+    return platform::writeWholeFile(w(path), std::string(data.constData(), size_t(data.size())));
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    QString crlf = text;
+    crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return write(path, crlf.toLocal8Bit());
+}
+
+QStringList readLines(const QString& path)
+{
+    QByteArray data;
+    if (!read(path, &data))
+        return {};
+    QString text = QString::fromLocal8Bit(data);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString nativeSeparators(const QString& path) { return q(platform::nativeSeparators(w(path))); }
+QString fromHostPath(const QString& hostPath)
+{
+    return q(platform::fromHostPath(hostPath.toStdString()));
+}
+QString toHostPath(const QString& path) { return QString::fromStdString(platform::toHostPath(w(path))); }
+
+QString directoryOf(const QString& path)
+{
+    QString native = nativeSeparators(path);
+    int cut = native.lastIndexOf(QLatin1Char('\\'));
+    return cut < 0 ? QString() : native.left(cut + 1);
+}
+
+QString fileNameOf(const QString& path)
+{
+    QString native = nativeSeparators(path);
+    return native.mid(native.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+} // namespace winfs

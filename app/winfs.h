@@ -1,0 +1,38 @@
+// Qt-typed wrappers over the platform layer's file system, for the code above
+// it. Every path here is a Windows path.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace winfs {
+
+inline std::wstring w(const QString& s) { return s.toStdWString(); }
+inline QString q(const std::wstring& s) { return QString::fromStdWString(s); }
+
+bool exists(const QString& path);
+bool isDirectory(const QString& path);
+bool isFile(const QString& path);
+qint64 size(const QString& path);
+bool remove(const QString& path);
+bool copy(const QString& from, const QString& to);
+bool rename(const QString& from, const QString& to);
+bool makeDirectory(const QString& path);
+bool makePath(const QString& path);
+bool removeDirectory(const QString& path);
+QStringList listFiles(const QString& dir);
+bool read(const QString& path, QByteArray* data);
+bool write(const QString& path, const QByteArray& data);
+// Text as Windows writes it: CRLF line breaks, the 8-bit code page.
+bool writeText(const QString& path, const QString& text);
+// Lines of a text file with their line ends removed; empty when unreadable.
+QStringList readLines(const QString& path);
+QString nativeSeparators(const QString& path);
+QString fromHostPath(const QString& hostPath);
+QString toHostPath(const QString& path);
+// The directory part and the file-name part of a Windows path.
+QString directoryOf(const QString& path);
+QString fileNameOf(const QString& path);
+
+} // namespace winfs

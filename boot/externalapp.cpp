@@ -1,0 +1,52 @@
+// Outside programs run hidden on a worker thread; the caller waits in a nested
+// event loop so the window keeps painting.
+#include "boot/callexternappT.h"
+#include "lodestrap.h"
+#include "winfs.h"
+
+#include <QEventLoop>
+
+QString shellVerbFor(platform::WindowsVersion version)
+{
+    switch (version) {
+    case platform::WindowsVersion::NT:
+    case platform::WindowsVersion::W2000:
+    case platform::WindowsVersion::XP:
+    case platform::WindowsVersion::W2003:
+        return QString();
+    default:
+        return "runas";
+    }
+}
+
+void callexternappT::run()
+{
+    platform::RunRequest request;
+    request.program = winfs::w(program);
+    request.arguments = winfs::w(arguments);
+    request.verb = winfs::w(shellVerbFor(platform::windowsVersion()));
+    request.stdoutFile = winfs::w(stdoutFile);
+    request.view64 = view64;
+    result = platform::runAndWait(request);
+}
+
+ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
+                                 const QString& stdoutFile, bool view64)
+{
+    QEventLoop loop;
+    callexternappT worker;
+    worker.program = program;
+    worker.arguments = arguments;
+    worker.stdoutFile = stdoutFile;
+    worker.view64 = view64;
+    // Queued across threads: a process that ends before exec() still quits it.
+    QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker.start(QThread::InheritPriority);
+    loop.exec(QEventLoop::AllEvents);
+    worker.wait();
+    ExternalAppResult outcome;
+    outcome.started = worker.result.started;
+    outcome.exitCode = worker.result.exitCode;
+    outcome.error = winfs::q(worker.result.error);
+    return outcome;
+}

@@ -1,0 +1,73 @@
+// Embedded resources copied out to files, and the question before an
+// existing file is replaced.
+#include "lodestrap.h"
+
+#include "net/randtmpfile.h"
+#include "winfs.h"
+
+#include <QFile>
+#include <QMessageBox>
+
+bool lodestrap::confirmOverwrite(const QString& path)
+{
+    if (overwriteAllConfirmed) {
+        winfs::remove(path);
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, tr("%1 exists, overwrite?").arg(path),
+                    tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not be "
+                       "prompted again, 'Yes' to overwrite files on an individual basis, and 'No' "
+                       "to retain your existing version. If in doubt, press 'Yes to All'.")
+                        .arg(path),
+                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) {
+        winfs::remove(path);
+        return true;
+    }
+    if (answer == QMessageBox::YesToAll) {
+        winfs::remove(path);
+        overwriteAllConfirmed = true;
+        return true;
+    }
+    return false;
+}
+
+static bool writeResource(const QString& resourceName, const QString& destination, QString* error)
+{
+    QFile resource(":/" + resourceName);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        *error = QObject::tr("The program carries no resource named %1.").arg(resourceName);
+        return false;
+    }
+    if (!winfs::write(destination, resource.readAll())) {
+        winfs::remove(destination); // no half-written file is left behind
+        *error = QObject::tr("%1 could not be written (is the drive full or read-only?).")
+                     .arg(destination);
+        return false;
+    }
+    return true;
+}
+
+bool lodestrap::installResource(const QString& resourceName, const QString& destination)
+{
+    // Keeping the existing file is the user's answer, not a failure: the
+    // kept file is what the later steps use.
+    if (winfs::exists(destination) && !confirmOverwrite(destination))
+        return true;
+    return writeResource(resourceName, destination, &lastError);
+}
+
+QString lodestrap::installResourceAsTempFile(const QString& resourceName, const QString& extension)
+{
+    // The fresh name is ours alone (created exclusively in a private
+    // directory), so it is written without the overwrite question.
+    const QString path = randtmpfile::randomFileName(tempDir, extension);
+    if (path.isEmpty()) {
+        lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+        return QString();
+    }
+    if (!writeResource(resourceName, path, &lastError))
+        return QString();
+    return path;
+}

@@ -1,0 +1,134 @@
+// The distribution catalog: the built-in list, or the custom catalog that a
+// translation file puts in its place.
+#include "lodestrap.h"
+
+#include "catalog/customver.h"
+
+namespace customcatalog {
+
+QString nameKey(int n) { return QString("Distro Name %1").arg(n); }
+QString defaultVersionKey(int n) { return QString("default-distro%1version-1.0").arg(n); }
+QString descriptionKey(int n)
+{
+    return QString("<b>Homepage:</b> distro%1-homepage<br/><b>Description:</b> distro%1-description"
+                   "<br/><b>Install Notes:</b> distro%1-installnotes")
+        .arg(n);
+}
+QString firstVersionKey(int n) { return QString("distro%1version-1.0").arg(n); }
+QStringList furtherVersionKeys(int n)
+{
+    QStringList keys;
+    for (int m = 1; m <= 9; ++m) {
+        const QString base = QString("someotherversion%1-%2").arg(n).arg(m);
+        keys << base << base + "_x64" << base + "_Live" << base + "_Live_x64";
+    }
+    return keys;
+}
+QString formatKey(int n) { return QString("distro%1format-iso").arg(n); }
+QString urlTemplateKey(int n)
+{
+    return QString("http://distro%1.example.invalid/distro-release-%2/distro-architecture%3.iso")
+        .arg(n)
+        .arg("%1", "%2");
+}
+
+} // namespace customcatalog
+
+namespace {
+
+
+QString customText(const QString& key)
+{
+    return QCoreApplication::translate("customver", key.toUtf8().constData());
+}
+
+} // namespace
+
+bool lodestrap::customCatalogActive()
+{
+    return customText("iscustomver-no") == "iscustomver-yes";
+}
+
+static QString description(const QString& logo, const QString& homepage, const QString& about,
+                           const QString& note)
+{
+    QString text = QString("<img src=\"%1\" /><br/><b>Homepage:</b> <a href=\"%2\">%2</a>"
+                           "<br/><b>Description:</b> %3<br/>")
+                       .arg(logo, homepage, about);
+    if (!note.isEmpty())
+        text += QString("<b>Install Notes:</b> %1").arg(note);
+    return text;
+}
+
+void lodestrap::fillCatalog()
+{
+    auto add = [this](const QString& name, const QString& defaultVersion,
+                      const QString& descriptionText, const QStringList& versions) {
+        distroselect->addItem(name, QStringList{defaultVersion, descriptionText} + versions);
+    };
+
+    add("== Select Distribution ==", "== Select Version ==",
+        tr("Welcome to <a href=\"https://morva.example.org/\">Morva</a>, the Morva Live System "
+           "Boot Installer. Usage:<ol><li>Select a distribution and version to download from the "
+           "list above, or manually specify files to load below.</li><li>Select an installation "
+           "type, and press OK to begin installing.</li></ol>"),
+        {"== Select Version =="});
+    add("BLAG", "90001-i386",
+        description(":/blag.png", "http://www.blagblagblag.org/",
+                    tr("BLAG Linux And GNU is a free distribution based on Fedora, with a "
+                       "desktop made of free software only."),
+                    tr("This image is for installation only; it does not run as a live system.")),
+        {"90001-i386", "90001-i386 (alternative link)"});
+    add("Dynebolic", "2.5.2",
+        description(":/dynebolic.png", "http://www.dynebolic.org/",
+                    tr("dyne:bolic is a live system for artists and activists, with software for "
+                       "sound, video and streaming that runs straight from the drive."),
+                    QString()),
+        {"2.5.2"});
+    add("gNewSense", "deltah-2.1",
+        description(":/gnewsense.png", "http://www.gnewsense.org/",
+                    tr("gNewSense is a free distribution based on Debian and Ubuntu, with every "
+                       "non-free component removed."),
+                    tr("This is a live CD with common utilities; it can also install the system "
+                       "onto the hard disk.")),
+        {"deltah-2.1"});
+    add("GNUstep Live", "1.9 (i486)",
+        description(":/GNUstep.png", "http://livecd.gnustep.org/",
+                    tr("GNUstep Live is a live system that shows the GNUstep desktop and its "
+                       "development tools."),
+                    QString()),
+        {"1.8 (amd64)", "1.9 (amd64)", "1.8 (i486)", "1.9 (i486)"});
+    add("Musix GNU+Linux", "1.0r4 (DVD)",
+        description(":/musix.png", "http://www.musix.org.ar/",
+                    tr("Musix GNU+Linux is a live system for musicians, with software for "
+                       "recording, editing and composing music."),
+                    tr("For the 1.0R4 DVD release the USB drive needs at least 2 GB.")),
+        {"1.0r2", "1.0r3", "1.0r4 (DVD)"});
+    add("UTUTO", "XS2008_intel32 (DVD)",
+        description(":/ututo.png", "http://www.ututo.org/",
+                    tr("UTUTO is a free distribution built from source for each processor "
+                       "family, made in Argentina."),
+                    tr("The USB drive needs at least 2 GB.")),
+        {"XS2008_amd32 (DVD)", "XS2008_amd64 (DVD)", "XS2008_intel32 (DVD)",
+         "XS2008_intel64 (DVD)"});
+
+    if (!customCatalogActive())
+        return;
+    const QString title = customText("Custom Lodestrap Build");
+    if (title != "Custom Lodestrap Build")
+        setWindowTitle(title);
+    distroselect->clear();
+    auto addCustom = [&](int n) {
+        QStringList versions{customText(customcatalog::firstVersionKey(n))};
+        for (const QString& key : customcatalog::furtherVersionKeys(n))
+            versions << customText(key);
+        add(customText(customcatalog::nameKey(n)), customText(customcatalog::defaultVersionKey(n)),
+            customText(customcatalog::descriptionKey(n)), versions);
+    };
+    addCustom(1);
+    for (int n = 2; n <= 9; ++n) {
+        const QString name = customText(customcatalog::nameKey(n));
+        if (name != customcatalog::nameKey(n) && !name.isEmpty())
+            addCustom(n);
+    }
+}

@@ -1,0 +1,162 @@
+#include "platform/hosted/machine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+#include <mutex>
+
+namespace platform::hosted {
+
+namespace {
+
+std::mutex machineMutex;
+std::unique_ptr<Machine> current;
+
+WindowsVersion versionFromText(const QString& text)
+{
+    static const std::map<QString, WindowsVersion> names = {
+        {"win32s", WindowsVersion::Win32s}, {"95", WindowsVersion::Win95},
+        {"98", WindowsVersion::Win98},      {"me", WindowsVersion::WinMe},
+        {"nt", WindowsVersion::NT},         {"2000", WindowsVersion::W2000},
+        {"xp", WindowsVersion::XP},         {"2003", WindowsVersion::W2003},
+        {"vista", WindowsVersion::Vista},   {"other", WindowsVersion::Other}};
+    auto it = names.find(text.trimmed().toLower());
+    return it == names.end() ? WindowsVersion::Other : it->second;
+}
+
+DriveType typeFromText(const QString& text)
+{
+    static const std::map<QString, DriveType> names = {
+        {"removable", DriveType::Removable}, {"fixed", DriveType::Fixed},
+        {"cdrom", DriveType::CdRom},         {"remote", DriveType::Remote},
+        {"ramdisk", DriveType::RamDisk}};
+    auto it = names.find(text.trimmed().toLower());
+    return it == names.end() ? DriveType::Unknown : it->second;
+}
+
+// Values may carry a trailing "; comment" as in the documented example.
+QString valueOf(QSettings& ini, const QString& key, const QString& fallback = QString())
+{
+    QVariant v = ini.value(key);
+    if (!v.isValid())
+        return fallback;
+    QString text = v.typeId() == QMetaType::QStringList ? v.toStringList().join(",") : v.toString();
+    int comment = text.indexOf(';');
+    if (comment >= 0)
+        text = text.left(comment);
+    return text.trimmed();
+}
+
+std::string resolve(const QString& base, const QString& path)
+{
+    if (path.isEmpty())
+        return std::string();
+    return QDir::cleanPath(QDir(base).absoluteFilePath(path)).toStdString();
+}
+
+std::unique_ptr<Machine> load(const std::string& file)
+{
+    auto m = std::make_unique<Machine>();
+    m->file = file;
+    QString base = QFileInfo(QString::fromStdString(file)).absolutePath();
+    m->baseDir = base.toStdString();
+    QSettings ini(QString::fromStdString(file), QSettings::IniFormat);
+    m->version = versionFromText(valueOf(ini, "machine/version", "Vista"));
+    QString sys = valueOf(ini, "machine/systemDrive");
+    m->systemDrive = sys.isEmpty() ? L"c:" : sys.toStdWString();
+    m->wow64 = valueOf(ini, "machine/wow64").toLower() == "true";
+    m->grantElevation = valueOf(ini, "machine/elevation", "grant").toLower() != "refuse";
+    m->registryFile = resolve(base, valueOf(ini, "machine/registry", "registry.ini"));
+    m->logFile = resolve(base, valueOf(ini, "machine/log", "machine.log"));
+    for (const QString& group : ini.childGroups()) {
+        if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
+            wchar_t letter = wchar_t(group.at(6).toUpper().unicode());
+            Drive d;
+            d.hostPath = resolve(base, valueOf(ini, group + "/path"));
+            d.type = typeFromText(valueOf(ini, group + "/type", "fixed"));
+            d.serial = valueOf(ini, group + "/serial").toUInt(nullptr, 16);
+            d.label = valueOf(ini, group + "/label").toStdWString();
+            m->drives[letter] = d;
+        }
+    }
+    for (const char* section : {"commands", "commands64"}) {
+        auto& table = std::string(section) == "commands" ? m->commands : m->commands64;
+        ini.beginGroup(section);
+        for (const QString& key : ini.childKeys()) {
+            QString program = valueOf(ini, key);
+            std::string host = program.contains('/') ? resolve(base, program) : program.toStdString();
+            table[key.toLower().toStdString()] = host;
+        }
+        ini.endGroup();
+    }
+    return m;
+}
+
+std::string chooseMachineFile()
+{
+    QByteArray env = qgetenv("LODESTRAP_MACHINE");
+    if (!env.isEmpty())
+        return QFileInfo(QString::fromLocal8Bit(env)).absoluteFilePath().toStdString();
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return ensureDefaultMachine((data + "/Lodestrap/machine").toStdString());
+}
+
+} // namespace
+
+std::string ensureDefaultMachine(const std::string& dirPath)
+{
+    QString dir = QString::fromStdString(dirPath);
+    QString file = dir + "/machine.ini";
+    if (QFileInfo::exists(file))
+        return file.toStdString();
+    QDir().mkpath(dir + "/drive_c");
+    QDir().mkpath(dir + "/usb");
+    QFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        out.write("; A simulated Windows machine: drive letters are directories here.\n"
+                  "[machine]\nversion=Vista\nsystemDrive=C:\nwow64=false\nelevation=grant\n"
+                  "registry=registry.ini\nlog=machine.log\n\n"
+                  "[drive C]\npath=drive_c\ntype=fixed\nserial=1234ABCD\nlabel=SYSTEM\n\n"
+                  "[drive E]\npath=usb\ntype=removable\nserial=0\nlabel=LODESTRAP\n");
+    }
+    return file.toStdString();
+}
+
+const Machine& machine()
+{
+    std::lock_guard<std::mutex> lock(machineMutex);
+    if (!current)
+        current = load(chooseMachineFile());
+    return *current;
+}
+
+void reloadMachine()
+{
+    std::lock_guard<std::mutex> lock(machineMutex);
+    current = load(chooseMachineFile());
+}
+
+std::string machineFilePath() { return machine().file; }
+
+void appendMachineLog(const std::string& line)
+{
+    static std::mutex logMutex;
+    std::lock_guard<std::mutex> lock(logMutex);
+    const std::string& log = machine().logFile;
+    if (log.empty())
+        return;
+    if (std::FILE* f = std::fopen(log.c_str(), "a")) {
+        std::fputs(line.c_str(), f);
+        std::fputc('\n', f);
+        std::fclose(f);
+    }
+}
+
+std::string utf8(const std::wstring& text) { return QString::fromStdWString(text).toStdString(); }
+std::wstring wide(const std::string& text) { return QString::fromStdString(text).toStdWString(); }
+
+} // namespace platform::hosted

@@ -1,0 +1,47 @@
+// The simulated Windows machine behind the hosted backend, read from the
+// machine file named by LODESTRAP_MACHINE (or the default machine).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace platform::hosted {
+
+struct Drive {
+    std::string hostPath;
+    DriveType type = DriveType::Fixed;
+    std::uint32_t serial = 0;
+    std::wstring label;
+};
+
+struct Machine {
+    std::string file;       // the machine file itself
+    std::string baseDir;    // relative paths in the file are relative to this
+    WindowsVersion version = WindowsVersion::Vista;
+    std::wstring systemDrive = L"C:";
+    bool wow64 = false;
+    bool grantElevation = true;
+    std::string registryFile;
+    std::string logFile;
+    std::map<wchar_t, Drive> drives;              // upper-case letters
+    std::map<std::string, std::string> commands;  // lower-case names
+    std::map<std::string, std::string> commands64;
+};
+
+// The machine in use; loaded on first use.
+const Machine& machine();
+// Reads the machine file again (tests switch machines within one process).
+void reloadMachine();
+// The machine file in use, for programs the layer starts.
+std::string machineFilePath();
+void appendMachineLog(const std::string& line);
+// Creates the default machine under `dir` when it is not there yet and
+// returns the path of its machine file.
+std::string ensureDefaultMachine(const std::string& dir);
+
+std::string utf8(const std::wstring& text);
+std::wstring wide(const std::string& text);
+
+} // namespace platform::hosted

@@ -1,0 +1,118 @@
+// Drives, version, registry and reboot of the simulated machine.
+#include "platform/hosted/machine.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <mutex>
+
+namespace platform {
+
+using hosted::machine;
+
+static const hosted::Drive* driveOf(const std::wstring& root)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return nullptr;
+    wchar_t letter = wchar_t(std::towupper(root[0]));
+    const auto& drives = machine().drives;
+    auto it = drives.find(letter);
+    return it == drives.end() ? nullptr : &it->second;
+}
+
+std::vector<std::wstring> logicalDrives()
+{
+    std::vector<std::wstring> roots;
+    for (const auto& entry : machine().drives)
+        roots.push_back(std::wstring(1, entry.first) + L":/");
+    return roots;
+}
+
+std::wstring systemDrive() { return machine().systemDrive; }
+
+DriveType driveType(const std::wstring& root)
+{
+    const hosted::Drive* d = driveOf(root);
+    return d ? d->type : DriveType::NoRootDir;
+}
+
+// A drive whose directory is missing has no medium: its volume cannot be read.
+static const hosted::Drive* mountedDrive(const std::wstring& root)
+{
+    const hosted::Drive* d = driveOf(root);
+    if (!d || !QFileInfo(QString::fromStdString(d->hostPath)).isDir())
+        return nullptr;
+    return d;
+}
+
+bool volumeSerial(const std::wstring& root, std::uint32_t* serial)
+{
+    const hosted::Drive* d = mountedDrive(root);
+    if (!d)
+        return false;
+    *serial = d->serial;
+    return true;
+}
+
+bool volumeLabel(const std::wstring& root, std::wstring* label)
+{
+    const hosted::Drive* d = mountedDrive(root);
+    if (!d)
+        return false;
+    *label = d->label;
+    return true;
+}
+
+WindowsVersion windowsVersion() { return machine().version; }
+
+static std::mutex registryMutex;
+
+static QString registryKey(const std::wstring& key, const std::wstring& name)
+{
+    QString path = QString::fromStdWString(key);
+    path.replace('\\', '/');
+    while (path.endsWith('/'))
+        path.chop(1);
+    return path + "/" + QString::fromStdWString(name);
+}
+
+bool registryHasValue(const std::wstring& key, const std::wstring& name)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    QSettings reg(QString::fromStdString(machine().registryFile), QSettings::IniFormat);
+    return reg.contains(registryKey(key, name));
+}
+
+std::wstring registryValue(const std::wstring& key, const std::wstring& name)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    QSettings reg(QString::fromStdString(machine().registryFile), QSettings::IniFormat);
+    return reg.value(registryKey(key, name)).toString().toStdWString();
+}
+
+bool registrySetValue(const std::wstring& key, const std::wstring& name, const std::wstring& value)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    QSettings reg(QString::fromStdString(machine().registryFile), QSettings::IniFormat);
+    reg.setValue(registryKey(key, name), QString::fromStdWString(value));
+    reg.sync();
+    return reg.status() == QSettings::NoError;
+}
+
+bool registryRemoveValue(const std::wstring& key, const std::wstring& name)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    QSettings reg(QString::fromStdString(machine().registryFile), QSettings::IniFormat);
+    reg.remove(registryKey(key, name));
+    reg.sync();
+    return reg.status() == QSettings::NoError;
+}
+
+bool requestReboot()
+{
+    // The host is never restarted; the request is recorded.
+    hosted::appendMachineLog("reboot");
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,88 @@
+// The Windows services the program uses, and nothing more. Standard C++ only,
+// so a Win32 backend can be built without Qt. Paths and texts are Windows
+// texts (E:\boot\x, C:\lodstrap\); the backend maps them onto its machine.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom, RamDisk };
+
+// The values the toolkit reports; Other is a later version it does not name.
+enum class WindowsVersion { Win32s, Win95, Win98, WinMe, NT, W2000, XP, W2003, Vista, Other };
+
+// Logical drives in letter order, each root with a forward slash ("C:/").
+std::vector<std::wstring> logicalDrives();
+// The SystemDrive variable ("C:"), or "c:" when it is empty.
+std::wstring systemDrive();
+DriveType driveType(const std::wstring& root);
+// Volume serial and label of a root such as "E:\"; false when the query fails.
+bool volumeSerial(const std::wstring& root, std::uint32_t* serial);
+bool volumeLabel(const std::wstring& root, std::wstring* label);
+WindowsVersion windowsVersion();
+
+// Registry values below HKEY_LOCAL_MACHINE; key like "Software\Microsoft\...".
+bool registryHasValue(const std::wstring& key, const std::wstring& name);
+std::wstring registryValue(const std::wstring& key, const std::wstring& name);
+bool registrySetValue(const std::wstring& key, const std::wstring& name,
+                      const std::wstring& value);
+bool registryRemoveValue(const std::wstring& key, const std::wstring& name);
+
+// File system over Windows paths.
+bool fileExists(const std::wstring& path); // a file or a directory
+bool isDirectory(const std::wstring& path);
+bool isFile(const std::wstring& path);
+std::int64_t fileSize(const std::wstring& path); // -1 when missing
+bool removeFile(const std::wstring& path);
+bool copyFile(const std::wstring& from, const std::wstring& to); // fails if `to` exists
+bool renameFile(const std::wstring& from, const std::wstring& to); // fails if `to` exists
+bool makeDirectory(const std::wstring& path);                      // one level
+bool makePath(const std::wstring& path);                           // with missing parents
+bool removeDirectory(const std::wstring& path);                    // empty ones only
+// Plain files directly inside `dir` (names only); hidden files left out unless asked.
+std::vector<std::wstring> listFiles(const std::wstring& dir, bool withHidden = false);
+// Read, write and execute for everyone (clears read-only on Windows).
+bool setPermissiveAccess(const std::wstring& path);
+enum FileAttribute : unsigned { AttrNormal = 0, AttrReadOnly = 1, AttrHidden = 2,
+                                AttrSystem = 4, AttrArchive = 32 };
+bool setFileAttributes(const std::wstring& path, unsigned attributes);
+// fopen over a Windows path; modes as fopen's. "wx" creates exclusively.
+std::FILE* openFile(const std::wstring& path, const char* mode);
+bool readWholeFile(const std::wstring& path, std::string* data);
+bool writeWholeFile(const std::wstring& path, const std::string& data);
+
+// A private directory (mode 0700) for this run, with the trailing separator.
+std::wstring createPrivateTempDir();
+std::wstring environmentVariable(const std::wstring& name);
+// Backslashes for every slash; the layer's own separator helper.
+std::wstring nativeSeparators(const std::wstring& path);
+// The Windows name of a host file (a dialog's pick, the program itself).
+std::wstring fromHostPath(const std::string& hostPath);
+// The host file behind a Windows path; for opening through host APIs only
+// inside the layer and in tests.
+std::string toHostPath(const std::wstring& path);
+
+// Starting a program, hidden, and waiting for it.
+struct RunRequest {
+    std::wstring program;
+    std::wstring arguments;     // one string, split by the Windows rules
+    std::wstring verb;          // "" (default action) or "runas"
+    std::wstring stdoutFile;    // when set, standard output goes there
+    bool view64 = false;        // started through the 64-bit launcher
+};
+struct RunResult {
+    bool started = false;
+    int exitCode = -1;
+    std::wstring error;         // why it did not start, for messages
+};
+// Blocks until the process has ended; safe to call from a worker thread.
+RunResult runAndWait(const RunRequest& request);
+
+// Asks Windows to restart; false when it refused.
+bool requestReboot();
+
+} // namespace platform

@@ -1,0 +1,58 @@
+# The embedded resource collection: every tool, boot file, logo and
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/resources)
+# translation the program carries, at the root of the resource tree.
+set(syslinux_bios /usr/lib/syslinux/modules/bios)
+foreach(f vesamenu.c32 libcom32.c32 libutil.c32)
+  if(NOT EXISTS ${syslinux_bios}/${f})
+    message(FATAL_ERROR "${syslinux_bios}/${f} is missing: install syslinux-common")
+  endif()
+endforeach()
+
+set(languages ru it be hu uk ja de vn es pt fr zh)
+set(qm_entries "")
+set(qm_files "")
+foreach(lang ${languages})
+  set(ts ${CMAKE_SOURCE_DIR}/resources/translations/lodestrap_${lang}.ts)
+  set(qm ${CMAKE_BINARY_DIR}/resources/lodestrap_${lang}.qm)
+  add_custom_command(OUTPUT ${qm}
+    COMMAND ${LRELEASE} -silent ${ts} -qm ${qm}
+    DEPENDS ${ts} VERBATIM)
+  list(APPEND qm_files ${qm})
+  string(APPEND qm_entries "    <file alias=\"lodestrap_${lang}.qm\">${qm}</file>\n")
+endforeach()
+
+set(logos blag.png dynebolic.png gnewsense.png GNUstep.png musix.png ututo.png)
+set(logo_entries "")
+set(logo_files "")
+foreach(logo ${logos})
+  list(APPEND logo_files ${CMAKE_SOURCE_DIR}/resources/logos/${logo})
+  string(APPEND logo_entries "    <file alias=\"${logo}\">${CMAKE_SOURCE_DIR}/resources/logos/${logo}</file>\n")
+endforeach()
+
+set(own ${CMAKE_SOURCE_DIR}/resources/tools)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
+"<!DOCTYPE RCC><RCC version=\"1.0\">
+  <qresource prefix=\"/\">
+    <file alias=\"sevnz.exe\">$<TARGET_FILE:sevnz></file>
+    <file alias=\"sevnz.dll\">${own}/sevnz.dll</file>
+    <file alias=\"syslinux.exe\">$<TARGET_FILE:syslinux-standin></file>
+    <file alias=\"emtxfile.exe\">$<TARGET_FILE:emtxfile></file>
+    <file alias=\"vesamenu.c32\">${syslinux_bios}/vesamenu.c32</file>
+    <file alias=\"libcom32.c32\">${syslinux_bios}/libcom32.c32</file>
+    <file alias=\"libutil.c32\">${syslinux_bios}/libutil.c32</file>
+    <file alias=\"memdisk\">/usr/lib/syslinux/memdisk</file>
+    <file alias=\"ldsldr\">${own}/ldsldr</file>
+    <file alias=\"ldsldr.mbr\">${own}/ldsldr.mbr</file>
+    <file alias=\"ldsldr.exe\">${own}/ldsldr.exe</file>
+${qm_entries}${logo_entries}  </qresource>
+</RCC>
+")
+
+set(qrc_cpp ${CMAKE_BINARY_DIR}/resources/qrc_embedded.cpp)
+add_custom_command(OUTPUT ${qrc_cpp}
+  COMMAND Qt6::rcc --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
+  DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc sevnz syslinux-standin emtxfile
+          ${qm_files} ${logo_files} ${own}/sevnz.dll ${own}/ldsldr ${own}/ldsldr.mbr
+          ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
+  VERBATIM)
+target_sources(lodestrapcore PRIVATE ${qrc_cpp})

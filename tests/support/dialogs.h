@@ -1,0 +1,29 @@
+// Answers the modal message boxes a test provokes, as a person would.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QStringList>
+
+class BoxAnswerer : public QObject {
+    Q_OBJECT
+public:
+    // Each box that appears is answered with the next button of the list;
+    // when the list runs out, with `fallback`.
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers = {},
+                         QMessageBox::StandardButton fallback = QMessageBox::Ok);
+    ~BoxAnswerer() override;
+
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+private slots:
+    void poll();
+
+private:
+    QList<QMessageBox::StandardButton> answers;
+    QMessageBox::StandardButton fallback;
+    int timer = 0;
+    void timerEvent(QTimerEvent*) override { poll(); }
+};

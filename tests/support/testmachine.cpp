@@ -1,0 +1,73 @@
+#include "testmachine.h"
+
+#include "platform/hosted/machine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTextStream>
+
+void registerEmbeddedResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(embedded);
+        done = true;
+    }
+}
+
+TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
+                         const QString& extraIni)
+    : drives(wanted)
+{
+    registerEmbeddedResources();
+    if (drives.isEmpty())
+        drives = {{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}};
+    QFile ini(dir.path() + "/machine.ini");
+    ini.open(QIODevice::WriteOnly | QIODevice::Text);
+    QTextStream out(&ini);
+    out << "[machine]\nversion=" << version
+        << "\nsystemDrive=C:\nwow64=false\nelevation=grant\nregistry=registry.ini\nlog=machine.log\n";
+    for (const TestDrive& d : drives) {
+        QString sub = QString("drive_%1").arg(d.letter.toLower());
+        QDir(dir.path()).mkpath(sub);
+        out << "\n[drive " << d.letter << "]\npath=" << sub << "\ntype=" << d.type
+            << "\nserial=" << d.serial << "\nlabel=" << d.label << "\n";
+    }
+    if (!extraIni.isEmpty()) {
+        // Extra keys of [machine] replace the defaults above; QSettings keeps
+        // the last of repeated sections' keys.
+        out << "\n" << extraIni << "\n";
+    }
+    out.flush();
+    ini.close();
+    qputenv("LODESTRAP_MACHINE", (dir.path() + "/machine.ini").toLocal8Bit());
+    platform::hosted::reloadMachine();
+}
+
+TestMachine::~TestMachine()
+{
+    qunsetenv("LODESTRAP_MACHINE");
+}
+
+QString TestMachine::drivePath(QChar letter) const
+{
+    return dir.path() + QString("/drive_%1").arg(letter.toLower());
+}
+
+QStringList TestMachine::logLines() const
+{
+    QFile log(dir.path() + "/machine.log");
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void TestMachine::setRegistryValue(const QString& key, const QString& name, const QString& value)
+{
+    QSettings reg(registryFile(), QSettings::IniFormat);
+    QString path = key;
+    path.replace('\\', '/');
+    reg.setValue(path + "/" + name, value);
+    reg.sync();
+}
