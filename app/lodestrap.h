@@ -202,4 +202,7 @@ private:
     BootEntryLists entriesOfFile(const QString& imageFile, const QString& archivePath,
                                  const QStringList& imageFiles, bool grub);
     bool failRun(const QString& step, const QString& reason);
+    // listArchive with the paths it refused and why the tool failed, if it did.
+    ArchiveListing readArchiveListing(const QString& archivePath, QStringList* refused,
+                                      QString* problem);
 };

@@ -27,3 +27,38 @@ void BoxAnswerer::poll()
     else
         box->reject();
 }
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QFileDialog>
+
+FileDialogAnswerer::FileDialogAnswerer(const QString& hostPath) : path(hostPath)
+{
+    timer = startTimer(20);
+}
+
+FileDialogAnswerer::~FileDialogAnswerer() { killTimer(timer); }
+
+void FileDialogAnswerer::timerEvent(QTimerEvent*)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (!dialog->property("seen").toBool()) {
+        dialog->setProperty("seen", true);
+        caption = dialog->windowTitle();
+        startDirectory = dialog->directory().absolutePath();
+    }
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    // Typed into the file name field and confirmed, as a person would.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name)
+        return;
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+}

@@ -27,3 +27,19 @@ private:
     int timer = 0;
     void timerEvent(QTimerEvent*) override { poll(); }
 };
+
+// Answers the next open-file dialog: picks `hostPath`, or cancels when it is
+// empty. Records the caption it saw.
+class FileDialogAnswerer : public QObject {
+    Q_OBJECT
+public:
+    explicit FileDialogAnswerer(const QString& hostPath);
+    ~FileDialogAnswerer() override;
+    QString caption;
+    QString startDirectory;
+
+private:
+    QString path;
+    int timer = 0;
+    void timerEvent(QTimerEvent*) override;
+};

@@ -1,0 +1,46 @@
+// The last page: how to boot the new system, and the reboot.
+#include "lodestrap.h"
+
+#include "platform/platform.h"
+
+void lodestrap::showCompletionPage()
+{
+    progresslayer->setEnabled(false);
+    progresslayer->hide();
+    rebootlayer->setEnabled(true);
+    rebootlayer->show();
+    frebootbutton->setEnabled(true);
+    frebootbutton->show();
+    markStageDone(sdesc3);
+    markStageCurrent(sdesc4);
+    if (targetType == tr("Hard Disk"))
+        rebootmsgtext->setText(
+            tr("After rebooting, select the Morva menu entry to boot.%1\nReboot now?").arg(QString()));
+    if (targetType == tr("USB Drive"))
+        rebootmsgtext->setText(
+            tr("After rebooting, select the USB boot option in the BIOS boot menu.%1\nReboot now?")
+                .arg(QString()));
+}
+
+void lodestrap::showFailurePage(const QString& step, const QString& reason)
+{
+    progresslayer->setEnabled(false);
+    progresslayer->hide();
+    rebootlayer->setEnabled(true);
+    rebootlayer->show();
+    // A drive that did not get its boot files must not be rebooted into.
+    frebootbutton->setEnabled(false);
+    frebootbutton->hide();
+    for (QLabel* stage : {sdesc1, sdesc2, sdesc3, sdesc4})
+        if (stage->text().contains("(Current)"))
+            stage->setText(stage->text().replace("(Current)", tr("(Failed)")));
+    rebootmsgtext->setPlainText(
+        tr("The installation did not complete.\n%1 failed: %2\nPress Exit to close Morva.")
+            .arg(step, reason));
+}
+
+void lodestrap::on_frebootbutton_clicked()
+{
+    // A refused restart leaves the window as it is; the button can be pressed again.
+    platform::requestReboot();
+}

@@ -1,0 +1,64 @@
+// Makes the USB drive boot: SYSLINUX on the drive, and a graphical menu of the
+// default entry and the image's own entries.
+#include "lodestrap.h"
+
+#include "winfs.h"
+
+QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QString& initrdBootPath,
+                                      const QString& kernelOptions, const QString& initrdOption,
+                                      const BootEntryLists& entries)
+{
+    // The head's values go in at once, so text inside a value is never taken
+    // for a placeholder.
+    QString text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
+                           "label morvadefault\nmenu label Default\nkernel %1\nappend %4%2 %3\n")
+                       .arg(kernelBootPath, initrdBootPath, kernelOptions, initrdOption);
+    for (int i = 0; i < entries.kernels.size(); ++i) {
+        text += QString("\nlabel %5\nmenu label %1\nkernel %2\nappend %6%3 %4\n")
+                    .arg(entries.labels.value(i))
+                    .arg(entries.kernels.value(i))
+                    .arg(entries.initrds.value(i))
+                    .arg(entries.options.value(i))
+                    .arg(QString("ldsentry%1").arg(i))
+                    .arg(initrdOption);
+    }
+    return text;
+}
+
+bool lodestrap::setupUsbBoot()
+{
+    const QString step = tr("Installing the boot loader");
+    const QString installer = installResourceAsTempFile("syslinux.exe", "exe");
+    if (installer.isEmpty())
+        return failRun(step, lastError);
+    const ExternalAppResult result = runExternalApp(installer, QString("-ma %1").arg(driveName));
+    winfs::remove(installer);
+    if (!result.started)
+        return failRun(step, tr("The SYSLINUX installer could not be started: %1").arg(result.error));
+    if (result.exitCode != 0)
+        return failRun(step, tr("The SYSLINUX installer could not make %1 bootable (exit code %2).")
+                                 .arg(driveName)
+                                 .arg(result.exitCode));
+
+    const QString menuFile = installDir + "syslinux.cfg";
+    if (!winfs::exists(menuFile) || confirmOverwrite(menuFile)) {
+        BootEntryLists entries;
+        entries.kernels = entryKernels;
+        entries.initrds = entryInitrds;
+        entries.labels = entryLabels;
+        entries.options = entryOptions;
+        const QString text = syslinuxConfigText(kernelBootPath, initrdBootPath, kernelOptions,
+                                                initrdOption, entries);
+        if (!winfs::writeText(menuFile, text + "\n"))
+            return failRun(step, tr("%1 could not be written (is the drive full or read-only?).")
+                                     .arg(menuFile));
+    }
+    // The menu module of this SYSLINUX release cannot start without the two
+    // libraries beside it in the drive's root.
+    for (const char* module : {"vesamenu.c32", "libcom32.c32", "libutil.c32"}) {
+        if (!installResource(module, installDir + module))
+            return failRun(step, lastError);
+    }
+    showCompletionPage();
+    return true;
+}

@@ -1,0 +1,118 @@
+// A catalog choice turned into downloads: a CD image for the disk image
+// installation, or for a floppy entry MEMDISK and the image as the initrd.
+#include "lodestrap.h"
+
+#include "catalog/customver.h"
+#include "catalog/downloadhosts.h"
+#include "net/randtmpfile.h"
+#include "winfs.h"
+
+namespace {
+
+struct DownloadRow {
+    const char* distribution;
+    const char* versionTest; // nullptr: always
+    const char* scheme;
+    const char* host;        // name of the host setting
+    const char* path;        // %1: the version key
+};
+
+const DownloadRow builtInTable[] = {
+    {"BLAG", "90001-i386 (alternative link)", "http", "blag-alt", "/blag/90000/en/iso/BLAG-90001-i386.iso"},
+    {"BLAG", nullptr, "ftp", "blag", "/pub/BLAG/linux/90000/en/iso/BLAG-%1.iso"},
+    {"Dynebolic", nullptr, "http", "ututo", "/mirrors/dynebolic/dyne-%1.iso"},
+    {"gNewSense", nullptr, "http", "gnewsense", "/gnewsense-livecd-%1.iso"},
+    {"GNUstep Live", "1.8 (amd64)", "http", "gnustep", "/mirror/gnustep/GNUSTEP-amd64-1.8.iso"},
+    {"GNUstep Live", "1.9 (amd64)", "http", "gnustep", "/mirror/gnustep/GNUSTEP-amd64-1.9.iso"},
+    {"GNUstep Live", "1.8 (i486)", "http", "gnustep", "/mirror/gnustep/GNUSTEP-i486-1.8.iso"},
+    {"GNUstep Live", "1.9 (i486)", "http", "gnustep", "/mirror/gnustep/GNUSTEP-i486-1.9.iso"},
+    {"Musix GNU+Linux", "1.0r4", "ftp", "ututo", "/gnu+linux-distros/ututo-e/MusixGNU+Linux1.0R4_DVD_Stable.iso"},
+    {"Musix GNU+Linux", nullptr, "ftp", "ututo", "/gnu+linux-distros/ututo-e/MusixGNU+Linux%1_Stable.iso"},
+    {"UTUTO", "xs2008_amd32", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-amd32.iso"},
+    {"UTUTO", "xs2008_amd64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-amd64.iso"},
+    {"UTUTO", "xs2008_intel32", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel32.iso"},
+    {"UTUTO", "xs2008_intel64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel64.iso"},
+};
+
+QString customText(const QString& key)
+{
+    return QCoreApplication::translate("customver", key.toUtf8().constData());
+}
+
+} // namespace
+
+// The URL of the built-in table for a distribution and version key; empty
+// when no row fits.
+static QString builtInUrl(const QString& distribution, const QString& versionKey)
+{
+    for (const DownloadRow& row : builtInTable) {
+        if (distribution != row.distribution)
+            continue;
+        if (row.versionTest && !versionKey.contains(row.versionTest))
+            continue;
+        QString path = row.path;
+        if (path.contains("%1"))
+            path = path.arg(versionKey);
+        return QString("%1://%2%3").arg(row.scheme, downloadhosts::host(row.host), path);
+    }
+    return QString();
+}
+
+bool lodestrap::installCatalogDistribution()
+{
+    const QString versionKey = distroVersion.toLower();
+    const QString isoTempFile = randtmpfile::randomFileName(tempDir, "iso");
+    const QString kernelFile = installDir + "ldskern";
+    const QString initrdFile = installDir + "ldsinit";
+    const QString nothing = tr("Morva has no download for %1 %2.").arg(distroName, distroVersion);
+
+    auto installImage = [&](const QString& url) {
+        if (isoTempFile.isEmpty()) {
+            lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+            return false;
+        }
+        if (!downloadFile(url, isoTempFile))
+            return false;
+        return installDiskImage(isoTempFile, installDir);
+    };
+
+    if (customCatalogActive()) {
+        QString arch;
+        if (is64Bit) {
+            arch = customText("amd64");
+            if (arch.isEmpty())
+                arch = "amd64";
+        } else {
+            arch = customText("i386");
+            if (arch.isEmpty())
+                arch = "i386";
+        }
+        bool matched = false;
+        for (int n = 1; n <= 9; ++n) {
+            if (distroName != customText(customcatalog::nameKey(n)))
+                continue;
+            matched = true;
+            const QString format = customText(customcatalog::formatKey(n));
+            const QString url = customText(customcatalog::urlTemplateKey(n)).arg(versionKey).arg(arch);
+            if (format.contains("img")) {
+                if (!installResource("memdisk", kernelFile))
+                    return false;
+                // A floppy image the user chose to keep is not downloaded over.
+                if (!winfs::exists(initrdFile) && !downloadFile(url, initrdFile))
+                    return false;
+            } else if (!installImage(url)) {
+                return false;
+            }
+        }
+        if (!matched)
+            lastError = nothing;
+        return matched;
+    }
+
+    const QString url = builtInUrl(distroName, versionKey);
+    if (url.isEmpty()) {
+        lastError = nothing;
+        return false;
+    }
+    return installImage(url);
+}
