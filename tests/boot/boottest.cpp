@@ -1,0 +1,247 @@
+// A whole installation onto the simulated USB drive, driven through the
+// window's widgets, must give a drive that really boots: the drive is packed
+// into a disk image with SYSLINUX installed, started in qemu, and the guest
+// reports on the serial port what it booted with.
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+
+// Named here so that this target generates the form header lodestrap.h needs.
+#include "ui_lodestrapui.h"
+#include "lodestrap.h"
+#include "winfs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString scripts = QStringLiteral(LDS_BOOT_SCRIPTS);
+const QString fixtures = QStringLiteral(LDS_BOOT_FIXTURES);
+
+struct ScriptResult {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs one of the boot scripts; a script that overruns is ended by its id,
+// first gently so that it can stop its own qemu.
+ScriptResult runScript(const QString& name, const QStringList& args, int limitMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("/bin/bash", QStringList{scripts + "/" + name} + args);
+    ScriptResult r;
+    if (!p.waitForStarted()) {
+        r.output = p.errorString();
+        return r;
+    }
+    r.finished = p.waitForFinished(limitMs);
+    if (!r.finished) {
+        p.terminate();
+        if (!p.waitForFinished(15000)) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+    r.exitCode = p.exitCode();
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLocal8Bit(f.readAll()).remove('\r');
+}
+
+// The guest's /proc/cmdline as its init printed it, split into words; spacing
+// inside the append line is not what this test is about.
+QStringList guestCommandLine(const QString& serialLog)
+{
+    static const QRegularExpression line("^CMDLINE: (.*)$", QRegularExpression::MultilineOption);
+    QRegularExpressionMatch m = line.match(serialLog);
+    if (!m.hasMatch())
+        return {};
+    return m.captured(1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+template <typename T> T* widget(QWidget& w, const char* name)
+{
+    T* found = w.findChild<T*>(name);
+    if (!found)
+        qWarning("no widget %s", name);
+    return found;
+}
+
+void typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class BootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void installedDriveBoots_data();
+    void installedDriveBoots();
+};
+
+void BootTest::initTestCase()
+{
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
+    for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img"})
+        QVERIFY2(QFile::exists(fixtures + "/" + name), name);
+}
+
+void BootTest::installedDriveBoots_data()
+{
+    QTest::addColumn<QString>("source");     // cd, floppy or custom
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QStringList>("commandLine"); // empty: no Linux kernel runs
+    QTest::addColumn<QString>("hotkey");      // pressed at the menu; empty: the default boots
+
+    // The CD's first append line reads
+    //   initrd=/casper/initrd.gz console=ttyS0 root=CDLABEL=LIVECD
+    //   rootfstype=iso9660 lodestrap.test=cd quiet --
+    // so the default entry must carry it without the image's initrd, with
+    // the root pointed at E: (serial 0012ABCD) and any file system type.
+    QTest::newRow("cd") << "cd" << "LODESTRAP-BOOT-OK"
+                        << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit", "console=ttyS0",
+                                       "root=UUID=12ABCD", "rootfstype=auto",
+                                       "lodestrap.test=cd", "quiet", "--"}
+                        << QString();
+    // The CD's second entry, "^Safe graphics", kept in the menu: it boots the
+    // CD's own files, copied to the same paths on the drive.
+    QTest::newRow("cd_safe") << "cd" << "LODESTRAP-BOOT-OK"
+                             << QStringList{"BOOT_IMAGE=/casper/vmlinuz", "initrd=/casper/initrd.gz",
+                                            "console=ttyS0", "lodestrap.test=cd-safe", "nomodeset",
+                                            "--"}
+                             << QString("s");
+    QTest::newRow("floppy") << "floppy" << "LODESTRAP-FLOPPY-OK" << QStringList() << QString();
+    QTest::newRow("custom") << "custom" << "LODESTRAP-BOOT-OK"
+                            << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",
+                                           "console=ttyS0", "lodestrap.test=custom"}
+                            << QString();
+}
+
+void BootTest::installedDriveBoots()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, marker);
+    QFETCH(QStringList, commandLine);
+    QFETCH(QString, hotkey);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    // The user's own copies, so a faulty run cannot spoil the shared cache.
+    const QString downloads = scratch.path() + "/downloads";
+    QVERIFY(QDir().mkpath(downloads));
+    auto own = [&](const QString& name) {
+        const QString copy = downloads + "/" + name;
+        QFile::copy(fixtures + "/" + name, copy);
+        return winfs::fromHostPath(copy);
+    };
+
+    TestMachine machine;
+    lodestrap w;
+    w.prepareWindow();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto* typeselect = widget<QComboBox>(w, "typeselect");
+    auto* driveselect = widget<QComboBox>(w, "driveselect");
+    QVERIFY(typeselect && driveselect);
+    QCOMPARE(typeselect->currentText(), QString("USB Drive"));
+    QCOMPARE(driveselect->currentText(), QString("E:\\"));
+
+    if (source == "custom") {
+        auto* radio = widget<QRadioButton>(w, "radioManual");
+        auto* kernel = widget<QLineEdit>(w, "KernelPath");
+        auto* initrd = widget<QLineEdit>(w, "InitrdPath");
+        auto* options = widget<QLineEdit>(w, "OptionEnter");
+        QVERIFY(radio && kernel && initrd && options);
+        radio->click();
+        typeInto(kernel, own("vmlinuz"));
+        typeInto(initrd, own("initrd.gz"));
+        typeInto(options, "console=ttyS0 lodestrap.test=custom");
+    } else {
+        auto* radio = widget<QRadioButton>(w, "radioFloppy");
+        auto* path = widget<QLineEdit>(w, "FloppyPath");
+        auto* kind = widget<QComboBox>(w, "diskimagetypeselect");
+        QVERIFY(radio && path && kind);
+        const int item = kind->findText(source == "cd" ? "ISO" : "Floppy");
+        QVERIFY(item >= 0);
+        kind->setCurrentIndex(item);
+        radio->click();
+        typeInto(path, own(source == "cd" ? "cd.iso" : "floppy.img"));
+    }
+
+    BoxAnswerer boxes({}, QMessageBox::YesToAll);
+    auto* ok = widget<QPushButton>(w, "okbutton");
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+
+    const QString seen = boxes.titles.join(" | ");
+    auto* done = widget<QWidget>(w, "rebootlayer");
+    auto* stage4 = widget<QLabel>(w, "sdesc4");
+    QVERIFY(done && stage4);
+    QVERIFY2(done->isVisible(), qPrintable("the run did not reach the completion page; boxes: " + seen));
+    QVERIFY2(stage4->text().contains("(Current)"), qPrintable(stage4->text()));
+
+    const QString drive = machine.drivePath('E');
+    for (const char* name : {"ldskern", "ldsinit", "syslinux.cfg", "vesamenu.c32"})
+        QVERIFY2(QFile::exists(drive + "/" + name), qPrintable(QString("E:\\%1 missing").arg(name)));
+    // The packing below plays the SYSLINUX installer; the run must have asked for it.
+    QVERIFY2(machine.logLines().join('\n').contains("-ma E:"),
+             qPrintable("no SYSLINUX run in the machine log:\n" + machine.logLines().join('\n')));
+
+    const QString work = scratch.path() + "/disk";
+    QStringList args{drive, work, marker, "150"};
+    if (!hotkey.isEmpty())
+        args << hotkey;
+    ScriptResult booted = runScript("pack-and-boot.sh", args, 300000);
+    const QString serial = readText(work + "/serial.log");
+    QVERIFY2(booted.finished && booted.exitCode == 0,
+             qPrintable(QString("the drive did not boot to %1; syslinux.cfg:\n%2\n%3")
+                            .arg(marker, readText(drive + "/syslinux.cfg"), booted.output)));
+    qInfo("%s reached on the serial port", qPrintable(marker));
+
+    if (!commandLine.isEmpty()) {
+        const QStringList got = guestCommandLine(serial);
+        QVERIFY2(!got.isEmpty(), qPrintable("no CMDLINE line in the serial log:\n" + serial));
+        QCOMPARE(got, commandLine);
+    }
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable("a clean installation asked: " + seen));
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    BootTest test;
+    QStringList args = app.arguments();
+    // Each ctest entry boots one source kind; by hand any row may be named.
+    if (args.size() == 1)
+        args << QString("installedDriveBoots:%1").arg(LDS_BOOT_ROW);
+    return QTest::qExec(&test, args);
+}
+
+#include "boottest.moc"

@@ -1,0 +1,105 @@
+#!/bin/bash
+# Builds the boot test's inputs into CACHE (created when missing):
+#   vmlinuz     a Debian kernel, taken from its package without installing it
+#   initrd.gz   a busybox initrd whose /init prints LODESTRAP-BOOT-OK and the
+#               kernel command line on the serial port, then powers off
+#   cd.iso      a CD image with an isolinux menu around those two files
+#   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
+# Each file is made once; a rerun only checks that they are there. Several
+# tests may call this at once, so the work happens under a lock.
+set -euo pipefail
+
+cache=${1:?usage: make-fixtures.sh CACHE}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$cache"
+cache=$(cd "$cache" && pwd)
+
+exec 9>"$cache/.lock"
+flock 9
+
+fail() { echo "make-fixtures: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null 2>&1 || fail "missing tool '$1' (Debian package $2)"; }
+
+work=$(mktemp -d "$cache/.work.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Fetches a package file into $work/debs and echoes its path.
+download() {
+    mkdir -p "$work/debs"
+    chmod 755 "$work" "$work/debs"   # apt drops to the _apt user when it can
+    (cd "$work/debs" && apt-get download "$1" >&2) ||
+        fail "apt-get download $1 failed; run 'apt-get update' and check the network"
+    local deb
+    deb=$(ls "$work/debs/$1"_*.deb 2>/dev/null | head -n1)
+    [ -n "$deb" ] || fail "apt-get download $1 left no package file"
+    echo "$deb"
+}
+
+if [ ! -s "$cache/vmlinuz" ]; then
+    need apt-cache apt; need dpkg-deb dpkg
+    pkg=$(apt-cache depends linux-image-amd64 2>/dev/null |
+          sed -n 's/^ *Depends: \(linux-image-[^ ]*-amd64\)$/\1/p' | head -n1)
+    [ -n "$pkg" ] || fail "no linux-image-*-amd64 dependency of linux-image-amd64 in the package lists; run 'apt-get update'"
+    deb=$(download "$pkg")
+    # Only boot/ is needed; the modules would cost hundreds of megabytes.
+    mkdir -p "$work/kernel"
+    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/kernel" --wildcards './boot/vmlinuz-*'
+    kernel=$(ls "$work"/kernel/boot/vmlinuz-* | head -n1)
+    [ -s "$kernel" ] || fail "$pkg holds no boot/vmlinuz-*"
+    cp "$kernel" "$cache/vmlinuz.new" && mv "$cache/vmlinuz.new" "$cache/vmlinuz"
+    echo "$pkg" > "$cache/vmlinuz.package"
+fi
+
+if [ ! -s "$cache/initrd.gz" ]; then
+    need dpkg-deb dpkg; need cpio cpio; need gzip gzip
+    deb=$(download busybox-static)
+    mkdir -p "$work/bb" "$work/root/bin" "$work/root/dev" "$work/root/proc" "$work/root/sys"
+    dpkg-deb -x "$deb" "$work/bb"
+    cp "$work/bb/bin/busybox" "$work/root/bin/busybox"
+    for applet in sh mount mkdir cat echo poweroff sleep; do
+        ln -s busybox "$work/root/bin/$applet"
+    done
+    cat > "$work/root/init" <<'INIT'
+#!/bin/busybox sh
+export PATH=/bin
+mount -t proc proc /proc
+mount -t devtmpfs devtmpfs /dev 2>/dev/null
+line="CMDLINE: $(cat /proc/cmdline)"
+# The serial port directly, so the marker arrives whatever console= says.
+for out in /dev/ttyS0 /dev/console; do
+    { echo "LODESTRAP-BOOT-OK"; echo "$line"; } > "$out" 2>/dev/null
+done
+sleep 1
+poweroff -f
+INIT
+    chmod 755 "$work/root/init"
+    (cd "$work/root" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) |
+        gzip -9 > "$work/initrd.gz"
+    size=$(stat -c %s "$work/initrd.gz")
+    [ "$size" -gt 256000 ] || fail "initrd is only $size bytes; the program wants more than 250 KiB"
+    mv "$work/initrd.gz" "$cache/initrd.gz"
+fi
+
+if [ ! -s "$cache/cd.iso" ]; then
+    need xorriso xorriso
+    mkdir -p "$work/cd/casper" "$work/cd/isolinux"
+    cp "$cache/vmlinuz" "$work/cd/casper/vmlinuz"
+    cp "$cache/initrd.gz" "$work/cd/casper/initrd.gz"
+    cp "$here/isolinux.cfg" "$work/cd/isolinux/isolinux.cfg"
+    xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd.iso" "$work/cd" ||
+        fail "xorriso could not build the CD image"
+    mv "$work/cd.iso" "$cache/cd.iso"
+fi
+
+if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
+    need as binutils; need ld binutils
+    as --32 -o "$work/floppy.o" "$here/floppy-boot.S" || fail "as could not assemble the boot sector"
+    ld -m elf_i386 -Ttext 0x7c00 --oformat binary -o "$work/sector.bin" "$work/floppy.o" ||
+        fail "ld could not link the boot sector"
+    [ "$(stat -c %s "$work/sector.bin")" = 512 ] || fail "boot sector is not 512 bytes"
+    truncate -s 1474560 "$work/floppy.img"
+    dd if="$work/sector.bin" of="$work/floppy.img" conv=notrunc status=none
+    mv "$work/floppy.img" "$cache/floppy.img"
+fi
+
+ls -l "$cache"
