@@ -27,14 +27,30 @@ std::wstring nativeSeparators(const std::wstring& path)
     return out;
 }
 
+// Like Windows, ".." never climbs above a drive's root.
+static QString rootedPath(const QString& path)
+{
+    QStringList parts;
+    for (const QString& part : path.split('/', Qt::SkipEmptyParts)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts << part;
+    }
+    return "/" + parts.join('/');
+}
+
 std::string toHostPath(const std::wstring& path)
 {
     QString p = QString::fromStdWString(path);
     p.replace('\\', '/');
     if (p.size() >= 2 && p.at(1) == ':' && p.at(0).isLetter()) {
         wchar_t letter = wchar_t(p.at(0).toUpper().unicode());
-        // Like Windows, ".." never climbs above a drive's root.
-        QString rest = QDir::cleanPath("/" + p.mid(2));
+        QString rest = rootedPath(p.mid(2));
         const auto& drives = machine().drives;
         auto it = drives.find(letter);
         if (it != drives.end()) {

@@ -17,7 +17,7 @@ void registerEmbeddedResources()
 }
 
 TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
-                         const QString& extraIni)
+                         const QString& extraIni, const QMap<QString, QString>& machineKeys)
     : drives(wanted)
 {
     registerEmbeddedResources();
@@ -26,19 +26,22 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
     QFile ini(dir.path() + "/machine.ini");
     ini.open(QIODevice::WriteOnly | QIODevice::Text);
     QTextStream out(&ini);
-    out << "[machine]\nversion=" << version
-        << "\nsystemDrive=C:\nwow64=false\nelevation=grant\nregistry=registry.ini\nlog=machine.log\n";
+    QMap<QString, QString> keys = {{"version", version},         {"systemDrive", "C:"},
+                                   {"wow64", "false"},           {"elevation", "grant"},
+                                   {"registry", "registry.ini"}, {"log", "machine.log"}};
+    for (auto it = machineKeys.begin(); it != machineKeys.end(); ++it)
+        keys[it.key()] = it.value();
+    out << "[machine]\n";
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        out << it.key() << "=" << it.value() << "\n";
     for (const TestDrive& d : drives) {
         QString sub = QString("drive_%1").arg(d.letter.toLower());
         QDir(dir.path()).mkpath(sub);
         out << "\n[drive " << d.letter << "]\npath=" << sub << "\ntype=" << d.type
             << "\nserial=" << d.serial << "\nlabel=" << d.label << "\n";
     }
-    if (!extraIni.isEmpty()) {
-        // Extra keys of [machine] replace the defaults above; QSettings keeps
-        // the last of repeated sections' keys.
+    if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";
-    }
     out.flush();
     ini.close();
     qputenv("LODESTRAP_MACHINE", (dir.path() + "/machine.ini").toLocal8Bit());

@@ -1,6 +1,7 @@
 // A simulated Windows machine in a temporary directory, for one test.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +17,11 @@ class TestMachine {
 public:
     // Without drives: C: fixed system drive (serial 1234ABCD) and E:
     // removable (serial 0012ABCD, label LIVE).
+    // `machineKeys` replace keys of [machine] (version, wow64, elevation...);
+    // `extraIni` is appended as further sections ([commands], ...).
     explicit TestMachine(const QList<TestDrive>& drives = {}, const QString& version = "Vista",
-                         const QString& extraIni = QString());
+                         const QString& extraIni = QString(),
+                         const QMap<QString, QString>& machineKeys = {});
     ~TestMachine();
 
     QString root() const { return dir.path(); }
