@@ -1,0 +1,388 @@
+// Download of one file over HTTP, HTTPS or FTP into a local path, with the
+// progress page kept up to date while a nested event loop drives libcurl.
+#include "lodestrap.h"
+
+#include "net/ldsgetrequestheader.h"
+#include "net/randtmpfile.h"
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <limits>
+
+namespace {
+
+constexpr int maxRedirects = 10;
+
+int stallSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("LODESTRAP_STALL_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 60;
+}
+
+bool curlReady()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+// What one request brought back.
+struct Response {
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    QByteArray statusText; // "404 Not Found"
+    QByteArray location;
+    qint64 received = 0;   // bytes written to the work file
+    qint64 total = -1;     // announced length; -1 when none was announced
+    char detail[CURL_ERROR_SIZE] = {};
+};
+
+// One request on its own easy handle, run to its end in a nested event loop.
+class Transfer {
+    Q_DISABLE_COPY(Transfer)
+
+public:
+    Transfer(const QUrl& url, bool ftp, std::FILE* out) : ftp(ftp), out(out)
+    {
+        easy = curl_easy_init();
+        multi = curl_multi_init();
+        if (!easy || !multi)
+            return;
+        const QByteArray target = url.toEncoded(QUrl::RemoveFragment);
+        const int stall = stallSeconds();
+        curl_easy_setopt(easy, CURLOPT_URL, target.constData());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+        // The request goes straight to the server, as the request line names
+        // only the path.
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, response.detail);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(stall));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(stall));
+        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(stall));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        if (!ftp) {
+            QByteArray path = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
+                                            | QUrl::RemoveFragment);
+            if (path.isEmpty())
+                path = "/";
+            // The Host line needs the port when the address names one.
+            const QString host = url.authority(QUrl::RemoveUserInfo | QUrl::FullyEncoded);
+            const ldsgetrequestheader header(host, QString::fromLatin1(path));
+            requestTarget = header.path().toLatin1();
+            // curl would send its own "Host:" in its own spelling in place of
+            // ours; an empty one switches it off so that ours goes as written.
+            headers = curl_slist_append(headers, "Host:");
+            for (const QString& line : header.headerLines())
+                headers = curl_slist_append(headers, line.toLatin1().constData());
+            curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, requestTarget.constData());
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+            // The request line says HTTP/1.1, and Keep-Alive means nothing in HTTP/2.
+            curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        }
+        ready = curl_multi_add_handle(multi, easy) == CURLM_OK;
+    }
+
+    ~Transfer()
+    {
+        if (ready)
+            curl_multi_remove_handle(multi, easy);
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        curl_slist_free_all(headers);
+    }
+
+    Response run(lodestrap* window)
+    {
+        if (!ready) {
+            response.code = CURLE_FAILED_INIT;
+            return response;
+        }
+        QEventLoop loop;
+        QTimer pump;
+        pump.setInterval(0);
+        QObject::connect(&pump, &QTimer::timeout, &loop, [&] {
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            report(window);
+            if (running == 0) {
+                pump.stop();
+                loop.quit();
+                return;
+            }
+            // Short waits, so that the window keeps painting between them.
+            curl_multi_poll(multi, nullptr, 0, 10, nullptr);
+        });
+        pump.start();
+        loop.exec();
+
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE)
+                response.code = message->data.result;
+        }
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK
+            && length >= 0)
+            response.total = length;
+        else if (announced > 0)
+            response.total = announced;
+        return response;
+    }
+
+private:
+    bool keepingBody() const { return ftp || (response.status >= 200 && response.status < 300); }
+
+    void report(lodestrap* window)
+    {
+        if (!keepingBody() || (response.received == shownBytes && announced == shownTotal))
+            return;
+        shownBytes = response.received;
+        shownTotal = announced;
+        const qint64 intMax = std::numeric_limits<int>::max();
+        if (!ftp && shownBytes <= intMax && shownTotal <= intMax)
+            window->dlprogressupdate(int(shownBytes), int(shownTotal));
+        else
+            window->dlprogressupdate64(shownBytes, shownTotal);
+    }
+
+    static size_t onHeader(char* data, size_t size, size_t count, void* self)
+    {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        if (t->ftp)
+            return bytes;
+        const QByteArray line = QByteArray(data, qsizetype(bytes)).trimmed();
+        if (line.startsWith("HTTP/")) {
+            // A new response begins (after an interim 1xx one).
+            const int space = line.indexOf(' ');
+            t->response.statusText = space < 0 ? QByteArray() : line.mid(space + 1).trimmed();
+            t->response.status = t->response.statusText.left(3).toLong();
+            t->response.location.clear();
+        } else if (line.toLower().startsWith("location:")) {
+            t->response.location = line.mid(9).trimmed();
+        }
+        return bytes;
+    }
+
+    static size_t onBody(char* data, size_t size, size_t count, void* self)
+    {
+        auto* t = static_cast<Transfer*>(self);
+        const size_t bytes = size * count;
+        // An error page or a redirect's body is not the file.
+        if (!t->keepingBody())
+            return bytes;
+        const size_t written = std::fwrite(data, 1, bytes, t->out);
+        t->response.received += qint64(written);
+        return written;
+    }
+
+    static int onProgress(void* self, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t)
+    {
+        static_cast<Transfer*>(self)->announced = qint64(dltotal);
+        return 0;
+    }
+
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
+    curl_slist* headers = nullptr;
+    QByteArray requestTarget;
+    bool ready = false;
+    const bool ftp;
+    std::FILE* out;
+    Response response;
+    qint64 announced = 0;
+    qint64 shownBytes = -1;
+    qint64 shownTotal = -1;
+};
+
+} // namespace
+
+bool lodestrap::downloadFile(const QString& url, const QString& destination)
+{
+    if (url.isEmpty()) {
+        lastError = tr("No address was given for the download.");
+        return false;
+    }
+    QString reason;
+    auto failed = [&] {
+        lastError = tr("The download of %1 failed: %2").arg(url, reason);
+        return false;
+    };
+    if (winfs::exists(destination) && !winfs::remove(destination)) {
+        reason = tr("the file %1 that is there already could not be removed.").arg(destination);
+        return failed();
+    }
+    if (!curlReady()) {
+        reason = tr("the network library could not be started.");
+        return failed();
+    }
+
+    const bool usbTarget = targetType == tr("USB Drive");
+    QUrl current(url);
+    QString shownUrl = url;
+    bool arrived = false;
+    for (int hop = 0;; ++hop) {
+        pdesc5->setText(QString());
+        pdesc4->setText(tr("Downloading files, plese wait..."));
+        pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
+        pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
+        pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
+
+        const QString scheme = current.scheme();
+        const bool ftp = scheme == QLatin1String("ftp");
+        if (!ftp && scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+            reason = tr("%1 is not an HTTP, HTTPS or FTP address.").arg(shownUrl);
+            break;
+        }
+        if (current.host().isEmpty()) {
+            reason = tr("%1 names no server.").arg(shownUrl);
+            break;
+        }
+
+        const QString workFile =
+            usbTarget ? randtmpfile::randomFileName(tempDir, "tmp") : destination;
+        if (workFile.isEmpty()) {
+            reason = tr("no temporary file could be made in %1.").arg(tempDir);
+            break;
+        }
+        std::FILE* out = platform::openFile(winfs::w(workFile), "wb");
+        if (!out) {
+            if (usbTarget)
+                winfs::remove(workFile);
+            reason = tr("%1 could not be written.").arg(workFile);
+            break;
+        }
+        Response response = Transfer(current, ftp, out).run(this);
+        const bool closed = std::fclose(out) == 0;
+
+        const bool redirect = !ftp && response.code == CURLE_OK && response.status >= 300
+                              && response.status <= 399 && !response.location.isEmpty();
+        if (redirect) {
+            winfs::remove(workFile);
+            if (hop == maxRedirects) {
+                reason = tr("the server sent it on more than %1 times.").arg(maxRedirects);
+                break;
+            }
+            current = current.resolved(QUrl::fromEncoded(response.location));
+            shownUrl = current.toString();
+            continue;
+        }
+
+        const QString received = QString::number(response.received);
+        const QString total = QString::number(response.total);
+        switch (response.code) {
+        case CURLE_OK:
+            if (!ftp && (response.status < 200 || response.status > 299)) {
+                const QString answer = response.statusText.isEmpty()
+                                           ? QString::number(response.status)
+                                           : QString::fromLatin1(response.statusText);
+                if (response.status >= 300 && response.status <= 399)
+                    reason = tr("the server answered %1 without naming a new address.").arg(answer);
+                else
+                    reason = tr("the server answered %1.").arg(answer);
+            } else if (response.total >= 0 && response.received < response.total) {
+                reason = tr("the connection broke off after %1 of %2 bytes.").arg(received, total);
+            } else if (!closed) {
+                reason = tr("%1 could not be written.").arg(workFile);
+            } else {
+                arrived = true;
+            }
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            reason = tr("the server %1 could not be found.").arg(current.host());
+            break;
+        case CURLE_COULDNT_CONNECT:
+            reason = tr("could not connect to host.");
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            reason = tr("nothing arrived for %1 seconds.").arg(stallSeconds());
+            break;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+            reason = response.total > 0
+                         ? tr("the connection broke off after %1 of %2 bytes.").arg(received, total)
+                         : tr("the connection broke off after %1 bytes.").arg(received);
+            break;
+        case CURLE_LOGIN_DENIED:
+            reason = tr("the server refused the login.");
+            break;
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+            reason = tr("the server has no such file.");
+            break;
+        case CURLE_REMOTE_ACCESS_DENIED:
+            reason = tr("the server refused access to the file.");
+            break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+            reason = tr("the server's certificate could not be verified.");
+            break;
+        case CURLE_SSL_CACERT_BADFILE:
+            reason = tr("the trusted certificates could not be read, so the server's certificate "
+                        "could not be verified.");
+            break;
+        case CURLE_SSL_CONNECT_ERROR:
+            reason = tr("no secure connection could be made.");
+            break;
+        case CURLE_WRITE_ERROR:
+            reason = tr("%1 could not be written.").arg(workFile);
+            break;
+        default:
+            reason = response.detail[0] ? QString::fromLocal8Bit(response.detail)
+                                        : QString::fromLatin1(curl_easy_strerror(response.code));
+            break;
+        }
+        if (!arrived) {
+            winfs::remove(workFile);
+            break;
+        }
+        if (usbTarget && !winfs::rename(workFile, destination)) {
+            winfs::remove(workFile);
+            arrived = false;
+            reason = tr("the file could not be moved to %1.").arg(destination);
+        }
+        break;
+    }
+
+    pdesc4->setText(QString());
+    pdesc3->setText(QString());
+    pdesc2->setText(QString());
+    pdesc1->setText(QString());
+    tprogress->setValue(0);
+    return arrived ? true : failed();
+}
+
+void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
+{
+    // The range first: a value above the old maximum would be refused.
+    tprogress->setMaximum(maxbytes);
+    tprogress->setValue(dlbytes);
+    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
+                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+}
+
+void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
+{
+    // The bar holds an int: it gets the low 32 bits, the label the whole number.
+    tprogress->setMaximum(int(quint32(quint64(maxbytes) & 0xffffffffu)));
+    tprogress->setValue(int(quint32(quint64(dlbytes) & 0xffffffffu)));
+    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
+                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+}

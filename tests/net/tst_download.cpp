@@ -1,0 +1,540 @@
+// Downloads against real HTTP and FTP servers on loopback addresses.
+#include "lodestrap.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const qint64 bigSize = 2 * 1024 * 1024;
+
+QByteArray bigContent()
+{
+    QByteArray data(bigSize, Qt::Uninitialized);
+    for (qint64 i = 0; i < bigSize; ++i)
+        data[i] = char((i * 7919 + i / 4096) % 251);
+    return data;
+}
+
+QByteArray readHostFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// servers.py as a child process, ended by its pid.
+class Servers {
+public:
+    bool start(const QString& root, const QStringList& extra)
+    {
+        process.setProgram(LDS_PYTHON3);
+        process.setArguments(QStringList{LDS_SERVERS_PY, "--root", root, "--http-port", "0",
+                                         "--ftp-port", "0", "--ftp-user", "user:secret",
+                                         "--ftp-rate", "786432"}
+                             + extra);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        if (!process.waitForStarted(10000))
+            return false;
+        QByteArray out;
+        QDeadlineTimer deadline(20000);
+        while (!out.contains("READY\n") && !deadline.hasExpired()) {
+            process.waitForReadyRead(500);
+            out += process.readAllStandardOutput();
+            if (process.state() == QProcess::NotRunning)
+                return false;
+        }
+        for (const QByteArray& line : out.split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() != 2)
+                continue;
+            if (words[0] == "HTTP")
+                http << QString::fromLatin1(words[1]);
+            else if (words[0] == "HTTPS")
+                https << QString::fromLatin1(words[1]);
+            else if (words[0] == "FTP")
+                ftp << QString::fromLatin1(words[1]);
+        }
+        return http.size() == 2 && http[1].startsWith("127.0.0.2:") && !ftp.isEmpty();
+    }
+
+    void stop()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    QStringList http; // 127.0.0.1:PORT, 127.0.0.2:PORT
+    QStringList https;
+    QStringList ftp;
+
+private:
+    QProcess process;
+};
+
+// A simulated machine and a prepared window whose run goes to one target.
+struct Session {
+    explicit Session(const char* target)
+    {
+        w.prepareWindow();
+        w.targetType = QCoreApplication::translate("lodestrap", target);
+    }
+    ~Session() { QDir(tempHost()).removeRecursively(); }
+
+    QString tempHost() const { return winfs::toHostPath(w.tempDir); }
+    QStringList tempFiles() const { return QDir(tempHost()).entryList(QDir::Files); }
+    template <typename T> T* widget(const char* name) { return w.findChild<T*>(name); }
+    QStringList progressTexts()
+    {
+        QStringList texts;
+        for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
+            texts << widget<QLabel>(name)->text();
+        return texts;
+    }
+
+    TestMachine machine;
+    lodestrap w;
+    const QString destination = "E:\\ld.iso";
+    const QString destinationHost = machine.drivePath('E') + "/ld.iso";
+};
+
+// What the window and the files looked like at moments during a transfer.
+struct Sample {
+    QString downloaded;
+    QString source;
+    QString status;
+    int value;
+    int maximum;
+    qint64 destinationSize; // -1: not there
+    qint64 largestTempFile; // -1: none
+};
+
+class Watcher {
+public:
+    explicit Watcher(Session& s) : session(s)
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { take(); });
+        timer.start();
+    }
+    QList<Sample> samples;
+
+private:
+    void take()
+    {
+        Sample sample;
+        sample.downloaded = session.widget<QLabel>("pdesc1")->text();
+        sample.source = session.widget<QLabel>("pdesc3")->text();
+        sample.status = session.widget<QLabel>("pdesc4")->text();
+        auto* bar = session.widget<QProgressBar>("tprogress");
+        sample.value = bar->value();
+        sample.maximum = bar->maximum();
+        const QFileInfo destination(session.destinationHost);
+        sample.destinationSize = destination.exists() ? destination.size() : -1;
+        sample.largestTempFile = -1;
+        for (const QFileInfo& f : QDir(session.tempHost()).entryInfoList(QDir::Files))
+            sample.largestTempFile = qMax(sample.largestTempFile, f.size());
+        samples << sample;
+    }
+    Session& session;
+    QTimer timer;
+};
+
+} // namespace
+
+class tst_download : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void arrivesWholeWithProgress_data();
+    void arrivesWholeWithProgress();
+    void ftpArrives_data();
+    void ftpArrives();
+    void progressSlots_data();
+    void progressSlots();
+    void redirectsDeliverIntoTheDestination_data();
+    void redirectsDeliverIntoTheDestination();
+    void failuresLeaveNothing_data();
+    void failuresLeaveNothing();
+    void redirectLoopStopsAtTheBound();
+    void stalledTransferStops();
+    void emptyUrlTouchesNothing();
+    void requestHeaderLines_data();
+    void requestHeaderLines();
+
+private:
+    QString http(const QString& path, int server = 0) const
+    {
+        return QString("http://%1%2").arg(servers.http[server], path);
+    }
+    QString ftp(const QString& path, const QString& login = QString()) const
+    {
+        return QString("ftp://%1%2%3").arg(login, servers.ftp[0], path);
+    }
+
+    QTemporaryDir root;
+    QTemporaryDir keys;
+    Servers servers;
+    QByteArray big;
+};
+
+void tst_download::initTestCase()
+{
+    QVERIFY(root.isValid());
+    big = bigContent();
+    for (const char* folder : {"pub", "slow"}) {
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        QFile f(root.path() + "/" + folder + "/big.bin");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(big), bigSize);
+    }
+    // A self-signed certificate, which a download must not trust.
+    QStringList https;
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (!openssl.isEmpty()) {
+        const QString key = keys.path() + "/key.pem", cert = keys.path() + "/cert.pem";
+        QProcess gen;
+        gen.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                            "-out", cert, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                            "subjectAltName=IP:127.0.0.1"});
+        QVERIFY(gen.waitForFinished(60000) && gen.exitCode() == 0);
+        QFile pem(cert);
+        QVERIFY(pem.open(QIODevice::Append));
+        pem.write(readHostFile(key));
+        pem.close();
+        https = QStringList{"--https-port", "0", "--cert", cert};
+    }
+    QVERIFY2(servers.start(root.path(), https), "servers.py did not start");
+}
+
+void tst_download::cleanupTestCase() { servers.stop(); }
+
+void tst_download::arrivesWholeWithProgress_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<qint64>("announced");
+
+    const QString slow = "/_test/slow/pub/big.bin?chunk=65536&delay=20";
+    QTest::newRow("hard disk") << slow << "Hard Disk" << bigSize;
+    QTest::newRow("usb drive") << slow << "USB Drive" << bigSize;
+    QTest::newRow("no length")
+        << "/_test/nolength/pub/big.bin?chunk=65536&delay=20" << "Hard Disk" << qint64(0);
+}
+
+void tst_download::arrivesWholeWithProgress()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    QFETCH(qint64, announced);
+    Session s(target.toUtf8().constData());
+    const bool usb = target == "USB Drive";
+    const QString url = http(path);
+
+    Watcher watcher(s);
+    QVERIFY(s.w.downloadFile(url, s.destination));
+    const QList<Sample> samples = watcher.samples;
+
+    QCOMPARE(readHostFile(s.destinationHost), big);
+    QCOMPARE(s.tempFiles(), QStringList());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+    QCOMPARE(s.widget<QProgressBar>("tprogress")->value(), 0);
+
+    bool sawPartialLabel = false, sawBar = false, sawSourceAndStatus = false;
+    bool destinationGrew = false, tempGrew = false, destinationEarly = false;
+    const QRegularExpression downloaded("^<b>Downloaded:</b> (\\d+) of (\\d+) bytes$");
+    for (const Sample& sample : samples) {
+        const auto m = downloaded.match(sample.downloaded);
+        if (m.hasMatch() && m.captured(1).toLongLong() > 0 && m.captured(1).toLongLong() < bigSize
+            && m.captured(2).toLongLong() == announced)
+            sawPartialLabel = true;
+        if (sample.value > 0 && sample.maximum == announced)
+            sawBar = true;
+        if (sample.source.contains(url.toHtmlEscaped())
+            && sample.status == "Downloading files, plese wait...")
+            sawSourceAndStatus = true;
+        if (sample.destinationSize > 0 && sample.destinationSize < bigSize)
+            destinationGrew = true;
+        if (sample.destinationSize >= 0)
+            destinationEarly = true;
+        if (sample.largestTempFile > 0 && sample.largestTempFile < bigSize)
+            tempGrew = true;
+    }
+    QVERIFY2(samples.size() > 5, "the window was not kept alive during the transfer");
+    QVERIFY(sawPartialLabel);
+    QVERIFY(sawBar);
+    QVERIFY(sawSourceAndStatus);
+    if (usb) {
+        QVERIFY2(!destinationEarly, "the destination appeared before the transfer ended");
+        QVERIFY2(tempGrew, "no work file grew in tempDir");
+    } else {
+        QVERIFY2(destinationGrew, "the destination did not grow during the transfer");
+    }
+}
+
+void tst_download::ftpArrives_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("watch");
+    // Files below slow/ come with a pause, so the progress can be seen.
+    QTest::newRow("anonymous, usb") << QString() << "USB Drive" << true;
+    QTest::newRow("anonymous, hard disk") << QString() << "Hard Disk" << true;
+    QTest::newRow("user from the address") << "user:secret@" << "USB Drive" << false;
+}
+
+void tst_download::ftpArrives()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, target);
+    QFETCH(bool, watch);
+    Session s(target.toUtf8().constData());
+    Watcher watcher(s);
+    const QString url = ftp(watch ? "/slow/big.bin" : "/pub/big.bin", login);
+    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
+    QCOMPARE(readHostFile(s.destinationHost), big);
+    QCOMPARE(s.tempFiles(), QStringList());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+    const QRegularExpression downloaded("^<b>Downloaded:</b> (\\d+) of (\\d+) bytes$");
+    bool sawPartial = false, sawDestinationEarly = false;
+    for (const Sample& sample : watcher.samples) {
+        const auto m = downloaded.match(sample.downloaded);
+        const qint64 bytes = m.captured(1).toLongLong();
+        sawPartial |= m.hasMatch() && bytes > 0 && bytes < bigSize
+                      && m.captured(2).toLongLong() == bigSize;
+        sawDestinationEarly |= sample.destinationSize >= 0;
+    }
+    if (!watch)
+        return;
+    QVERIFY2(sawPartial, "no progress with the file's size was shown");
+    QCOMPARE(sawDestinationEarly, target == "Hard Disk");
+}
+
+void tst_download::progressSlots_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("barValue");
+    QTest::addColumn<int>("barMaximum");
+
+    QTest::newRow("int") << false << qint64(1500) << qint64(4000) << 1500 << 4000;
+    QTest::newRow("int, no length") << false << qint64(1500) << qint64(0) << 1500 << 0;
+    QTest::newRow("64-bit") << true << qint64(1500) << qint64(4000) << 1500 << 4000;
+    QTest::newRow("64-bit, no length") << true << qint64(1500) << qint64(0) << 1500 << 0;
+    // The bar takes the low 32 bits; the label keeps the whole numbers.
+    QTest::newRow("64-bit, above 4 GiB")
+        << true << (qint64(1) << 32) + 7 << (qint64(1) << 32) + 9000 << 7 << 9000;
+}
+
+void tst_download::progressSlots()
+{
+    QFETCH(bool, wide);
+    QFETCH(qint64, bytes);
+    QFETCH(qint64, total);
+    QFETCH(int, barValue);
+    QFETCH(int, barMaximum);
+    Session s("Hard Disk");
+    if (wide)
+        s.w.dlprogressupdate64(bytes, total);
+    else
+        s.w.dlprogressupdate(int(bytes), int(total));
+    auto* bar = s.widget<QProgressBar>("tprogress");
+    QCOMPARE(bar->value(), barValue);
+    QCOMPARE(bar->maximum(), barMaximum);
+    QCOMPARE(s.widget<QLabel>("pdesc1")->text(),
+             QString("<b>Downloaded:</b> %1 of %2 bytes").arg(bytes).arg(total));
+}
+
+void tst_download::redirectsDeliverIntoTheDestination_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("302 to 127.0.0.2, usb") << "/_test/other/pub/big.bin" << "USB Drive";
+    QTest::newRow("302 to 127.0.0.2, hard disk") << "/_test/other/pub/big.bin" << "Hard Disk";
+    QTest::newRow("relative location") << "/_test/redirect?to=../pub/big.bin" << "USB Drive";
+    QTest::newRow("two hops") << "/_test/redirect?to=/_test/other/pub/big.bin" << "USB Drive";
+}
+
+void tst_download::redirectsDeliverIntoTheDestination()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    Session s(target.toUtf8().constData());
+    QVERIFY2(s.w.downloadFile(http(path), s.destination), qPrintable(s.w.lastError));
+    QCOMPARE(readHostFile(s.destinationHost), big);
+    QCOMPARE(s.tempFiles(), QStringList());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+}
+
+void tst_download::failuresLeaveNothing_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+
+    const QString half = QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize);
+    for (const char* target : {"USB Drive", "Hard Disk"}) {
+        const QString t = QString::fromLatin1(target);
+        QTest::addRow("404, %s", target) << http("/pub/missing.bin") << t << "404 Not Found";
+        QTest::addRow("dropped, %s", target) << http("/_test/drop/pub/big.bin") << t << half;
+        QTest::addRow("ftp login refused, %s", target)
+            << ftp("/pub/big.bin", "user:wrong@") << t << "refused the login";
+    }
+    QTest::newRow("500 after a redirect")
+        << http("/_test/other/_test/status/500") << "USB Drive" << "answered 500";
+    QTest::newRow("3xx without location")
+        << http("/_test/status/301") << "Hard Disk" << "without naming a new address";
+    const QString port = servers.http[0].section(':', 1);
+    QTest::newRow("nobody listening")
+        << QString("http://127.0.0.3:%1/pub/big.bin").arg(port) << "USB Drive"
+        << "could not connect to host";
+    QTest::newRow("ftp missing file") << ftp("/pub/missing.bin") << "Hard Disk" << "no such file";
+    QTest::newRow("local file address")
+        << QString("file://%1/pub/big.bin").arg(root.path()) << "Hard Disk"
+        << "not an HTTP, HTTPS or FTP address";
+    QTest::newRow("redirect to a local file")
+        << http(QString("/_test/redirect?to=file://%1/pub/big.bin").arg(root.path()))
+        << "Hard Disk" << "not an HTTP, HTTPS or FTP address";
+    const QString https = servers.https.isEmpty()
+                              ? QString()
+                              : QString("https://%1/pub/big.bin").arg(servers.https[0]);
+    QTest::newRow("self-signed certificate") << https << "USB Drive" << "certificate";
+    QTest::newRow("redirect to a self-signed certificate")
+        << (https.isEmpty() ? QString() : http("/_test/redirect?to=" + https)) << "Hard Disk"
+        << "certificate";
+    QTest::newRow("https on a plain server")
+        << QString("https://%1/pub/big.bin").arg(servers.http[0]) << "USB Drive"
+        << "secure connection";
+}
+
+void tst_download::failuresLeaveNothing()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    if (url.isEmpty())
+        QSKIP("openssl is not installed, so there is no HTTPS server");
+    Session s(target.toUtf8().constData());
+    // Whatever was there before is gone once the download starts, failed or not.
+    QFile old(s.destinationHost);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    QVERIFY(!s.w.downloadFile(url, s.destination));
+    QVERIFY(!QFile::exists(s.destinationHost));
+    QCOMPARE(s.tempFiles(), QStringList());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+    QVERIFY2(s.w.lastError.startsWith(QString("The download of %1 failed: ").arg(url)),
+             qPrintable(s.w.lastError));
+    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
+}
+
+void tst_download::redirectLoopStopsAtTheBound()
+{
+    Session s("USB Drive");
+    const QString hits = http("/_test/hits?path=/_test/loop");
+    const QString count = "E:\\hits.txt";
+    QVERIFY(s.w.downloadFile(hits, count));
+    const int before = readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt();
+
+    QVERIFY(!s.w.downloadFile(http("/_test/loop"), s.destination));
+    QVERIFY(s.w.lastError.contains("more than 10 times"));
+    QVERIFY(!QFile::exists(s.destinationHost));
+    QCOMPARE(s.tempFiles(), QStringList());
+
+    QVERIFY(s.w.downloadFile(hits, count));
+    // The first request and ten redirects followed.
+    QCOMPARE(readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt() - before, 11);
+}
+
+void tst_download::stalledTransferStops()
+{
+    qputenv("LODESTRAP_STALL_SECONDS", "2");
+    Session s("Hard Disk");
+    const bool ok = s.w.downloadFile(http("/_test/stall/pub/big.bin"), s.destination);
+    qunsetenv("LODESTRAP_STALL_SECONDS");
+    QVERIFY(!ok);
+    QVERIFY2(s.w.lastError.contains("nothing arrived for 2 seconds"), qPrintable(s.w.lastError));
+    QVERIFY(!QFile::exists(s.destinationHost));
+}
+
+void tst_download::emptyUrlTouchesNothing()
+{
+    Session s("Hard Disk");
+    QFile old(s.destinationHost);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("kept");
+    old.close();
+    for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
+        s.widget<QLabel>(name)->setText(name);
+    s.widget<QProgressBar>("tprogress")->setValue(42);
+
+    QVERIFY(!s.w.downloadFile(QString(), s.destination));
+    QCOMPARE(readHostFile(s.destinationHost), QByteArray("kept"));
+    QCOMPARE(s.progressTexts(),
+             QStringList({"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"}));
+    QCOMPARE(s.widget<QProgressBar>("tprogress")->value(), 42);
+}
+
+void tst_download::requestHeaderLines_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("requestLine");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("authorization");
+
+    QTest::newRow("plain") << http("/_test/echo-headers") << "GET /_test/echo-headers HTTP/1.1"
+                           << servers.http[0] << QString();
+    QTest::newRow("query kept, fragment dropped")
+        << http("/_test/echo-headers?a=1&b=%2F#part")
+        << "GET /_test/echo-headers?a=1&b=%2F HTTP/1.1"
+        << servers.http[0] << QString();
+    QTest::newRow("after a redirect to 127.0.0.2")
+        << http("/_test/other/_test/echo-headers") << "GET /_test/echo-headers HTTP/1.1"
+        << servers.http[1] << QString();
+    QTest::newRow("user and password from the address")
+        << QString("http://user:secret@%1/_test/echo-headers").arg(servers.http[0])
+        << "GET /_test/echo-headers HTTP/1.1" << servers.http[0]
+        << "Authorization: Basic dXNlcjpzZWNyZXQ=";
+}
+
+void tst_download::requestHeaderLines()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, requestLine);
+    QFETCH(QString, host);
+    QFETCH(QString, authorization);
+    Session s("Hard Disk");
+    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
+    QStringList lines = QString::fromLatin1(readHostFile(s.destinationHost))
+                            .split("\r\n", Qt::SkipEmptyParts);
+    if (!authorization.isEmpty())
+        QCOMPARE(lines.removeAll(authorization), 1);
+    QCOMPARE(lines, QStringList({requestLine, "HOST: " + host, "User-Agent: Morva/1.1.1",
+                                 "Accept: */*", "Connection: Keep-Alive"}));
+}
+
+QTEST_MAIN(tst_download)
+#include "tst_download.moc"
