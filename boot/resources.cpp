@@ -37,12 +37,12 @@ static bool writeResource(const QString& resourceName, const QString& destinatio
 {
     QFile resource(":/" + resourceName);
     if (!resource.open(QIODevice::ReadOnly)) {
-        *error = QObject::tr("The program carries no resource named %1.").arg(resourceName);
+        *error = lodestrap::tr("The program carries no resource named %1.").arg(resourceName);
         return false;
     }
     if (!winfs::write(destination, resource.readAll())) {
         winfs::remove(destination); // no half-written file is left behind
-        *error = QObject::tr("%1 could not be written (is the drive full or read-only?).")
+        *error = lodestrap::tr("%1 could not be written (is the drive full or read-only?).")
                      .arg(destination);
         return false;
     }

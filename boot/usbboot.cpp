@@ -13,14 +13,12 @@ QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QStri
     QString text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
                            "label morvadefault\nmenu label Default\nkernel %1\nappend %4%2 %3\n")
                        .arg(kernelBootPath, initrdBootPath, kernelOptions, initrdOption);
+    // The entries' values go in at once too: a label or option that holds
+    // "%2" must not pull the next value into the menu.
     for (int i = 0; i < entries.kernels.size(); ++i) {
         text += QString("\nlabel %5\nmenu label %1\nkernel %2\nappend %6%3 %4\n")
-                    .arg(entries.labels.value(i))
-                    .arg(entries.kernels.value(i))
-                    .arg(entries.initrds.value(i))
-                    .arg(entries.options.value(i))
-                    .arg(QString("ldsentry%1").arg(i))
-                    .arg(initrdOption);
+                    .arg(entries.labels.value(i), entries.kernels.value(i), entries.initrds.value(i),
+                         entries.options.value(i), QString("ldsentry%1").arg(i), initrdOption);
     }
     return text;
 }

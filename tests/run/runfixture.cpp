@@ -1,0 +1,118 @@
+#include "runfixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTextBrowser>
+
+QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files)
+{
+    const QString tree = hostDir + "/" + name + ".tree";
+    for (auto it = files.begin(); it != files.end(); ++it)
+        writeHostFile(tree + "/" + it.key(), it.value());
+    const QString iso = hostDir + "/" + name;
+    QProcess xorriso;
+    xorriso.setProcessChannelMode(QProcess::MergedChannels);
+    xorriso.start("xorriso", {"-as", "mkisofs", "-R", "-J", "-quiet", "-V", "LIVECD", "-o", iso, tree});
+    if (!xorriso.waitForFinished(60000) || xorriso.exitCode() != 0) {
+        qWarning("xorriso: %s", xorriso.readAll().constData());
+        return QString();
+    }
+    return iso;
+}
+
+static QByteArray filled(const QByteArray& mark, int size)
+{
+    QByteArray data = mark;
+    data.append(QByteArray(size - mark.size(), 'k'));
+    return data;
+}
+
+QByteArray fakeKernel(const QByteArray& mark) { return filled(mark, 700 * 1024); }
+QByteArray fakeInitrd(const QByteArray& mark) { return filled(mark, 300 * 1024); }
+
+QMap<QString, QByteArray> liveCdFiles(const QMap<QString, QByteArray>& extra)
+{
+    QMap<QString, QByteArray> files = {
+        {"casper/vmlinuz", fakeKernel()},
+        {"casper/initrd.gz", fakeInitrd()},
+        {"isolinux/isolinux.cfg",
+         "default live\nlabel live\n  menu label ^Try it\n  kernel /casper/vmlinuz\n"
+         "  append initrd=/casper/initrd.gz boot=casper root=CDLABEL=LIVECD quiet --\n"
+         "label safe\n  menu label ^Safe mode\n  kernel /casper/vmlinuz\n"
+         "  append initrd=/casper/initrd.gz boot=casper nomodeset\n"},
+    };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        files[it.key()] = it.value();
+    return files;
+}
+
+QByteArray readHostFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeHostFile(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(data);
+}
+
+void FirstPage::chooseDiskImage(const QString& windowsPath, const QString& type)
+{
+    w.findChild<QLineEdit*>("FloppyPath")->setText(windowsPath);
+    auto* types = w.findChild<QComboBox*>("diskimagetypeselect");
+    types->setCurrentIndex(types->findText(type));
+    w.findChild<QAbstractButton*>("radioFloppy")->setChecked(true);
+}
+
+void FirstPage::chooseCustom(const QString& kernel, const QString& initrd, const QString& options)
+{
+    w.findChild<QLineEdit*>("KernelPath")->setText(kernel);
+    w.findChild<QLineEdit*>("InitrdPath")->setText(initrd);
+    w.findChild<QLineEdit*>("OptionEnter")->setText(options);
+    w.findChild<QAbstractButton*>("radioManual")->setChecked(true);
+}
+
+void FirstPage::chooseDistribution(const QString& name, const QString& version)
+{
+    auto* distros = w.findChild<QComboBox*>("distroselect");
+    distros->setCurrentIndex(distros->findText(name));
+    auto* versions = w.findChild<QComboBox*>("dverselect");
+    versions->setCurrentIndex(versions->findText(version));
+}
+
+void FirstPage::chooseTarget(const QString& type)
+{
+    auto* types = w.findChild<QComboBox*>("typeselect");
+    types->setCurrentIndex(types->findText(type));
+}
+
+void FirstPage::pressOk() { w.findChild<QAbstractButton*>("okbutton")->click(); }
+
+QString FirstPage::text(const char* widget) const
+{
+    QWidget* x = w.findChild<QWidget*>(widget);
+    if (auto* l = qobject_cast<QLabel*>(x))
+        return l->text();
+    if (auto* t = qobject_cast<QTextBrowser*>(x))
+        return t->toPlainText();
+    return QString();
+}
+
+bool FirstPage::visible(const char* widget) const
+{
+    // Shown by the program itself; its page may be hidden in a test that
+    // calls one stage directly.
+    return !w.findChild<QWidget*>(widget)->isHidden();
+}

@@ -1,0 +1,34 @@
+// A window driven as a person drives it, and small CD images for its runs.
+#pragma once
+
+#include "lodestrap.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QTemporaryDir>
+
+// Builds a CD image with xorriso from files given by path; returns the host
+// path of the image, empty when xorriso failed.
+QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files);
+// A kernel and an initrd of sizes the program accepts, marked with a name.
+QByteArray fakeKernel(const QByteArray& mark = "kernel");
+QByteArray fakeInitrd(const QByteArray& mark = "initrd");
+// The files of a live CD with a SYSLINUX menu, plus `extra`.
+QMap<QString, QByteArray> liveCdFiles(const QMap<QString, QByteArray>& extra = {});
+
+QByteArray readHostFile(const QString& path);
+void writeHostFile(const QString& path, const QByteArray& data);
+
+// Sets the first page as a person would and presses OK.
+struct FirstPage {
+    explicit FirstPage(lodestrap& window) : w(window) {}
+    void chooseDiskImage(const QString& windowsPath, const QString& type);
+    void chooseCustom(const QString& kernel, const QString& initrd, const QString& options);
+    void chooseDistribution(const QString& name, const QString& version);
+    void chooseTarget(const QString& type);
+    void pressOk();
+    QString text(const char* widget) const;
+    bool visible(const char* widget) const;
+    lodestrap& w;
+};

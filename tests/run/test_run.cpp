@@ -1,0 +1,175 @@
+// Whole installations onto the simulated USB drive, driven from the first
+// page, from each kind of source.
+#include "runfixture.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestRun : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { machine.reset(new TestMachine()); }
+    void cleanup() { machine.reset(); }
+    void cdImageRun();
+    void floppyRun();
+    void customRunWithoutInitrd();
+    void keptKernelFileStays();
+    void unusableImageEndsOnTheFailurePage_data();
+    void unusableImageEndsOnTheFailurePage();
+
+private:
+    std::unique_ptr<TestMachine> machine;
+    QTemporaryDir files;
+    QString e(const QString& name) const { return machine->drivePath('E') + "/" + name; }
+};
+
+// Samples a stage label while the run waits in its nested loops.
+struct StageWatch {
+    explicit StageWatch(lodestrap& w, const char* stage) : page(w), name(stage)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (page.text(name).contains("(Current)"))
+                wasCurrent = true;
+        });
+        timer.start(1);
+    }
+    FirstPage page;
+    const char* name;
+    QTimer timer;
+    bool wasCurrent = false;
+};
+
+void TestRun::cdImageRun()
+{
+    const QString iso = buildIso(files.path(), "live.iso", liveCdFiles());
+    QVERIFY(!iso.isEmpty());
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    StageWatch watch(w, "sdesc2");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList());
+    QVERIFY(watch.wasCurrent);
+    QCOMPARE(page.text("sdesc1"), QString("1. Downloading Files (Done)"));
+    QCOMPARE(page.text("sdesc2"), QString("2. Extracting and Copying Files (Done)"));
+    QCOMPARE(page.text("sdesc3"), QString("3. Installing Bootloader (Done)"));
+    QCOMPARE(page.text("sdesc4"), QString("<b>4. Installation Complete, Reboot (Current)</b>"));
+    QVERIFY(page.visible("rebootlayer") && !page.visible("progresslayer") && !page.visible("firstlayer"));
+    QVERIFY(page.visible("frebootbutton"));
+    QCOMPARE(readHostFile(e("ldskern")), fakeKernel());
+    QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd());
+    QCOMPARE(readHostFile(e("casper/vmlinuz")), fakeKernel());
+    const QByteArray menu = readHostFile(e("syslinux.cfg"));
+    QVERIFY2(menu.contains("kernel /ldskern\r\nappend initrd=/ldsinit boot=casper root=UUID=12ABCD quiet --\r\n"),
+             menu.constData());
+    QVERIFY(menu.contains("menu label ^Safe mode\r\nkernel /casper/vmlinuz\r\nappend initrd=/casper/initrd.gz"));
+    QCOMPARE(w.installDir, QString("E:\\"));
+    QCOMPARE(w.driveName, QString("E:"));
+    QCOMPARE(w.driveIdentity, QString("UUID=12ABCD"));
+    // The archive tool does not stay behind in the temporary directory.
+    QVERIFY(!QFile::exists(winfs::toHostPath(w.tempDir + "sevnz.exe")));
+}
+
+void TestRun::floppyRun()
+{
+    const QString image = files.path() + "/boot.img";
+    writeHostFile(image, QByteArray(1474560, '\xf6'));
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(image), "Floppy");
+    StageWatch watch(w, "sdesc2");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList());
+    QVERIFY(!watch.wasCurrent);
+    QCOMPARE(page.text("sdesc2"), QString("2. Extracting and Copying Files (Done)"));
+    QCOMPARE(page.text("sdesc4"), QString("<b>4. Installation Complete, Reboot (Current)</b>"));
+    QFile memdisk(":/memdisk");
+    memdisk.open(QIODevice::ReadOnly);
+    QCOMPARE(readHostFile(e("ldskern")), memdisk.readAll());
+    QCOMPARE(readHostFile(e("ldsinit")), readHostFile(image));
+    QVERIFY(readHostFile(e("syslinux.cfg")).contains("kernel /ldskern\r\nappend initrd=/ldsinit \r\n\r\n"));
+}
+
+void TestRun::customRunWithoutInitrd()
+{
+    writeHostFile(files.path() + "/bzImage", fakeKernel("mine"));
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/bzImage"), "  ", "console=ttyS0 quiet");
+    StageWatch watch(w, "sdesc2");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList());
+    QVERIFY(!watch.wasCurrent);
+    QCOMPARE(page.text("sdesc1"), QString("1. Downloading Files (Done)"));
+    QCOMPARE(readHostFile(e("ldskern")), fakeKernel("mine"));
+    QVERIFY(!QFile::exists(e("ldsinit")));
+    QCOMPARE(w.kernelOptions, QString("console=ttyS0 quiet"));
+    QVERIFY(readHostFile(e("syslinux.cfg")).contains("append initrd=/ldsinit console=ttyS0 quiet\r\n"));
+}
+
+void TestRun::keptKernelFileStays()
+{
+    writeHostFile(e("ldskern"), "the kernel I keep");
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel("new"));
+    writeHostFile(files.path() + "/initrd", fakeInitrd("new"));
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
+                      winfs::fromHostPath(files.path() + "/initrd"), "");
+    BoxAnswerer answers({QMessageBox::No});
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList{"E:\\ldskern exists, overwrite?"});
+    QCOMPARE(readHostFile(e("ldskern")), QByteArray("the kernel I keep"));
+    QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd("new"));
+    QVERIFY(page.visible("frebootbutton"));
+}
+
+void TestRun::unusableImageEndsOnTheFailurePage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not an image") << "garbage" << "could not be read";
+    QTest::newRow("no kernel") << "nokernel" << "No Linux kernel was found";
+}
+
+void TestRun::unusableImageEndsOnTheFailurePage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    writeHostFile(e("notes.txt"), "the user's own file");
+    QString image = files.path() + "/broken.iso";
+    if (kind == "garbage")
+        writeHostFile(image, QByteArray(100000, 'x'));
+    else
+        image = buildIso(files.path(), "nokernel.iso", {{"readme.txt", "no kernel here"}});
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(image), "ISO");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList{"Installation failed"});
+    QVERIFY2(answers.texts.value(0).contains(reason), qPrintable(answers.texts.value(0)));
+    QVERIFY(page.text("rebootmsgtext").startsWith("The installation did not complete."));
+    QVERIFY(!page.visible("frebootbutton"));
+    QVERIFY(page.visible("fexitbutton"));
+    QVERIFY(page.text("sdesc2").contains("(Failed)"));
+    QVERIFY(!page.text("sdesc4").contains("(Current)"));
+    QVERIFY(!QFile::exists(e("syslinux.cfg")));
+    QCOMPARE(readHostFile(e("notes.txt")), QByteArray("the user's own file"));
+}
+
+QTEST_MAIN(TestRun)
+#include "test_run.moc"
