@@ -9,7 +9,7 @@ TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-
 	binutils cpio gzip xvfb xauth openssl ca-certificates
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: run test build deps test-deps clean
+.PHONY: run test build deps test-deps clean screenshots boot-usb
 
 deps:
 	@missing=$$(for p in $(BUILD_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -36,6 +36,14 @@ run: build
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The pages as PNG files in docs/, rendered under Xvfb.
+screenshots: build
+	xvfb-run -a -s "-screen 0 800x600x24" env QT_QPA_PLATFORM=xcb ./$(BUILD_DIR)/tests/screenshots/shoot_pages docs
+
+# Boots what the program put on the default machine's USB drive E: in qemu.
+boot-usb: test-deps
+	tools/boot-usb-drive.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

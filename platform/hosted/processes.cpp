@@ -45,6 +45,8 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     if (!stdoutHost.empty())
         posix_spawn_file_actions_addopen(&actions, 1, stdoutHost.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     // The window is hidden and the program has no console to write to.
     if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);

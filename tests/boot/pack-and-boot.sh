@@ -5,6 +5,7 @@
 # partition, SYSLINUX's MBR code in front. Then boots it in qemu and waits
 # for MARKER on the serial port.
 #   pack-and-boot.sh DRIVE_DIR WORK_DIR MARKER [LIMIT_SECONDS [HOTKEY]]
+#   PACK_ONLY=1 pack-and-boot.sh DRIVE_DIR WORK_DIR -
 # With HOTKEY, that key is pressed at the boot menu (which also stops its
 # countdown) and then Enter, so a menu entry other than the default boots.
 # Leaves WORK_DIR/disk.img and WORK_DIR/serial.log, prints the serial log,
@@ -64,6 +65,8 @@ dd if="$mbr" of="$img" bs=440 count=1 conv=notrunc status=none
 
 echo "== files on the disk image"
 mdir -a -/ -b -i "$img@@1M" ::/ | sed 's|^|  |'
+# PACK_ONLY=1: the disk image alone, for booting it some other way.
+[ "${PACK_ONLY:-}" = 1 ] && exit 0
 
 : > "$log"
 monitor=()

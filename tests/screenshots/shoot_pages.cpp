@@ -1,0 +1,49 @@
+// Renders the three pages a person sees during a CD image run onto the
+// simulated USB drive, as PNG files in the folder given.
+#include "runfixture.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    TestMachine machine;
+    QTemporaryDir files;
+    QMap<QString, QByteArray> cd = liveCdFiles();
+    for (int i = 0; i < 300; ++i)
+        cd[QString("pool/main/package%1.deb").arg(i)] = QByteArray(20000 + i * 97, 'p');
+    const QString iso = buildIso(files.path(), "debian-live-12.iso", cd);
+
+    lodestrap w;
+    w.prepareWindow();
+    w.show();
+    app.processEvents();
+    QTimer::singleShot(300, [&] { w.grab().save(out + "/first-page.png"); });
+    QTimer::singleShot(600, [&] {
+        FirstPage page(w);
+        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+        w.grab().save(out + "/first-page-diskimage.png");
+        bool progressSaved = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!progressSaved && page.text("pdesc1").contains("Extracted:") &&
+                page.text("pdesc1").contains(" 150 of")) {
+                w.grab().save(out + "/progress-page.png");
+                progressSaved = true;
+            }
+        });
+        watch.start(5);
+        BoxAnswerer answers;
+        page.pressOk();
+        w.grab().save(out + "/final-page.png");
+        app.quit();
+    });
+    return app.exec();
+}
