@@ -1,0 +1,217 @@
+// The archive tool: the only way the program looks into a CD image.
+#include "image/listing.h"
+#include "lodestrap.h"
+#include "winfs.h"
+
+#include <QProgressBar>
+#include <QRegularExpression>
+
+namespace listing {
+
+bool isSafeImagePath(const QString& path)
+{
+    if (path.isEmpty() || path.startsWith('\\') || path.startsWith('/') || path.startsWith('-'))
+        return false;
+    for (QChar c : {QChar(':'), QChar('"'), QChar('*'), QChar('?')})
+        if (path.contains(c))
+            return false;
+    static const QRegularExpression separators("[\\\\/]");
+    static const QRegularExpression onlyDots("^[. ]+$");
+    // Windows drops trailing dots and blanks, so "... " climbs like "..".
+    for (const QString& element : path.split(separators))
+        if (element != "." && onlyDots.match(element).hasMatch())
+            return false;
+    return true;
+}
+
+ArchiveListing listingFromText(const QString& text, QStringList* refused)
+{
+    QString unified = text;
+    unified.replace("\r\n", "\n");
+    const QStringList lines = unified.split('\n');
+    // The block about the image itself also starts with "Path = "; the items
+    // follow the first dashed line.
+    qsizetype i = lines.indexOf("----------") + 1;
+    ArchiveListing result;
+    auto next = [&]() { return i < lines.size() ? lines.at(i++) : QString(); };
+    while (i < lines.size()) {
+        QString path = next();
+        if (!path.contains("Path = ") || path.contains("Path = [BOOT]"))
+            continue;
+        path.remove("Path = ");
+        const QString flag = next();
+        const bool folder = flag.contains("Folder = 1") || flag.contains("Folder = +");
+        qint64 size = 0;
+        if (!folder) {
+            QString sizeLine = next();
+            bool ok = false;
+            size = qint64(sizeLine.remove("Size = ").trimmed().toULongLong(&ok, 10));
+            if (!ok || size < 0)
+                size = 0;
+        }
+        if (!isSafeImagePath(path)) {
+            if (refused)
+                *refused << path;
+            continue;
+        }
+        if (folder) {
+            result.folders << path;
+        } else {
+            result.files << path;
+            result.sizes << size;
+        }
+    }
+    return result;
+}
+
+} // namespace listing
+
+void lodestrap::installArchiveTool()
+{
+    if (tempDir.isEmpty())
+        return; // no private directory: the tool is written nowhere else
+    // Old copies go first so that installResource never asks about them.
+    const QString library = QString("%1\\7z.dll").arg(tempDir);
+    if (winfs::exists(library))
+        winfs::remove(library);
+    installResource("sevnz.dll", library);
+    const QString tool = QString("%1sevnz.exe").arg(tempDir);
+    if (winfs::exists(tool))
+        winfs::remove(tool);
+    if (installResource("sevnz.exe", tool))
+        archiveToolPath = tool;
+}
+
+ArchiveListing lodestrap::listArchive(const QString& archivePath)
+{
+    return readArchiveListing(archivePath, nullptr, nullptr);
+}
+
+ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QStringList* refused,
+                                             QString* problem)
+{
+    if (archiveToolPath.isEmpty())
+        installArchiveTool();
+    // Windows paths hold no double quote; one here would end the argument.
+    if (archiveToolPath.isEmpty() || archivePath.contains('"')) {
+        if (problem)
+            *problem = archiveToolPath.isEmpty()
+                           ? tr("The archive tool could not be written to %1.").arg(tempDir)
+                           : tr("The path %1 holds a double quote, which no Windows path can.")
+                                 .arg(archivePath);
+        return ArchiveListing();
+    }
+    const QString listingFile = QString("%1ldstmpls.txt").arg(tempDir);
+    // The tool runs directly with its output captured: no command
+    // interpreter, so no image name can turn into a command.
+    const ExternalAppResult run =
+        runExternalApp(archiveToolPath, QString("-bd -slt l \"%1\"").arg(archivePath), listingFile);
+    QByteArray data;
+    winfs::read(listingFile, &data);
+    winfs::remove(listingFile);
+    ArchiveListing result = listing::listingFromText(QString::fromLocal8Bit(data), refused);
+    if (problem) {
+        if (!run.started)
+            *problem = tr("The archive tool could not be started: %1").arg(run.error);
+        else if (run.exitCode != 0)
+            *problem = tr("The archive tool reported error %1.").arg(run.exitCode);
+        else
+            problem->clear();
+    }
+    return result;
+}
+
+bool lodestrap::extractFile(const QString& pathInArchive, const QString& destination,
+                            const QString& archivePath)
+{
+    if (!listing::isSafeImagePath(pathInArchive) || archivePath.contains('"'))
+        return false;
+    const QString directory = winfs::directoryOf(destination);
+    const QString target = directory + winfs::fileNameOf(destination);
+    const QString landing = directory + winfs::fileNameOf(pathInArchive);
+    if (directory.isEmpty() || winfs::fileNameOf(destination).isEmpty() ||
+        winfs::isDirectory(landing) || winfs::isDirectory(target))
+        return false;
+    if (winfs::exists(landing) && !confirmOverwrite(landing))
+        return false;
+    if (landing != target && winfs::exists(target) && !confirmOverwrite(target))
+        return false;
+    if (archiveToolPath.isEmpty())
+        installArchiveTool();
+    if (archiveToolPath.isEmpty())
+        return false;
+    // A quoted argument must not end in a backslash (\" is a literal quote),
+    // and a bare "E:" would name the drive's current directory.
+    QString outputDirectory = directory;
+    outputDirectory.chop(1);
+    if (outputDirectory.endsWith(':'))
+        outputDirectory += "\\.";
+    const QString arguments = QString("-bd  -aos -o\"%1\" e \"%2\" \"%3\"")
+                                  .arg(outputDirectory, winfs::nativeSeparators(archivePath),
+                                       winfs::nativeSeparators(pathInArchive));
+    // The tool's report goes to a file, as a hidden window's would go nowhere.
+    const QString report = QString("%1ldstmpex.txt").arg(tempDir);
+    const ExternalAppResult run = runExternalApp(archiveToolPath, arguments, report);
+    winfs::remove(report);
+    // The tool exits 0 even for a path that is not in the image, and a
+    // damaged image can leave an empty file behind: judge by both.
+    if (!run.started || run.exitCode != 0 || !winfs::isFile(landing)) {
+        if (run.started)
+            winfs::remove(landing);
+        return false;
+    }
+    if (landing == target)
+        return true;
+    if (winfs::rename(landing, target))
+        return true;
+    winfs::remove(landing);
+    return false;
+}
+
+QStringList lodestrap::extractFiles(const QString& archivePath, const QString& destinationPrefix,
+                                    const QStringList& files, const QList<qint64>& sizes)
+{
+    const int n = int(files.size());
+    tprogress->setRange(0, n);
+    tprogress->setValue(0);
+    pdesc5->setText(tr("Extracting files, please wait..."));
+    pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
+    pdesc3->setText(tr("<b>Source:</b>"));
+    pdesc2->setText(tr("<b>Destination:</b>"));
+    pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(n));
+    QStringList extracted;
+    for (int i = 0; i < n; ++i) {
+        const QString& file = files.at(i);
+        pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(file, sizeText(quint64(sizes.value(i)))));
+        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, file));
+        pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
+        tprogress->setValue(i);
+        if (extractFile(file, destinationPrefix + file, archivePath))
+            extracted << file;
+    }
+    for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1})
+        label->setText(QString());
+    tprogress->setValue(0);
+    return extracted;
+}
+
+QString lodestrap::sizeText(quint64 size)
+{
+    if (size <= 9999)
+        return QString("%1 B").arg(size);
+    if (size <= 10239999)
+        return QString("%1 KB").arg(size / 1024);
+    return QString("%1 MB").arg(size / 1048576);
+}
+
+QStringList lodestrap::makeDirectories(const QString& baseDirectory, const QStringList& directories)
+{
+    QString base = winfs::nativeSeparators(baseDirectory);
+    if (!base.endsWith('\\'))
+        base += '\\';
+    QStringList created;
+    for (const QString& directory : directories)
+        if (listing::isSafeImagePath(directory) && winfs::makeDirectory(base + directory))
+            created << directory;
+    return created;
+}

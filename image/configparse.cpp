@@ -1,0 +1,208 @@
+// Reading the default kernel options from an image's GRUB and SYSLINUX
+// configuration.
+#include "image/configparse.h"
+
+#include "net/randtmpfile.h"
+#include "winfs.h"
+
+namespace configparse {
+
+const QStringList grubNames = {"menu.lst", "grub.conf"};
+const QStringList syslinuxNames = {"syslinux.cfg", "isolinux.cfg", "extlinux.cfg", "pxelinux.cfg",
+                                   "menu_en.cfg",  "en.cfg",       ".cfg"};
+
+QRegularExpression pattern(const char* text)
+{
+    return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption);
+}
+
+QRegularExpression wholeLine(const char* text)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(text),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+QStringList filesNamed(const QString& name, const QStringList& imageFiles)
+{
+    QStringList selected;
+    for (const QString& file : imageFiles)
+        if (file.contains(name, Qt::CaseInsensitive))
+            selected << file;
+    return selected;
+}
+
+QString includeTarget(const QString& line, bool* isInclude)
+{
+    static const QRegularExpression includeLine = wholeLine("^include\\s{1,}\\S{1,}.cfg$");
+    static const QRegularExpression includeKeyword = pattern("^include\\s{1,}");
+    static const QRegularExpression appendLine = wholeLine("^append\\s{1,}\\S{1,}.cfg$");
+    static const QRegularExpression appendKeyword = pattern("^append\\s{1,}");
+    QString name = line;
+    if (includeLine.match(line).hasMatch())
+        name.remove(includeKeyword);
+    else if (appendLine.match(line).hasMatch())
+        name.remove(appendKeyword);
+    else {
+        *isInclude = false;
+        return QString();
+    }
+    *isInclude = true;
+    name = winfs::nativeSeparators(name).trimmed();
+    return name;
+}
+
+} // namespace configparse
+
+using namespace configparse;
+
+QStringList lodestrap::preparedLines(const QString& configPath)
+{
+    QStringList prepared;
+    for (const QString& line : winfs::readLines(configPath)) {
+        QString text = line.trimmed();
+        const qsizetype hash = text.indexOf('#');
+        if (hash >= 0)
+            text = text.left(hash).trimmed();
+        prepared << text;
+    }
+    return prepared;
+}
+
+QString lodestrap::rewriteOptions(const QString& options) const
+{
+    static const QRegularExpression cdLabel("root=CDLABEL=\\S{0,}");
+    QString text = options;
+    text.replace("rootfstype=iso9660", "rootfstype=auto", Qt::CaseSensitive);
+    // Spliced by hand: an identity is data, not a replacement pattern.
+    QString rewritten;
+    qsizetype from = 0;
+    for (auto it = cdLabel.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        rewritten += QStringView(text).mid(from, m.capturedStart() - from);
+        rewritten += "root=" + driveIdentity;
+        from = m.capturedEnd();
+    }
+    rewritten += QStringView(text).mid(from);
+    return rewritten.trimmed();
+}
+
+QString lodestrap::firstWord(const QString& text)
+{
+    static const QRegularExpression blanks("\\s{1,}");
+    for (const QString& part : text.split(blanks, Qt::SkipEmptyParts))
+        return part;
+    return QString();
+}
+
+QString lodestrap::grubKernelOptions(const QString& configPath)
+{
+    static const QRegularExpression withOptions = pattern("^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}");
+    static const QRegularExpression keywordAndPath = pattern("^kernel\\s{1,}\\S{1,}\\s{1,}");
+    for (QString line : preparedLines(configPath)) {
+        if (withOptions.match(line).hasMatch())
+            return rewriteOptions(line.remove(keywordAndPath));
+    }
+    return QString();
+}
+
+QString lodestrap::syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
+                                         const QStringList& imageFiles)
+{
+    static const QRegularExpression appendLine = pattern("^\\s{0,}append\\s{1,}");
+    static const QRegularExpression appendKeyword = pattern("\\s{0,}append\\s{1,}");
+    static const QRegularExpression initrdOption = pattern("\\s{0,1}initrd=\\S{0,}");
+    for (QString line : preparedLines(configPath)) {
+        if (!imageFiles.isEmpty()) {
+            bool isInclude = false;
+            const QString name = includeTarget(line, &isInclude);
+            if (isInclude) {
+                const QString options =
+                    includedAppendOptions(name, archivePath, imageFiles).trimmed();
+                if (!options.isEmpty())
+                    return options;
+                continue;
+            }
+        }
+        if (appendLine.match(line).hasMatch())
+            return rewriteOptions(line.remove(appendKeyword).remove(initrdOption));
+    }
+    return QString();
+}
+
+QString lodestrap::includedAppendOptions(const QString& includedName, const QString& archivePath,
+                                         const QStringList& imageFiles)
+{
+    QString name = includedName;
+    if (name.startsWith('\\'))
+        name = name.mid(1).trimmed();
+    for (const QString& file : filesNamed(name, imageFiles)) {
+        // A file already on the include chain would be read for ever.
+        if (includeChain.contains(file))
+            continue;
+        const QString copy = extractToTempCopy(file, archivePath, "cfg");
+        if (copy.isEmpty())
+            continue;
+        includeChain << file;
+        const QString options = syslinuxAppendOptions(copy, archivePath, imageFiles).trimmed();
+        includeChain.removeLast();
+        winfs::remove(copy);
+        if (!options.isEmpty())
+            return options;
+    }
+    return QString();
+}
+
+QString lodestrap::findKernelOptions(const QString& archivePath, const QStringList& imageFiles)
+{
+    QString grubOptions;
+    for (const QString& name : grubNames) {
+        for (const QString& file : filesNamed(name, imageFiles)) {
+            const QString copy = extractToTempCopy(file, archivePath, "lst");
+            if (copy.isEmpty())
+                continue;
+            grubOptions = grubKernelOptions(copy).trimmed();
+            winfs::remove(copy);
+            if (!grubOptions.isEmpty())
+                break;
+        }
+        if (!grubOptions.isEmpty())
+            break;
+    }
+    for (const QString& name : syslinuxNames) {
+        for (const QString& file : filesNamed(name, imageFiles)) {
+            const QString copy = extractToTempCopy(file, archivePath, "cfg");
+            if (copy.isEmpty())
+                continue;
+            includeChain = QStringList{file};
+            const QString options = syslinuxAppendOptions(copy, archivePath, imageFiles).trimmed();
+            includeChain.clear();
+            winfs::remove(copy);
+            if (!options.isEmpty())
+                return options;
+        }
+    }
+    return grubOptions;
+}
+
+QString lodestrap::extractToTempCopy(const QString& pathInArchive, const QString& archivePath,
+                                     const QString& extension)
+{
+    if (tempDir.isEmpty())
+        return QString();
+    const QString copy = randtmpfile::randomFileName(tempDir, extension);
+    if (copy.isEmpty())
+        return QString();
+    // The tool drops the file under its own name first; something of that
+    // name in the private directory is ours (the tool, another copy), so the
+    // file is not read rather than that being replaced or asked about.
+    const QString landing = winfs::directoryOf(copy) + winfs::fileNameOf(pathInArchive);
+    // The reserved name is ours, in a directory only we can write to.
+    winfs::remove(copy);
+    if (landing != copy && winfs::exists(landing))
+        return QString();
+    if (!extractFile(pathInArchive, copy, archivePath)) {
+        winfs::remove(copy);
+        return QString();
+    }
+    return copy;
+}

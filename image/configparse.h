@@ -1,0 +1,26 @@
+// What the option reader and the entry reader of an image's boot
+// configuration share.
+#pragma once
+
+#include "lodestrap.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+namespace configparse {
+
+// Names searched as case-insensitive parts of the image's paths, in order.
+extern const QStringList grubNames;
+extern const QStringList syslinuxNames;
+
+// A case-insensitive search pattern, and one that must match the whole line.
+QRegularExpression pattern(const char* text);
+QRegularExpression wholeLine(const char* text);
+// The image files whose path contains `name` in any letter case, in order.
+QStringList filesNamed(const QString& name, const QStringList& imageFiles);
+// The file an "include x.cfg" or "append x.cfg" line names, with backslashes;
+// `isInclude` tells whether the line is such a line at all.
+QString includeTarget(const QString& line, bool* isInclude);
+
+} // namespace configparse

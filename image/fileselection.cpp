@@ -1,0 +1,116 @@
+// Choosing the kernel and the initrd of an image by size and name.
+#include "lodestrap.h"
+
+#include <QLabel>
+
+namespace {
+
+QList<QRegularExpression> patternList(std::initializer_list<const char*> patterns)
+{
+    QList<QRegularExpression> list;
+    for (const char* pattern : patterns)
+        list << QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    return list;
+}
+
+QString baseName(const QString& path) { return path.mid(path.lastIndexOf('\\') + 1); }
+
+bool locateByName(lodestrap* window, QLabel* status, const QString& archivePath,
+                  const QString& destination, const QStringList& files, const QList<qint64>& sizes,
+                  quint64 above, quint64 atMost, const QList<QRegularExpression>& thinning,
+                  const QStringList& names, const char* copyingText)
+{
+    QStringList candidates;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const quint64 size = quint64(sizes.value(i));
+        if (size > above && size <= atMost)
+            candidates << files.at(i);
+    }
+    candidates = lodestrap::narrowByPatterns(candidates, thinning);
+    for (const QString& name : names) {
+        for (const QString& candidate : candidates) {
+            if (baseName(candidate).contains(name, Qt::CaseSensitive)) {
+                status->setText(QString(copyingText).arg(candidate));
+                return window->extractFile(candidate, destination, archivePath);
+            }
+        }
+    }
+    status->clear();
+    return false;
+}
+
+} // namespace
+
+// The order matters: narrowByPatterns applies them one after the other.
+const QList<QRegularExpression> ignorePatterns = patternList({
+    "isolinux.bin$",  "isolinux.cfg$",
+    "memtest$",       "memtest.bin$",
+    "memtest86$",     "memtest86.bin$",
+    "memtest+$",      "memtest+.bin$",
+    "memtest86+$",    "memtest86+.bin$",
+    "memtestplus$",   "memtestplus.bin$",
+    "memtest86plus$", "memtest86plus.bin$",
+    "mt86plus$",      "mt86+$",
+    "mt86.bin$",      "mt86plus.bin$",
+    "mt86+.bin$",     "system.map$",
+    ".efimg$",        ".html$",
+    ".jpg$",          ".png$",
+    ".pdf$",          ".pcx$",
+    ".rle$",          ".fnt$",
+    ".psd$",          ".xcf$",
+    ".bmp$",          ".svg$",
+    ".md5$",          ".md5sum$",
+    ".sha1$",         ".sha1sum$",
+    ".c32$",          ".sig$",
+    ".msg$",          ".cat$",
+    ".txt$",          ".tar$",
+});
+const QList<QRegularExpression> initrdNamePatterns = patternList({"initrd.gz$", "initrd.img$"});
+const QList<QRegularExpression> kernelNamePatterns = patternList({"bzImage$"});
+
+QStringList lodestrap::narrowByPatterns(const QStringList& paths,
+                                        const QList<QRegularExpression>& patterns)
+{
+    QStringList remaining = paths;
+    for (const QRegularExpression& pattern : patterns) {
+        if (remaining.size() <= 1)
+            break;
+        QStringList kept;
+        for (const QString& path : remaining)
+            if (!pattern.match(path).hasMatch())
+                kept << path;
+        // A pattern that would remove every path is passed over.
+        if (!kept.isEmpty())
+            remaining = kept;
+    }
+    return remaining;
+}
+
+QString lodestrap::narrowToOne(const QStringList& paths, const QList<QRegularExpression>& patterns)
+{
+    return paths.isEmpty() ? QString() : narrowByPatterns(paths, patterns).first();
+}
+
+bool lodestrap::locateKernel(const QString& archivePath, const QString& destination,
+                             const QStringList& files, const QList<qint64>& sizes)
+{
+    static const QStringList names = {"vmlinuz", "vmlinux", "bzImage", "kernel",
+                                      "sabayon", "gentoo",  "linux26", "linux24",
+                                      "bsd",     "unix",    "linux"};
+    pdesc1->setText(QString("Locating kernel file in %1").arg(archivePath));
+    return locateByName(this, pdesc1, archivePath, destination, files, sizes, 614400, 20971519,
+                        ignorePatterns + initrdNamePatterns, names, "Copying kernel file from %1");
+}
+
+bool lodestrap::locateInitrd(const QString& archivePath, const QString& destination,
+                             const QStringList& files, const QList<qint64>& sizes)
+{
+    static const QStringList names = {
+        "initrd.img.gz", "initrd.igz", "initrd.gz", "initrd.img", "initramfs.gz", "initramfs.img",
+        "initrd",        "initramfs",  "minirt",    "miniroot",   "sabayon.igz",  "gentoo.igz",
+        "archlive.img",  "rootfs.gz",  ".igz",      ".cgz",       ".img",         "rootfs",
+        "fs.gz",         "root.gz",    ".gz"};
+    pdesc1->setText(QString("Locating initrd file in %1").arg(archivePath));
+    return locateByName(this, pdesc1, archivePath, destination, files, sizes, 256000, 209715199,
+                        ignorePatterns + kernelNamePatterns, names, "Copying initrd file from %1");
+}

@@ -1,0 +1,22 @@
+// The archive tool's technical listing as text, and the test that keeps an
+// image's paths inside the directory they are copied to.
+#pragma once
+
+#include "lodestrap.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace listing {
+
+// A path of an image that may be joined to a base directory and handed to the
+// archive tool: relative, without ".." elements, and without the characters
+// that would change the tool's command line (quotes, wildcards, a leading
+// switch dash) or name a drive or stream (colons).
+bool isSafeImagePath(const QString& path);
+
+// The files, sizes and folders of a listing text; paths that fail
+// isSafeImagePath go to `refused` instead.
+ArchiveListing listingFromText(const QString& text, QStringList* refused = nullptr);
+
+} // namespace listing

@@ -1,0 +1,96 @@
+#include "imagefixture.h"
+
+#include "winfs.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+ImageTree::ImageTree() { QDir(dir.path()).mkpath("tree"); }
+
+QString ImageTree::hostPath(const QString& path) const
+{
+    return dir.path() + "/tree/" + QString(path).replace('\\', '/');
+}
+
+void ImageTree::file(const QString& path, const QByteArray& content)
+{
+    const QString host = hostPath(path);
+    QDir().mkpath(QFileInfo(host).path());
+    QFile f(host);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+QByteArray sizedContent(const QString& path, qint64 size)
+{
+    QByteArray content = path.toUtf8();
+    content.resize(size, 'k');
+    return content;
+}
+
+void ImageTree::sized(const QString& path, qint64 size) { file(path, sizedContent(path, size)); }
+
+void ImageTree::folder(const QString& path) { QDir().mkpath(hostPath(path)); }
+
+QString ImageTree::isoHostPath(const QString& name) const { return dir.path() + "/" + name; }
+
+QString ImageTree::build(const QString& name, const QStringList& extra)
+{
+    QProcess xorriso;
+    xorriso.setProcessChannelMode(QProcess::MergedChannels);
+    xorriso.start("xorriso", QStringList{"-as", "mkisofs", "-R", "-J", "-quiet"} + extra +
+                                 QStringList{"-o", isoHostPath(name), dir.path() + "/tree"});
+    if (!xorriso.waitForFinished(120000)) {
+        xorriso.kill(); // ends the process this helper started, by its handle
+        xorriso.waitForFinished();
+        return QString();
+    }
+    if (xorriso.exitCode() != 0) {
+        qWarning("xorriso: %s", xorriso.readAll().constData());
+        return QString();
+    }
+    return winfs::fromHostPath(isoHostPath(name));
+}
+
+QByteArray hostFile(const QString& hostPath)
+{
+    QFile f(hostPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray data = f.readAll();
+    if (data.isNull())
+        data = QByteArray("");
+    return data;
+}
+
+QStringList hostTree(const QString& hostDir)
+{
+    QStringList files;
+    QDirIterator it(hostDir, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(hostDir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+RunWindow::RunWindow()
+{
+    w.prepareWindow();
+    w.chosenDrive = "E:\\";
+    w.installDir = "E:\\";
+    w.kernelBootPath = "/ldskern";
+    w.initrdBootPath = "/ldsinit";
+    w.driveIdentity = "LABEL=STICK";
+}
+
+RunWindow::~RunWindow()
+{
+    if (!w.tempDir.isEmpty())
+        QDir(winfs::toHostPath(w.tempDir)).removeRecursively();
+}
+
+QStringList RunWindow::tempFiles() const { return hostTree(winfs::toHostPath(w.tempDir)); }

@@ -1,0 +1,47 @@
+// CD images built at test time with xorriso, and a window prepared for a run
+// onto the simulated drive E:.
+#pragma once
+
+#include "lodestrap.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class ImageTree {
+public:
+    ImageTree();
+    // A file of the image, with parent folders made as needed.
+    void file(const QString& path, const QByteArray& content);
+    // A file of `size` bytes that begins with its own path, so a copy tells
+    // where it came from.
+    void sized(const QString& path, qint64 size);
+    void folder(const QString& path);
+    // The host path of a file or folder of the tree.
+    QString hostPath(const QString& path) const;
+    // Builds the image (Rock Ridge and Joliet, plus `extra` switches) and
+    // returns its Windows path; empty when xorriso failed.
+    QString build(const QString& name = "image.iso", const QStringList& extra = {});
+    QString isoHostPath(const QString& name = "image.iso") const;
+
+private:
+    QTemporaryDir dir;
+};
+
+// Content of ImageTree::sized, for comparison.
+QByteArray sizedContent(const QString& path, qint64 size);
+// The whole content of a host file; a null array when it cannot be read.
+QByteArray hostFile(const QString& hostPath);
+// All files below a host directory, relative, with "/" separators, sorted.
+QStringList hostTree(const QString& hostDir);
+
+// A prepared window with the run state of a USB run onto E:\.
+class RunWindow {
+public:
+    RunWindow();
+    ~RunWindow();
+    lodestrap w;
+    // Files left in the run's temporary directory.
+    QStringList tempFiles() const;
+};

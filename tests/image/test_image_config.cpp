@@ -1,0 +1,161 @@
+// Default kernel options and boot menu entries read from real CD images,
+// where include lines are followed and files are chosen from the listing.
+#include "imagefixture.h"
+#include "support/testmachine.h"
+
+#include <QtTest>
+
+class ImageConfig : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void configuration_data();
+    void configuration();
+
+private:
+    TestMachine* machine = nullptr;
+    RunWindow* run = nullptr;
+};
+
+void ImageConfig::init()
+{
+    machine = new TestMachine;
+    run = new RunWindow;
+}
+
+void ImageConfig::cleanup()
+{
+    delete run;
+    delete machine;
+}
+
+static const char* const ubuntuTxt =
+    "default live\n"
+    "label live\n"
+    "  menu label ^Try Ubuntu without installing\n"
+    "  kernel /casper/vmlinuz\n"
+    "  append  file=/cdrom/preseed/ubuntu.seed boot=casper initrd=/casper/initrd.gz quiet splash "
+    "--\n"
+    "label check\n"
+    "  menu label ^Check disc for defects\n"
+    "  kernel /casper/vmlinuz\n"
+    "  append  boot=casper integrity-check initrd=/casper/initrd.gz quiet splash --\n";
+
+void ImageConfig::configuration_data()
+{
+    // Image files as "path|content"; then the default options and the
+    // entries' labels, kernels, initrds and options.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("defaultOptions");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("kernels");
+    QTest::addColumn<QStringList>("initrds");
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("isolinux.cfg includes menu.cfg includes txt.cfg")
+        << QStringList{"casper/vmlinuz|k",
+                       "casper/initrd.gz|i",
+                       "install/mt86plus|m",
+                       "isolinux/isolinux.cfg|# D-I config version 2.0\ninclude menu.cfg\n"
+                       "default vesamenu.c32\nlabel memtest\n  menu label Test ^memory\n"
+                       "  kernel /install/mt86plus\nlabel hd\n"
+                       "  menu label ^Boot from first hard disk\n  kernel chain.c32\n  append "
+                       "hd0\n",
+                       "isolinux/menu.cfg|menu title Installer\ninclude stdmenu.cfg\n"
+                       "include txt.cfg\n",
+                       "isolinux/stdmenu.cfg|menu background splash.png\n",
+                       QString("isolinux/txt.cfg|") + ubuntuTxt}
+        << "file=/cdrom/preseed/ubuntu.seed boot=casper quiet splash --"
+        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects",
+                       "^Boot from first hard disk"}
+        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz", "/ldskern"}
+        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz", "/ldsinit"}
+        << QStringList{"", "file=/cdrom/preseed/ubuntu.seed boot=casper  quiet splash --",
+                       "boot=casper integrity-check  quiet splash --", "hd0"};
+
+    QTest::newRow("stdmenu.cfg listed before menu.cfg")
+        << QStringList{"a/stdmenu.cfg|label from-std\nkernel /std/vmlinuz\nappend std=1\n",
+                       "isolinux/menu.cfg|label from-menu\nkernel /menu/vmlinuz\nappend menu=1\n",
+                       "isolinux/isolinux.cfg|include menu.cfg\n", "std/vmlinuz|k"}
+        << "std=1" << QStringList{"from-std"} << QStringList{"/std/vmlinuz"}
+        << QStringList{"/ldsinit"} << QStringList{"std=1"};
+
+    QTest::newRow("SYSLINUX wins over GRUB")
+        << QStringList{"boot/grub/menu.lst|title G\nkernel /boot/vmlinuz grubopt\n"
+                       "initrd /boot/initrd.gz\n",
+                       "isolinux/isolinux.cfg|label S\nkernel /boot/vmlinuz\n"
+                       "append initrd=/boot/initrd.gz sysopt\n",
+                       "boot/vmlinuz|k", "boot/initrd.gz|i"}
+        << "sysopt" << QStringList{"G", "S"} << QStringList{"/boot/vmlinuz", "/boot/vmlinuz"}
+        << QStringList{"/boot/initrd.gz", "/boot/initrd.gz"} << QStringList{"grubopt", "sysopt"};
+
+    QTest::newRow("GRUB menu only")
+        << QStringList{"boot/grub/menu.lst|title Live\n"
+                       "kernel /boot/vmlinuz root=CDLABEL=Live rootfstype=iso9660 quiet\n"
+                       "initrd /boot/initrd.gz\ntitle Safe\nkernel /boot/vmlinuz single\n",
+                       "boot/vmlinuz|k", "boot/initrd.gz|i"}
+        << "root=LABEL=STICK rootfstype=auto quiet" << QStringList{"Live", "Safe"}
+        << QStringList{"/boot/vmlinuz", "/boot/vmlinuz"}
+        << QStringList{"/boot/initrd.gz", "/ldsinit"}
+        << QStringList{"root=LABEL=STICK rootfstype=auto quiet", "single"};
+
+    const QString menu = "label a\nkernel /k/a\nlabel b\nkernel /k/b\n";
+    QTest::newRow("same menu in isolinux and syslinux")
+        << QStringList{"isolinux/isolinux.cfg|" + menu, "syslinux/syslinux.cfg|" + menu, "k/a|a",
+                       "k/b|b"}
+        << "" << QStringList{"a", "b"} << QStringList{"/k/a", "/k/b"}
+        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", ""};
+
+    QTest::newRow("a repeated label ends the list")
+        << QStringList{"syslinux/syslinux.cfg|label a\nkernel /k1\nlabel b\nkernel /k2\n"
+                       "label a\nkernel /k3\nlabel c\nkernel /k4\n"}
+        << "" << QStringList{"a", "b"} << QStringList{"/ldskern", "/ldskern"}
+        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", ""};
+
+    QTest::newRow("a file that includes itself")
+        << QStringList{"isolinux/isolinux.cfg|include isolinux.cfg\nlabel a\nkernel /k\n"
+                       "append x=1\n"}
+        << "x=1" << QStringList{"a"} << QStringList{"/ldskern"} << QStringList{"/ldsinit"}
+        << QStringList{"x=1"};
+
+    QTest::newRow("an include cycle through two files")
+        << QStringList{"isolinux/isolinux.cfg|include loop.cfg\nlabel a\nkernel /ka\n",
+                       "isolinux/loop.cfg|include /isolinux/isolinux.cfg\nlabel b\nkernel /kb\n"
+                       "append b=1\n"}
+        << "b=1" << QStringList{"a", "b"} << QStringList{"/ldskern", "/ldskern"}
+        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", "b=1"};
+
+    QTest::newRow("no configuration") << QStringList{"boot/vmlinuz|k"} << "" << QStringList{}
+                                      << QStringList{} << QStringList{} << QStringList{};
+}
+
+void ImageConfig::configuration()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, defaultOptions);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, kernels);
+    QFETCH(QStringList, initrds);
+    QFETCH(QStringList, options);
+    ImageTree tree;
+    for (const QString& file : files)
+        tree.file(file.section('|', 0, 0), file.section('|', 1).toUtf8());
+    const QString iso = tree.build();
+    QVERIFY(!iso.isEmpty());
+    const ArchiveListing l = run->w.listArchive(iso);
+    QCOMPARE(l.files.size(), files.size());
+
+    QCOMPARE(run->w.findKernelOptions(iso, l.files), defaultOptions);
+    const BootEntryLists e = run->w.extractBootEntries(iso, l.files);
+    QCOMPARE(e.labels, labels);
+    QCOMPARE(e.kernels, kernels);
+    QCOMPARE(e.initrds, initrds);
+    QCOMPARE(e.options, options);
+    // Every configuration copy is gone again; the chain is empty.
+    QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
+    QVERIFY(run->w.includeChain.isEmpty());
+}
+
+QTEST_MAIN(ImageConfig)
+#include "test_image_config.moc"

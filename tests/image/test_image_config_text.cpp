@@ -1,0 +1,265 @@
+// The readers of GRUB menus and SYSLINUX files, on configuration texts
+// written to the simulated machine (no image, so no include is followed).
+#include "lodestrap.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class ConfigText : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void preparedLines();
+    void words_data();
+    void words();
+    void rewrites_data();
+    void rewrites();
+    void defaultOptions_data();
+    void defaultOptions();
+    void grubMenu();
+    void syslinuxEntries_data();
+    void syslinuxEntries();
+    void hugeSingleLine();
+
+private:
+    QString fixture(const QByteArray& text);
+    TestMachine* machine = nullptr;
+    QTemporaryDir* dir = nullptr;
+    lodestrap* window = nullptr;
+    int written = 0;
+};
+
+void ConfigText::init()
+{
+    machine = new TestMachine;
+    dir = new QTemporaryDir;
+    window = new lodestrap;
+    window->kernelBootPath = "/ldskern";
+    window->initrdBootPath = "/ldsinit";
+    window->driveIdentity = "LABEL=STICK";
+}
+
+void ConfigText::cleanup()
+{
+    delete window;
+    delete dir;
+    delete machine;
+}
+
+QString ConfigText::fixture(const QByteArray& text)
+{
+    const QString host = dir->filePath(QString("c%1.cfg").arg(++written));
+    QFile f(host);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    f.close();
+    return winfs::fromHostPath(host);
+}
+
+void ConfigText::preparedLines()
+{
+    const QString path = fixture("  append quiet splash # safe mode  \r\n#only a comment\n\t"
+                                 "LABEL live\t\nkernel /a#b#c");
+    QCOMPARE(lodestrap::preparedLines(path),
+             QStringList({"append quiet splash", "", "LABEL live", "kernel /a"}));
+    QVERIFY(lodestrap::preparedLines("Z:\\no\\such\\file.cfg").isEmpty());
+}
+
+void ConfigText::words_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("path and options") << "/boot/vmlinuz root=/dev/sda1"
+                                      << "/boot/vmlinuz";
+    QTest::newRow("leading blanks") << " \t /casper/initrd.gz  x"
+                                    << "/casper/initrd.gz";
+    QTest::newRow("blank only") << " \t "
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void ConfigText::words()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QCOMPARE(lodestrap::firstWord(text), word);
+}
+
+void ConfigText::rewrites_data()
+{
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("rewritten");
+    const QString live = "root=CDLABEL=LiveCD rootfstype=iso9660 quiet";
+    QTest::newRow("label") << "LABEL=STICK" << live << "root=LABEL=STICK rootfstype=auto quiet";
+    QTest::newRow("no label") << "LABEL=None" << live << "root=LABEL=None rootfstype=auto quiet";
+    QTest::newRow("before a run") << "" << live << "root= rootfstype=auto quiet";
+    QTest::newRow("every occurrence")
+        << "UUID=0012-ABCD"
+        << "  root=CDLABEL=a root=CDLABEL=b rootfstype=iso9660 rootfstype=iso9660 "
+        << "root=UUID=0012-ABCD root=UUID=0012-ABCD rootfstype=auto rootfstype=auto";
+    // The identity is data: a backslash or dollar in a label stays as it is.
+    QTest::newRow("identity with pattern signs") << "LABEL=a\\1$0"
+                                                 << "root=CDLABEL=x"
+                                                 << "root=LABEL=a\\1$0";
+    QTest::newRow("case matters") << "LABEL=STICK"
+                                  << "ROOT=CDLABEL=x rootfstype=ISO9660"
+                                  << "ROOT=CDLABEL=x rootfstype=ISO9660";
+}
+
+void ConfigText::rewrites()
+{
+    QFETCH(QString, identity);
+    QFETCH(QString, options);
+    QFETCH(QString, rewritten);
+    window->driveIdentity = identity;
+    QCOMPARE(window->rewriteOptions(options), rewritten);
+}
+
+void ConfigText::defaultOptions_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("syslinux");
+    QTest::addColumn<QString>("grub");
+    QTest::newRow("append with initrd")
+        << QByteArray("label live\n kernel /casper/vmlinuz\n"
+                      " append initrd=/casper/initrd.gz boot=casper quiet --\n")
+        << "boot=casper quiet --"
+        << "";
+    QTest::newRow("initrd in the middle and capitals")
+        << QByteArray("LABEL x\nAPPEND boot=casper initrd=/i.gz   INITRD=/j.gz quiet\n")
+        << "boot=casper   quiet"
+        << "";
+    QTest::newRow("comment cut") << QByteArray("append quiet splash # safe mode\n")
+                                 << "quiet splash"
+                                 << "";
+    QTest::newRow("rewrites") << QByteArray("append root=CDLABEL=Live rootfstype=iso9660 ro\n")
+                              << "root=LABEL=STICK rootfstype=auto ro"
+                              << "";
+    QTest::newRow("first append decides")
+        << QByteArray("append\nappend first\nappend second\n") << "first"
+        << "";
+    QTest::newRow("linux lines are not read")
+        << QByteArray("label a\nlinux /vmlinuz\nlinux quiet\n") << ""
+        << "";
+    // The picker follows no include: such a file gives nothing.
+    QTest::newRow("include only") << QByteArray("include menu.cfg\ninclude txt.cfg\n") << ""
+                                  << "";
+    QTest::newRow("grub first kernel without options")
+        << QByteArray("title a\nkernel /boot/vmlinuz\ntitle b\nKERNEL /boot/vmlinuz quiet splash\n"
+                      "kernel /boot/vmlinuz other\n")
+        << ""
+        << "quiet splash";
+    QTest::newRow("grub rewrites")
+        << QByteArray("kernel /vmlinuz root=CDLABEL=X rootfstype=iso9660 # debug\n") << ""
+        << "root=LABEL=STICK rootfstype=auto";
+}
+
+void ConfigText::defaultOptions()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, syslinux);
+    QFETCH(QString, grub);
+    const QString path = fixture(text);
+    QCOMPARE(window->syslinuxAppendOptions(path, QString(), QStringList()), syslinux);
+    QCOMPARE(window->grubKernelOptions(path), grub);
+}
+
+void ConfigText::grubMenu()
+{
+    const QString path = fixture("title Live\n"
+                                 "kernel /boot/vmlinuz root=CDLABEL=Live rootfstype=iso9660 quiet\n"
+                                 "initrd /boot/initrd.gz\n"
+                                 "title Safe\n"
+                                 "kernel /boot/vmlinuz single\n"
+                                 "kernel /boot/other\n");
+    const BootEntryLists e = window->grubEntries(path);
+    QCOMPARE(e.labels, QStringList({"Live", "Safe", "Untitled Entry Grub 2"}));
+    QCOMPARE(e.kernels, QStringList({"/boot/vmlinuz", "/boot/vmlinuz", "/boot/other"}));
+    QCOMPARE(e.initrds, QStringList({"/boot/initrd.gz", "/ldsinit", "/ldsinit"}));
+    QCOMPARE(e.options, QStringList({"root=LABEL=STICK rootfstype=auto quiet", "single", ""}));
+    // A title after the last kernel line starts an entry of its own, and
+    // "title" goes wherever it stands in the label.
+    const BootEntryLists more =
+        window->grubEntries(fixture("kernel /k\nTITLE Subtitled\n  INITRD   /boot/x.gz  y\n"));
+    QCOMPARE(more.labels, QStringList({"Untitled Entry Grub 0", "Subd"}));
+    QCOMPARE(more.initrds, QStringList({"/ldsinit", "/boot/x.gz"}));
+    QCOMPARE(more.kernels, QStringList({"/k", "/ldskern"}));
+}
+
+void ConfigText::syslinuxEntries_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("kernels");
+    QTest::addColumn<QStringList>("initrds");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("menu label wins")
+        << QByteArray("label live\n  menu label ^Try it\n  kernel /casper/vmlinuz\n"
+                      "  append initrd=/casper/initrd.gz boot=casper quiet --\n")
+        << QStringList{"^Try it"} << QStringList{"/casper/vmlinuz"}
+        << QStringList{"/casper/initrd.gz"} << QStringList{"boot=casper quiet --"};
+    QTest::newRow("two initrd options")
+        << QByteArray("label a\nkernel /v\nappend initrd=/one.gz quiet initrd=/two.gz splash\n")
+        << QStringList{"a"} << QStringList{"/v"} << QStringList{"/two.gz"}
+        << QStringList{"quiet  splash"};
+    QTest::newRow("local disk merged into the next")
+        << QByteArray("label local\n  menu label Boot from first hard disk\n  localboot 0x80\n"
+                      "label live\n  kernel /casper/vmlinuz\n  append quiet\n"
+                      "label safe\n  kernel /casper/vmlinuz\n  append single\n")
+        << QStringList{"live", "safe"} << QStringList{"/casper/vmlinuz", "/casper/vmlinuz"}
+        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"quiet", "single"};
+    QTest::newRow("kernel before any label")
+        << QByteArray("KERNEL /boot/k\nAPPEND x=1\nLABEL b\nKERNEL /boot/k2\nKERNEL /boot/k3\n")
+        << QStringList{"Untitled Entry Syslinux 0", "b", "Untitled Entry Syslinux 2"}
+        << QStringList{"/boot/k", "/boot/k2", "/boot/k3"}
+        << QStringList{"/ldsinit", "/ldsinit", "/ldsinit"} << QStringList{"x=1", "", ""};
+    QTest::newRow("append without initrd keeps it")
+        << QByteArray("label a\nappend initrd=/i.gz\nappend quiet\n") << QStringList{"a"}
+        << QStringList{"/ldskern"} << QStringList{"/i.gz"} << QStringList{"quiet"};
+}
+
+void ConfigText::syslinuxEntries()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, kernels);
+    QFETCH(QStringList, initrds);
+    QFETCH(QStringList, options);
+    const BootEntryLists e = window->syslinuxEntries(fixture(text), QString(), QStringList());
+    QCOMPARE(e.labels, labels);
+    QCOMPARE(e.kernels, kernels);
+    QCOMPARE(e.initrds, initrds);
+    QCOMPARE(e.options, options);
+}
+
+void ConfigText::hugeSingleLine()
+{
+    // Ten megabytes in one line, with the interesting parts at its far end.
+    const QByteArray filler(10 * 1024 * 1024, 'x');
+    const QString append = fixture("append " + filler + " initrd=/i.gz root=CDLABEL=L end\n");
+    QCOMPARE(window->syslinuxAppendOptions(append, QString(), QStringList()),
+             QString(filler + " root=LABEL=STICK end"));
+    const BootEntryLists e = window->syslinuxEntries(append, QString(), QStringList());
+    QCOMPARE(e.initrds, QStringList({"/i.gz"}));
+    QCOMPARE(e.options.value(0), QString(filler + "  root=LABEL=STICK end"));
+
+    const QString kernel = fixture("kernel /k " + filler + "\n");
+    QCOMPARE(window->grubKernelOptions(kernel).size(), filler.size());
+    QCOMPARE(window->grubEntries(kernel).kernels, QStringList({"/k"}));
+
+    // Blanks everywhere: every position starts a try of the blank patterns.
+    QByteArray blanks;
+    for (int i = 0; i < 5 * 1024 * 1024; ++i)
+        blanks += " a";
+    const QString spaced = fixture("include" + blanks + ".cfg\nappend" + blanks + "\n");
+    QCOMPARE(window->syslinuxAppendOptions(spaced, QString(), QStringList()).size(),
+             blanks.trimmed().size());
+}
+
+QTEST_MAIN(ConfigText)
+#include "test_image_config_text.moc"
