@@ -174,6 +174,9 @@ public:
     QString lastError;
     // Configuration files on the include chain being read, so a cycle stops.
     QStringList includeChain;
+    // Included files still to be read in one reading of an image's menu, so
+    // a menu that includes the same files over and over still ends.
+    int includeBudget = 0;
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);

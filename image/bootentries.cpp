@@ -122,6 +122,9 @@ BootEntryLists lodestrap::includedEntries(const QString& includedName, const QSt
         // A file already on the include chain would be read for ever.
         if (includeChain.contains(file))
             continue;
+        if (includeBudget <= 0)
+            return BootEntryLists();
+        --includeBudget;
         const BootEntryLists entries = entriesOfFile(file, archivePath, imageFiles, false);
         if (entries.count() > 0)
             return entries;
@@ -163,6 +166,7 @@ BootEntryLists lodestrap::extractBootEntries(const QString& archivePath,
     pdesc1->setText("Extracting bootloader configuration");
     BootEntryLists gathered;
     includeChain.clear();
+    includeBudget = maxIncludedReads;
     for (const QString& name : grubNames)
         for (const QString& file : filesNamed(name, imageFiles))
             gathered.append(entriesOfFile(file, archivePath, imageFiles, true));

@@ -139,6 +139,9 @@ QString lodestrap::includedAppendOptions(const QString& includedName, const QStr
         // A file already on the include chain would be read for ever.
         if (includeChain.contains(file))
             continue;
+        if (includeBudget <= 0)
+            return QString();
+        --includeBudget;
         const QString copy = extractToTempCopy(file, archivePath, "cfg");
         if (copy.isEmpty())
             continue;
@@ -154,6 +157,7 @@ QString lodestrap::includedAppendOptions(const QString& includedName, const QStr
 
 QString lodestrap::findKernelOptions(const QString& archivePath, const QStringList& imageFiles)
 {
+    includeBudget = maxIncludedReads;
     QString grubOptions;
     for (const QString& name : grubNames) {
         for (const QString& file : filesNamed(name, imageFiles)) {

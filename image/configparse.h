@@ -14,6 +14,11 @@ namespace configparse {
 extern const QStringList grubNames;
 extern const QStringList syslinuxNames;
 
+// Included files read at most in one reading of an image's menus: far more
+// than any real menu includes, few enough that a menu which includes the
+// same files over and over still ends soon.
+constexpr int maxIncludedReads = 256;
+
 // A case-insensitive search pattern, and one that must match the whole line.
 QRegularExpression pattern(const char* text);
 QRegularExpression wholeLine(const char* text);

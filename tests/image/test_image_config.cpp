@@ -126,6 +126,21 @@ void ImageConfig::configuration_data()
         << "b=1" << QStringList{"a", "b"} << QStringList{"/ldskern", "/ldskern"}
         << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", "b=1"};
 
+    {
+        // Each level includes the next twice and nothing has options: without
+        // a bound on included reads this is 2^14 tool runs per reading.
+        QStringList menus;
+        const QString levels = "abcdefghijklmno";
+        for (int i = 0; i + 1 < levels.size(); ++i)
+            menus << QString("isolinux/l%1.cfg|include l%2.cfg\ninclude l%2.cfg\n")
+                         .arg(levels.at(i))
+                         .arg(levels.at(i + 1));
+        menus << QString("isolinux/l%1.cfg|label leaf\nkernel /leaf\n").arg(levels.back());
+        QTest::newRow("menus that include each other over and over")
+            << menus << "" << QStringList{"leaf"} << QStringList{"/ldskern"}
+            << QStringList{"/ldsinit"} << QStringList{""};
+    }
+
     QTest::newRow("no configuration") << QStringList{"boot/vmlinuz|k"} << "" << QStringList{}
                                       << QStringList{} << QStringList{} << QStringList{};
 }
