@@ -138,6 +138,10 @@ public:
     bool installBootloader();
     bool setupUsbBoot();
     bool setupHardDiskBoot();
+    bool addConfigSysMenu();
+    bool addBootIniEntry();
+    bool addBcdEntry();
+    QString grubMenuText() const;
     static QString syslinuxConfigText(const QString& kernelBootPath,
                                       const QString& initrdBootPath,
                                       const QString& kernelOptions,

@@ -1,8 +1,210 @@
+// Makes the hard disk boot the installation: a GRUB4DOS loader in the system
+// drive's root, its menu, the uninstall record, and one entry in the Windows
+// boot menu by the means the running Windows version uses.
 #include "lodestrap.h"
+
+#include "app/startup.h"
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+std::wstring key(const char* k) { return QString(k).toStdWString(); }
+
+QString readText(const QString& path)
+{
+    QByteArray data;
+    if (!winfs::read(path, &data))
+        return QString();
+    QString text = QString::fromLocal8Bit(data);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+// Puts the working file in place of a Windows boot file; the boot file
+// normally exists, so the first copy fails and the second one replaces it.
+bool replaceBootFile(const QString& working, const QString& target)
+{
+    if (winfs::copy(working, target))
+        return true;
+    winfs::remove(target);
+    return winfs::copy(working, target);
+}
+
+// The identifier bcdedit names in braces, without them.
+QString bcdIdentifier(const QString& output)
+{
+    QString text = output;
+    text.replace('{', '\n').replace('}', '\n');
+    for (const QString& piece : text.split('\n'))
+        if (piece.contains('-'))
+            return piece;
+    return QString();
+}
+
+} // namespace
+
+QString lodestrap::grubMenuText() const
+{
+    // Values go in at once, so text inside a value is never taken for a
+    // placeholder.
+    QString text = QString("default 0\ntimeout 10\n\ntitle Morva\nfind --set-root %3\n%1 %2 %3 %4\n%5 %6 %7\nboot\n")
+                       .arg(kernelKeyword, QString(), kernelBootPath, kernelOptions, initrdKeyword,
+                            initrdBootPath, QString());
+    for (int i = 0; i < entryKernels.size(); ++i) {
+        text += QString("\ntitle %1\nfind --set-root %2\nkernel %2 %4\ninitrd %3\nboot\n")
+                    .arg(QString(entryLabels.value(i)).remove('^'), entryKernels.value(i),
+                         entryInitrds.value(i), entryOptions.value(i));
+    }
+    return text;
+}
 
 bool lodestrap::setupHardDiskBoot()
 {
-    return failRun(tr("Installing the boot loader"),
-                   tr("Installing onto the hard disk is not available in this version of Morva; "
-                      "choose \"USB Drive\"."));
+    const QString step = tr("Installing the boot loader");
+    const QString programCopy = chosenDrive + "lodstrap.exe";
+    if (winfs::exists(programCopy))
+        winfs::remove(programCopy);
+    if (!winfs::copy(programFilePath, programCopy))
+        return failRun(step, tr("%1 could not be copied to %2.").arg(programFilePath, programCopy));
+    platform::setPermissiveAccess(winfs::w(programCopy));
+
+    for (const char* loader : {"ldsldr", "ldsldr.mbr", "ldsldr.exe"})
+        if (!installResource(loader, chosenDrive + loader))
+            return failRun(step, lastError);
+
+    const QString menu = installDir + "menu.lst";
+    winfs::remove(menu);
+    if (!winfs::writeText(menu, grubMenuText() + "\n"))
+        return failRun(step, tr("%1 could not be written.").arg(menu));
+
+    const QString uninstaller = winfs::nativeSeparators(programCopy);
+    const std::wstring uninstall = key(startup::uninstallKey);
+    platform::registrySetValue(uninstall, L"Location", winfs::w(chosenDrive));
+    platform::registrySetValue(uninstall, L"DisplayName", L"Morva");
+    platform::registrySetValue(uninstall, L"UninstallString", winfs::w(uninstaller));
+    if (!platform::registrySetValue(key(startup::runOnceKey), L"Morva Uninstaller", winfs::w(uninstaller)))
+        return failRun(step, tr("The uninstall record could not be written to the registry."));
+
+    bool ok = true;
+    switch (platform::windowsVersion()) {
+    case platform::WindowsVersion::Win32s:
+    case platform::WindowsVersion::Win95:
+    case platform::WindowsVersion::Win98:
+    case platform::WindowsVersion::WinMe:
+        ok = addConfigSysMenu();
+        break;
+    case platform::WindowsVersion::NT:
+    case platform::WindowsVersion::W2000:
+    case platform::WindowsVersion::XP:
+    case platform::WindowsVersion::W2003:
+        ok = addBootIniEntry();
+        break;
+    case platform::WindowsVersion::Vista:
+        ok = addBcdEntry();
+        break;
+    case platform::WindowsVersion::Other:
+        ok = addConfigSysMenu() && addBootIniEntry() && addBcdEntry();
+        break;
+    }
+    if (!ok)
+        return failRun(step, lastError);
+    showCompletionPage();
+    return true;
+}
+
+bool lodestrap::addConfigSysMenu()
+{
+    const QString configSys = chosenDrive + "config.sys";
+    platform::setFileAttributes(winfs::w(configSys), platform::AttrNormal);
+    const QString backup = installDir + "config.sys";
+    if (!winfs::exists(backup) && winfs::exists(configSys) && !winfs::copy(configSys, backup)) {
+        lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(configSys, backup);
+        return false;
+    }
+    const QString text = QString("[menu]\nmenucolor=15,0\nmenuitem=windows,Windows\nmenuitem=grub,Morva\n"
+                                 "menudefault=windows,30\n[grub]\ndevice=ldsldr.exe\n[windows]\n%1")
+                             .arg(readText(configSys));
+    const QString working = installDir + "confignw.txt";
+    if (!winfs::writeText(working, text + "\n") || !replaceBootFile(working, configSys)) {
+        lastError = tr("%1 could not be written.").arg(configSys);
+        return false;
+    }
+    return true;
+}
+
+bool lodestrap::addBootIniEntry()
+{
+    const QString bootIni = chosenDrive + "boot.ini";
+    platform::setFileAttributes(winfs::w(bootIni), platform::AttrNormal);
+    const QString backup = installDir + "boot.ini";
+    if (!winfs::exists(backup) && winfs::exists(bootIni) && !winfs::copy(bootIni, backup)) {
+        lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(bootIni, backup);
+        return false;
+    }
+    static const QRegularExpression timeoutLine(
+        QRegularExpression::anchoredPattern("\\s{0,}timeout.{0,}"), QRegularExpression::CaseInsensitiveOption);
+    QStringList lines = winfs::readLines(bootIni);
+    for (QString& line : lines) {
+        if (timeoutLine.match(line).hasMatch()) {
+            line = "timeout=15";
+            break;
+        }
+    }
+    const QString text = QString("%1\n%2=\"Morva\"")
+                             .arg(lines.join('\n'), winfs::nativeSeparators(chosenDrive + "ldsldr.mbr"));
+    const QString working = installDir + "bootnw.txt";
+    if (!winfs::writeText(working, text + "\n") || !replaceBootFile(working, bootIni)) {
+        lastError = tr("%1 could not be written.").arg(bootIni);
+        return false;
+    }
+    return true;
+}
+
+bool lodestrap::addBcdEntry()
+{
+    const QString launcher = installDir + "emtxfile.exe";
+    if (!installResource("emtxfile.exe", launcher))
+        return false;
+    const QString create = installDir + "vbcdedit.bat";
+    const QString capture = installDir + "tmpbcdid";
+    if (!winfs::writeText(create, QString("bcdedit /create /d \"Morva\" /application bootsector > %1tmpbcdid\n")
+                                      .arg(installDir))) {
+        lastError = tr("%1 could not be written.").arg(create);
+        return false;
+    }
+    runExternalApp(create, QString());
+    QString output = readText(capture);
+    bool arch64 = false;
+    if (!(output.contains('{') && output.contains('}') && output.contains('-'))) {
+        // A 32-bit program on 64-bit Windows sees no bcdedit; the 64-bit
+        // launcher does.
+        runExternalApp(launcher, QString("%1vbcdedit.bat runas").arg(installDir));
+        output = readText(capture);
+        arch64 = true;
+    }
+    const QString id = bcdIdentifier(output);
+    platform::registrySetValue(key(startup::uninstallKey), L"WArch64", arch64 ? L"true" : L"false");
+    if (id.isEmpty()) {
+        lastError = tr("The Windows boot menu entry could not be created: bcdedit named no new entry.");
+        return false;
+    }
+    const QString second = installDir + "vbcdedt2.bat";
+    const QString undo = installDir + "vbcdundo.bat";
+    if (!winfs::writeText(second, QString("bcdedit /set {%1} device boot\nbcdedit /set {%1} path \\ldsldr.mbr\n"
+                                          "bcdedit /displayorder {%1} /addlast\nbcdedit /timeout 30\n")
+                                      .arg(id)) ||
+        !winfs::writeText(undo, QString("bcdedit /delete {%1}\n").arg(id))) {
+        lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
+        return false;
+    }
+    const ExternalAppResult set = arch64 ? runExternalApp(launcher, QString("%1vbcdedt2.bat runas").arg(installDir))
+                                         : runExternalApp(second, QString());
+    if (!set.started) {
+        lastError = tr("The Windows boot menu entry could not be set up: %1").arg(set.error);
+        return false;
+    }
+    return true;
 }

@@ -1,0 +1,176 @@
+// Installations onto the hard disk: the loader, its menu, the uninstall
+// record and the Windows boot menu entry of each Windows version, and their
+// removal.
+#include "app/startup.h"
+#include "runfixture.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+class TestHardDisk : public QObject {
+    Q_OBJECT
+private slots:
+    void loaderMenuAndRecord();
+    void bootIniOnXp();
+    void configSysOn98();
+    void bcdStore_data();
+    void bcdStore();
+    void installThenRemove();
+
+private:
+    QTemporaryDir files;
+    QTemporaryDir tools;
+    std::unique_ptr<TestMachine> machine;
+    QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
+    void install(const QString& version, bool wow64, const std::function<void()>& seed = {});
+    QString registry(const char* key, const QString& name) const
+    {
+        QSettings reg(machine->registryFile(), QSettings::IniFormat);
+        return reg.value(QString(key).replace('\\', '/') + "/" + name).toString();
+    }
+    QStringList bcdeditCalls() const
+    {
+        return QString::fromUtf8(readHostFile(tools.path() + "/bcdedit.log")).split('\n', Qt::SkipEmptyParts);
+    }
+};
+
+static const QByteArray xpBootIni =
+    "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
+    "[operating systems]\r\n Timeout = 5\r\n"
+    "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
+
+void TestHardDisk::install(const QString& version, bool wow64, const std::function<void()>& seed)
+{
+    // A bcdedit that only 64-bit programs see, recording what it was asked.
+    QFile::remove(tools.path() + "/bcdedit.log");
+    writeHostFile(tools.path() + "/bcdedit",
+                  "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/bcdedit.log\"\n"
+                  "case \"$1\" in /create) echo 'The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was "
+                  "successfully created.';; *) echo 'The operation completed successfully.';; esac\n");
+    QFile::setPermissions(tools.path() + "/bcdedit",
+                          QFile::permissions(tools.path() + "/bcdedit") | QFileDevice::ExeOwner);
+    machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}},
+                                  version, QString("[commands64]\nbcdedit=%1/bcdedit\n").arg(tools.path()),
+                                  {{"wow64", wow64 ? "true" : "false"}}));
+    if (seed)
+        seed();
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel());
+    writeHostFile(files.path() + "/initrd", fakeInitrd());
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget("Hard Disk");
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
+                      winfs::fromHostPath(files.path() + "/initrd"), "quiet");
+    BoxAnswerer answers;
+    page.pressOk();
+    QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    QCOMPARE(w.installDir, QString("C:\\lodstrap\\"));
+    QCOMPARE(w.kernelBootPath, QString("/lodstrap/ldskern"));
+    QVERIFY(page.text("rebootmsgtext").contains("select the Morva menu entry to boot"));
+    QVERIFY(page.visible("frebootbutton"));
+}
+
+void TestHardDisk::loaderMenuAndRecord()
+{
+    install("XP", false);
+    QCOMPARE(readHostFile(c("lodstrap.exe")), QByteArray("the program itself"));
+    for (const char* loader : {"ldsldr", "ldsldr.mbr", "ldsldr.exe"}) {
+        QFile resource(QString(":/") + loader);
+        resource.open(QIODevice::ReadOnly);
+        QCOMPARE(readHostFile(c(loader)), resource.readAll());
+    }
+    QCOMPARE(readHostFile(c("lodstrap/ldskern")), fakeKernel());
+    QCOMPARE(readHostFile(c("lodstrap/menu.lst")),
+             QByteArray("default 0\r\ntimeout 10\r\n\r\ntitle Morva\r\nfind --set-root /lodstrap/ldskern\r\n"
+                        "kernel  /lodstrap/ldskern quiet\r\ninitrd /lodstrap/ldsinit \r\nboot\r\n\r\n"));
+    const char* uninstall = startup::uninstallKey;
+    QCOMPARE(registry(uninstall, "Location"), QString("C:\\"));
+    QCOMPARE(registry(uninstall, "DisplayName"), QString("Morva"));
+    QCOMPARE(registry(uninstall, "UninstallString"), QString("C:\\lodstrap.exe"));
+    QCOMPARE(registry(startup::runOnceKey, "Morva Uninstaller"), QString("C:\\lodstrap.exe"));
+}
+
+void TestHardDisk::bootIniOnXp()
+{
+    install("XP", false, [this] { writeHostFile(c("boot.ini"), xpBootIni); });
+    QCOMPARE(readHostFile(c("lodstrap/boot.ini")), xpBootIni);
+    QCOMPARE(readHostFile(c("boot.ini")),
+             QByteArray("[boot loader]\r\ntimeout=15\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
+                        "[operating systems]\r\n Timeout = 5\r\n"
+                        "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n"
+                        "C:\\ldsldr.mbr=\"Morva\"\r\n"));
+    for (const char* absent : {"config.sys", "lodstrap/emtxfile.exe", "lodstrap/vbcdedit.bat"})
+        QVERIFY2(!QFile::exists(c(absent)), absent);
+}
+
+void TestHardDisk::configSysOn98()
+{
+    install("98", false, [this] { writeHostFile(c("config.sys"), "DEVICE=C:\\WINDOWS\\HIMEM.SYS\r\n"); });
+    QCOMPARE(readHostFile(c("lodstrap/config.sys")), QByteArray("DEVICE=C:\\WINDOWS\\HIMEM.SYS\r\n"));
+    QCOMPARE(readHostFile(c("config.sys")),
+             QByteArray("[menu]\r\nmenucolor=15,0\r\nmenuitem=windows,Windows\r\nmenuitem=grub,Morva\r\n"
+                        "menudefault=windows,30\r\n[grub]\r\ndevice=ldsldr.exe\r\n[windows]\r\n"
+                        "DEVICE=C:\\WINDOWS\\HIMEM.SYS\r\n\r\n"));
+    QVERIFY(!QFile::exists(c("boot.ini")));
+    QVERIFY(bcdeditCalls().isEmpty());
+}
+
+void TestHardDisk::bcdStore_data()
+{
+    QTest::addColumn<bool>("wow64");
+    QTest::addColumn<QString>("arch64");
+    QTest::newRow("64-bit Windows: through the launcher") << true << "true";
+    QTest::newRow("32-bit Windows: directly") << false << "false";
+}
+
+void TestHardDisk::bcdStore()
+{
+    QFETCH(bool, wow64);
+    QFETCH(QString, arch64);
+    install("Vista", wow64);
+    const QString id = "6a2f0c1e-1b2c-11ee-9f00-00155d000001";
+    QCOMPARE(bcdeditCalls(), QStringList({"/create /d Morva /application bootsector",
+                                          QString("/set {%1} device boot").arg(id),
+                                          // The layer hands host programs "/" for "\\".
+                                          QString("/set {%1} path /ldsldr.mbr").arg(id),
+                                          QString("/displayorder {%1} /addlast").arg(id), "/timeout 30"}));
+    QCOMPARE(registry(startup::uninstallKey, "WArch64"), arch64);
+    QVERIFY(readHostFile(c("lodstrap/vbcdedt2.bat")).contains(QString("bcdedit /set {%1} path \\ldsldr.mbr\r\n").arg(id).toUtf8()));
+    QCOMPARE(readHostFile(c("lodstrap/vbcdundo.bat")), QString("bcdedit /delete {%1}\r\n").arg(id).toUtf8());
+    QVERIFY(QFile::exists(c("lodstrap/emtxfile.exe")));
+    QVERIFY(!QFile::exists(c("boot.ini")) && !QFile::exists(c("config.sys")));
+    const QStringList log = machine->logLines();
+    QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), wow64 ? 1 : 0);
+}
+
+void TestHardDisk::installThenRemove()
+{
+    install("XP", false, [this] {
+        writeHostFile(c("boot.ini"), xpBootIni);
+        writeHostFile(c("lodstrap/notes.txt"), "left by the installation");
+    });
+    // The removal offer at the next start, accepted.
+    BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
+    QCOMPARE(startup::run(*qApp), 0);
+    QCOMPARE(answers.titles, QStringList({"Morva Uninstaller", "Uninstallation Complete"}));
+    QCOMPARE(readHostFile(c("boot.ini")), xpBootIni);
+    for (const char* gone : {"ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodstrap"})
+        QVERIFY2(!QFile::exists(c(gone)), gone);
+    QVERIFY(QFile::exists(c("lodstrap.exe")));
+    QCOMPARE(registry(startup::uninstallKey, "Location"), QString());
+    QCOMPARE(registry(startup::runOnceKey, "Morva Uninstaller"), QString());
+}
+
+QTEST_MAIN(TestHardDisk)
+#include "test_hard_disk.moc"
