@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="be">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Жорсткі дыск</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-назапашвальнік</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Дыскета</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Адкрыць файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Адкрыць файл ядра</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Адкрыць файл initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Адкрыць файл канфігурацыі загрузчыка</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Вітаем у &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — усталёўшчыку загрузных Live-сістэм Morva. Парадак працы:&lt;ol&gt;&lt;li&gt;Выберыце дыстрыбутыў і версію для спампоўвання ў спісе вышэй або ўкажыце файлы для загрузкі ўручную ніжэй.&lt;/li&gt;&lt;li&gt;Выберыце тып усталёўкі і націсніце «OK», каб пачаць усталёўку.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU — свабодны дыстрыбутыў на аснове Fedora, працоўны стол якога складаецца толькі са свабодных праграм.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Гэты вобраз прызначаны толькі для ўсталёўкі; як Live-сістэма ён не запускаецца.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic — Live-сістэма для мастакоў і актывістаў з праграмамі для працы з гукам, відэа і струменевым вяшчаннем, якая запускаецца проста з назапашвальніка.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense — свабодны дыстрыбутыў на аснове Debian і Ubuntu, з якога выдалены ўсе несвабодныя кампаненты.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Гэта Live CD з распаўсюджанымі ўтылітамі; з яго таксама можна ўсталяваць сістэму на жорсткі дыск.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live — Live-сістэма, якая паказвае працоўны стол GNUstep і яго сродкі распрацоўкі.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux — Live-сістэма для музыкаў з праграмамі для запісу, рэдагавання і складання музыкі.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Для выпуску 1.0R4 на DVD патрэбны USB-назапашвальнік аб&apos;ёмам не менш за 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO — свабодны дыстрыбутыў з Аргенціны, які збіраецца з зыходнага кода асобна для кожнага сямейства працэсараў.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Патрэбны USB-назапашвальнік аб&apos;ёмам не менш за 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>У Morva няма адраса для спампоўвання %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Не ўдалося стварыць часовы файл у %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Памылка ўсталёўкі</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Збой на этапе «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Не ўдалося скапіраваць %1 у %2 (назапашвальнік запоўнены або абаронены ад запісу?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Падрыхтоўка назапашвальніка</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Не ўдалося стварыць папку %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Капіраванне файлаў загрузкі</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Выманне і капіраванне файлаў</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Спампоўванне і ўсталёўка %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Устаўце USB-назапашвальнік</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB-назапашвальнікі не знойдзены. Калі USB-назапашвальнік ужо ўстаўлены, паспрабуйце перафарматаваць яго ў FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Выберыце дыстрыбутыў</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Трэба выбраць дыстрыбутыў для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Выберыце файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Трэба выбраць файл вобраза дыска для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Выберыце файл ядра і/або initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Трэба выбраць файл ядра і/або initrd для загрузкі.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Файл вобраза дыска не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Указаны файл вобраза дыска %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Файл ядра не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Указаны файл ядра %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Файл initrd не знойдзены</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Указаны файл initrd %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Не ўказаны адрас для спампоўвання.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Не ўдалося спампаваць %1: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>не ўдалося выдаліць ужо наяўны файл %1.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>не ўдалося запусціць сеткавую бібліятэку.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Спампоўванне файлаў, пачакайце...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Спампавана:&lt;/b&gt; 0 байтаў</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 не з&apos;яўляецца адрасам HTTP, HTTPS або FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>у адрасе %1 не ўказаны сервер.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>не ўдалося стварыць часовы файл у %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>не ўдалося запісаць %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>колькасць перанакіраванняў перавысіла %1.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>сервер адказаў кодам %1, але не ўказаў новы адрас.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>сервер адказаў кодам %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>злучэнне перарвалася, атрымана байтаў: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>сервер %1 не знойдзены.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>не ўдалося падлучыцца да сервера.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>даныя не паступалі на працягу %1 с.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>злучэнне перарвалася, атрымана байтаў: %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>сервер адмовіў ва ўваходзе.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>на серверы няма такога файла.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>сервер забараніў доступ да файла.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>не ўдалося праверыць сертыфікат сервера.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>не ўдалося прачытаць давераныя сертыфікаты, таму сертыфікат сервера не ўдалося праверыць.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>не ўдалося ўстанавіць абароненае злучэнне.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>не ўдалося перамясціць файл у %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Спампавана (байтаў):&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Не ўдалося запісаць архіватар у %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Шлях %1 змяшчае двукоссе, а ў шляхах Windows яно недапушчальнае.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Не ўдалося запусціць архіватар: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Архіватар паведаміў пра памылку %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Выманне файлаў, пачакайце...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Архіў:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Вынята файлаў:&lt;/b&gt; 0 з %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Крыніца:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Вынята файлаў:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Для вобраза %1 не выбраны мэтавы назапашвальнік.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Не ўдалося прачытаць вобраз %1: гэта не вобраз CD, або ён пашкоджаны.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>Вобраз %1, магчыма, пашкоджаны: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>У вобразе %1 не знойдзена ядро Linux, або яго не ўдалося скапіраваць у %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>У вобразе %1 не знойдзены initrd, або яго не ўдалося скапіраваць у %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Гэтыя шляхі з вобраза выйшлі б за межы назапашвальніка або змянілі б каманду архіватара, таму яны прапушчаны: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Пасля перазагрузкі выберыце для загрузкі пункт меню Morva.%1
+Перазагрузіць зараз?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Пасля перазагрузкі выберыце загрузку з USB у загрузачным меню BIOS.%1
+Перазагрузіць зараз?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Збой)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>Усталёўка не завершана.
+Збой на этапе «%1»: %2
+Націсніце «Выхад», каб закрыць Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Усталёўка загрузчыка</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 ужо існуе. Перазапісаць?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Файл %1 ужо існуе. Націсніце «Yes to All», каб перазапісаць яго і больш не атрымліваць гэтага пытання, «Yes», каб вырашаць асобна для кожнага файла, або «No», каб захаваць наяўную версію. Калі сумняваецеся, націсніце «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>У праграме няма рэсурсу з назвай %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Не ўдалося запісаць %1 (назапашвальнік запоўнены або абаронены ад запісу?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Не ўдалося запусціць усталёўшчык SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Усталёўшчыку SYSLINUX не ўдалося зрабіць %1 загрузным (код завяршэння %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Не ўдалося скапіраваць %1 у %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Не ўдалося запісаць у рэестр звесткі для выдалення праграмы.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Не ўдалося стварыць рэзервовую копію %1 у %2; файл пакінуты без змен.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Не ўдалося стварыць пункт меню загрузкі Windows: bcdedit не паведаміў пра новы запіс.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Не ўдалося запісаць сцэнарыі наладкі загрузкі ў %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Не ўдалося наладзіць пункт меню загрузкі Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Выбраць са спіса падтрымліваемых дыстрыбутываў</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Дыстрыбутыў</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Указаць файл вобраза дыска для загрузкі</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Вобраз дыска</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Указаць ядро і initrd для загрузкі ўручную</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Уручную</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасаваць</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Выберыце мэтавы назапашвальнік для ўсталёўкі</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Назапашвальнік:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Выберыце тып мэтавай прылады</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тып:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Выберыце версію дыстрыбутыва</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Выбраць файл вобраза дыска</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Выберыце тып вобраза дыска</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Укажыце файл вобраза дыскеты ці жорсткага дыска або вобраза CD (ISO) для загрузкі</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Укажыце файл ядра для загрузкі</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Выбраць файл ядра</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Ядро:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Укажыце файл initrd для загрузкі</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Выбраць файл initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Выбраць файл syslinux.cfg або isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Укажыце параметры і опцыі, якія перадаюцца ядру</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр паказвае ўсе назапашвальнікі ў выплыўным спісе «Назапашвальнік». Уключайце яго, толькі калі ведаеце, што робіце: з гэтым параметрам усталёўка, хутчэй за ўсё, не ўдасца або можа выклікаць праблемы з загрузкай сістэмы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Паказаць усе назапашвальнікі (асцярожна)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр фарматуе выбраны назапашвальнік і сцірае ўсе даныя на ім. Для звычайнага USB-назапашвальніка ён не патрэбны.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Фарматаваць назапашвальнік (сцірае даныя)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Усталёўка завершана, перазагрузка</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Усталёўка загрузчыка</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Выманне і капіраванне файлаў</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Спампоўванне файлаў</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выхад</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Перазагрузіць</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Выдаленне %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>Праграма %1 ужо ўсталявана. Выдаліць наяўную версію?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Выдаленне завершана</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Праграма %1 выдалена.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-Laufwerk</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Diskette</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Datenträgerabbild öffnen</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Kernel-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Initrd-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Bootloader-Konfigurationsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installationsprogramm zum Starten von Live-Systemen. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben in der Liste eine Distribution und Version zum Herunterladen aus, oder geben Sie unten von Hand die zu ladenden Dateien an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie auf OK, um die Installation zu beginnen.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU ist eine freie Distribution auf Grundlage von Fedora mit einer Arbeitsumgebung, die nur aus freier Software besteht.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Dieses Abbild dient nur zur Installation; es läuft nicht als Live-System.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic ist ein Live-System für Künstler und Aktivisten mit Software für Ton, Video und Streaming, die direkt vom Laufwerk läuft.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense ist eine freie Distribution auf Grundlage von Debian und Ubuntu, aus der jede unfreie Komponente entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Dies ist eine Live-CD mit gängigen Werkzeugen; sie kann das System auch auf die Festplatte installieren.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live ist ein Live-System, das die GNUstep-Arbeitsumgebung und ihre Entwicklungswerkzeuge zeigt.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux ist ein Live-System für Musiker mit Software zum Aufnehmen, Bearbeiten und Komponieren von Musik.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Für die DVD-Ausgabe 1.0R4 braucht das USB-Laufwerk mindestens 2 GB.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO ist eine freie Distribution aus Argentinien, die für jede Prozessorfamilie aus dem Quellcode gebaut wird.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Das USB-Laufwerk braucht mindestens 2 GB.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva hat keinen Download für %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>In %1 konnte keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Schritt „%1“ fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden (ist das Laufwerk voll oder schreibgeschützt?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Laufwerk vorbereiten</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Bootdateien kopieren</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Dateien entpacken und kopieren</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>%1 herunterladen und installieren</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>USB-Stick einstecken</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Es wurden keine USB-Sticks gefunden. Wenn Sie bereits ein USB-Laufwerk eingesteckt haben, versuchen Sie, es mit FAT32 neu zu formatieren.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Distribution auswählen</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Sie müssen eine zu ladende Distribution auswählen.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Datenträgerabbild auswählen</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Sie müssen ein zu ladendes Datenträgerabbild auswählen.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Kernel- und/oder Initrd-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Sie müssen eine zu ladende Kernel- und/oder Initrd-Datei auswählen.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Datenträgerabbild nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Das angegebene Datenträgerabbild %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Kernel-Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Die angegebene Kernel-Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Initrd-Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Die angegebene Initrd-Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Für den Download wurde keine Adresse angegeben.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Der Download von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>die bereits vorhandene Datei %1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>die Netzwerkbibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Dateien werden heruntergeladen, bitte warten...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; 0 Byte</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 ist keine HTTP-, HTTPS- oder FTP-Adresse.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 nennt keinen Server.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>in %1 konnte keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>der Server hat mehr als %1-mal weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>der Server antwortete mit %1, ohne eine neue Adresse zu nennen.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>die Verbindung brach nach %1 von %2 Byte ab.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>der Server %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>es konnte keine Verbindung zum Server hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>%1 Sekunden lang kamen keine Daten an.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>die Verbindung brach nach %1 Byte ab.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>der Server hat die Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>der Server hat keine solche Datei.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>der Server hat den Zugriff auf die Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>das Zertifikat des Servers konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>die vertrauenswürdigen Zertifikate konnten nicht gelesen werden, daher konnte das Zertifikat des Servers nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>es konnte keine sichere Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>die Datei konnte nicht nach %1 verschoben werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1 von %2 Byte</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Das Archivprogramm konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Der Pfad %1 enthält ein doppeltes Anführungszeichen, was in keinem Windows-Pfad möglich ist.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Das Archivprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Das Archivprogramm meldete den Fehler %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Dateien werden entpackt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archiv:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Entpackt:&lt;/b&gt; 0 von %1 Dateien</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Quelle:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Ziel:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Entpackt:&lt;/b&gt; %1 von %2 Dateien</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Für das Abbild %1 wurde kein Ziellaufwerk gewählt.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Das Abbild %1 konnte nicht gelesen werden: Es ist kein CD-Abbild oder es ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>Das Abbild %1 ist möglicherweise beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Im Abbild %1 wurde kein Linux-Kernel gefunden, oder er konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Im Abbild %1 wurde keine Initrd gefunden, oder sie konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Diese Pfade des Abbilds würden das Laufwerk verlassen oder den Befehl des Archivprogramms verändern und wurden daher ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Wählen Sie nach dem Neustart den Morva-Menüeintrag zum Starten.%1
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Wählen Sie nach dem Neustart im BIOS-Bootmenü die Option zum Starten von USB.%1
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>Die Installation wurde nicht abgeschlossen.
+Schritt „%1“ fehlgeschlagen: %2
+Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Bootloader installieren</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Die Datei %1 existiert bereits. Klicken Sie auf „Yes to All“, um sie zu überschreiben, ohne erneut gefragt zu werden, auf „Yes“, um für jede Datei einzeln zu entscheiden, und auf „No“, um Ihre vorhandene Version zu behalten. Im Zweifel klicken Sie auf „Yes to All“.</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>Das Programm enthält keine Ressource namens %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>%1 konnte nicht geschrieben werden (ist das Laufwerk voll oder schreibgeschützt?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Das SYSLINUX-Installationsprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Das SYSLINUX-Installationsprogramm konnte %1 nicht startfähig machen (Exit-Code %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Der Deinstallationseintrag konnte nicht in die Registrierung geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>%1 konnte nicht nach %2 gesichert werden; die Datei blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Der Eintrag im Windows-Bootmenü konnte nicht angelegt werden: bcdedit meldete keinen neuen Eintrag.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Die Skripte für die Startkonfiguration konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Der Eintrag im Windows-Bootmenü konnte nicht eingerichtet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Aus einer Liste unterstützter Distributionen auswählen</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Ein zu ladendes Datenträgerabbild angeben</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Datenträgerabbild</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Kernel und Initrd zum Laden von Hand angeben</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Das Ziellaufwerk für die Installation auswählen</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Laufwerk:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Die Art des Installationsziels auswählen</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Die Version der Distribution auswählen</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Datenträgerabbild auswählen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Die Art des Datenträgerabbilds auswählen</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Ein zu ladendes Disketten-/Festplattenabbild oder CD-Abbild (ISO) angeben</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Eine zu ladende Kernel-Datei angeben</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Kernel-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Kernel:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Eine zu ladende Initrd-Datei angeben</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Initrd-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Datei syslinux.cfg oder isolinux.cfg auswählen</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Parameter und Optionen für den Kernel angeben</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option zeigt alle Laufwerke in der Auswahlliste „Laufwerk“. Aktivieren Sie sie nur, wenn Sie wissen, was Sie tun; mit dieser Option schlägt die Installation wahrscheinlich fehl oder es kann zu Problemen beim Systemstart kommen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Alle Laufwerke anzeigen (mit Vorsicht verwenden)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option formatiert das ausgewählte Laufwerk und löscht alle Daten darauf. Bei einem gewöhnlichen USB-Laufwerk sollte sie nicht nötig sein.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Laufwerk formatieren (löscht alle Daten)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Installation abgeschlossen, Neustart</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Bootloader wird installiert</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Dateien werden entpackt und kopiert</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>%1 deinstallieren</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 ist bereits installiert. Die vorhandene Version entfernen?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Deinstallation abgeschlossen</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 wurde deinstalliert.</translation>
+    </message>
+</context>
 </TS>

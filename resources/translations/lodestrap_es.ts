@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Disco duro</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Unidad USB</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Disquete</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Abrir archivo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Abrir archivo de núcleo</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Abrir archivo initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Abrir archivo de configuración del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Bienvenido a &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, el instalador de arranque de sistemas live Morva. Uso:&lt;ol&gt;&lt;li&gt;Seleccione una distribución y una versión para descargar de la lista de arriba, o indique manualmente abajo los archivos que se cargarán.&lt;/li&gt;&lt;li&gt;Seleccione un tipo de instalación y pulse Aceptar para comenzar la instalación.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU es una distribución libre basada en Fedora, con un escritorio formado solo por software libre.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Esta imagen sirve solo para la instalación; no funciona como sistema live.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic es un sistema live para artistas y activistas, con software de sonido, vídeo y emisión en directo que funciona directamente desde la unidad.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense es una distribución libre basada en Debian y Ubuntu, de la que se ha eliminado todo componente no libre.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Es un CD live con utilidades comunes; también puede instalar el sistema en el disco duro.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live es un sistema live que muestra el escritorio GNUstep y sus herramientas de desarrollo.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux es un sistema live para músicos, con software para grabar, editar y componer música.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Para la versión en DVD 1.0R4, la unidad USB necesita al menos 2 GB.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO es una distribución libre hecha en Argentina y compilada desde el código fuente para cada familia de procesadores.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>La unidad USB necesita al menos 2 GB.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva no tiene ninguna descarga para %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>No se pudo crear un archivo temporal en %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>La instalación ha fallado</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Falló el paso «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>No se pudo copiar %1 en %2 (¿la unidad está llena o es de solo lectura?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Preparación de la unidad</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Copia de los archivos de arranque</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Extracción y copia de archivos</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Descarga e instalación de %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Inserte una memoria USB</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>No se encontró ninguna memoria USB. Si ya ha insertado una unidad USB, pruebe a formatearla de nuevo como FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Seleccione una distribución</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Debe seleccionar una distribución para cargar.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Seleccione un archivo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Debe seleccionar un archivo de imagen de disco para cargar.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Seleccione un archivo de núcleo y/o initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Debe seleccionar un archivo de núcleo y/o initrd para cargar.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>No se encontró el archivo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>El archivo de imagen de disco indicado, %1, no existe.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>No se encontró el archivo de núcleo</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>El archivo de núcleo indicado, %1, no existe.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>No se encontró el archivo initrd</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>El archivo initrd indicado, %1, no existe.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>No se indicó ninguna dirección para la descarga.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>La descarga de %1 falló: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>no se pudo eliminar el archivo %1 que ya existía.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>no se pudo iniciar la biblioteca de red.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Descargando archivos, espere...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Origen:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Descargado:&lt;/b&gt; 0 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 no es una dirección HTTP, HTTPS ni FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 no indica ningún servidor.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>no se pudo crear un archivo temporal en %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>el servidor redirigió la petición más de %1 veces.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>el servidor respondió %1 sin indicar una dirección nueva.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>el servidor respondió %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>la conexión se cortó tras %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>no se encontró el servidor %1.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>no se pudo conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>no llegó nada durante %1 segundos.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>la conexión se cortó tras %1 bytes.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>el servidor rechazó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>el servidor no tiene ese archivo.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>el servidor denegó el acceso al archivo.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>no se pudo verificar el certificado del servidor.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>no se pudieron leer los certificados de confianza, así que no se pudo verificar el certificado del servidor.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>no se pudo establecer una conexión segura.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>no se pudo mover el archivo a %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>No se pudo escribir la herramienta de archivado en %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>La ruta %1 contiene comillas dobles, que ninguna ruta de Windows puede contener.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>No se pudo iniciar la herramienta de archivado: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>La herramienta de archivado informó del error %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Extrayendo archivos, espere...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archivo comprimido:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Origen:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; 0 de %1 archivos</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Origen:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 archivos</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>No se eligió ninguna unidad de destino para la imagen %1.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>No se pudo leer la imagen %1: no es una imagen de CD o está dañada.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>La imagen %1 puede estar dañada: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>No se encontró ningún núcleo Linux en la imagen %1, o no se pudo copiar en %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>No se encontró ningún initrd en la imagen %1, o no se pudo copiar en %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Estas rutas de la imagen saldrían de la unidad o cambiarían la orden de la herramienta de archivado, así que se omitieron: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Tras reiniciar, seleccione la entrada de menú de Morva para arrancar.%1
+¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Tras reiniciar, seleccione la opción de arranque desde USB en el menú de arranque del BIOS.%1
+¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Fallido)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>La instalación no se completó.
+Falló el paso «%1»: %2
+Pulse Salir para cerrar Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Instalación del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 ya existe, ¿sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>El archivo %1 ya existe. Pulse «Yes to All» para sobrescribirlo sin que se le vuelva a preguntar, «Yes» para sobrescribir los archivos uno a uno y «No» para conservar su versión actual. En caso de duda, pulse «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>El programa no contiene ningún recurso llamado %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>No se pudo escribir %1 (¿la unidad está llena o es de solo lectura?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>No se pudo iniciar el instalador de SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>El instalador de SYSLINUX no pudo hacer arrancable %1 (código de salida %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>No se pudo copiar %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>No se pudo escribir en el registro la información de desinstalación.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>No se pudo hacer una copia de seguridad de %1 en %2; se dejó sin cambios.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>No se pudo crear la entrada del menú de arranque de Windows: bcdedit no indicó ninguna entrada nueva.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>No se pudieron escribir los scripts de configuración de arranque en %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>No se pudo configurar la entrada del menú de arranque de Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Seleccionar de una lista de distribuciones compatibles</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Indicar un archivo de imagen de disco para cargar</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Imagen de disco</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Indicar manualmente un núcleo y un initrd para cargar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Seleccione la unidad de destino de la instalación</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Seleccione el tipo de destino de la instalación</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Seleccione la versión de la distribución</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Seleccionar el archivo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Seleccione el tipo de imagen de disco</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Indique un archivo de imagen de disquete o de disco duro, o de imagen de CD (ISO), para cargar</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Indique un archivo de núcleo para cargar</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Seleccionar el archivo de núcleo</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Núcleo:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Indique un archivo initrd para cargar</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Seleccionar el archivo initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Seleccionar el archivo syslinux.cfg o isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Indique los parámetros y opciones que se pasarán al núcleo</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; muestra todas las unidades en la lista desplegable «Unidad». Actívela solo si sabe lo que hace; si usa esta opción, lo más probable es que la instalación falle, o puede provocar problemas de arranque del sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Mostrar todas las unidades (con cuidado)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; formatea la unidad seleccionada y borra todos sus datos. No debería ser necesaria si usa una unidad USB normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Formatear la unidad (borra los datos)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Instalación completada, reinicio</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Instalación del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Extracción y copia de archivos</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Descarga de archivos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Desinstalador de %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 está instalado. ¿Quitar la versión existente?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Desinstalación completada</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 se ha desinstalado.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Disque dur</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Disquette</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Ouvrir un fichier image disque</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Ouvrir un fichier noyau</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Ouvrir un fichier initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Ouvrir un fichier de configuration du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Bienvenue dans &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, l&apos;installateur d&apos;amorçage de systèmes live Morva. Utilisation&#xa0;:&lt;ol&gt;&lt;li&gt;Sélectionnez une distribution et une version à télécharger dans la liste ci-dessus, ou indiquez manuellement ci-dessous les fichiers à charger.&lt;/li&gt;&lt;li&gt;Sélectionnez un type d&apos;installation, puis cliquez sur OK pour lancer l&apos;installation.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU est une distribution libre fondée sur Fedora, dont le bureau est composé uniquement de logiciels libres.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Cette image sert uniquement à l&apos;installation&#xa0;; elle ne fonctionne pas comme système live.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic est un système live pour artistes et militants, avec des logiciels pour le son, la vidéo et la diffusion en continu, qui fonctionne directement depuis le support.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense est une distribution libre fondée sur Debian et Ubuntu, dont tous les composants non libres ont été retirés.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Il s&apos;agit d&apos;un CD live contenant des utilitaires courants&#xa0;; il peut aussi installer le système sur le disque dur.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live est un système live qui présente le bureau GNUstep et ses outils de développement.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux est un système live pour musiciens, avec des logiciels pour enregistrer, éditer et composer de la musique.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Pour la version DVD 1.0R4, la clé USB doit faire au moins 2 Go.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO est une distribution libre, compilée à partir des sources pour chaque famille de processeurs, réalisée en Argentine.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>La clé USB doit faire au moins 2 Go.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva ne propose aucun téléchargement pour %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Impossible de créer un fichier temporaire dans %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Échec de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Échec de l&apos;étape «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Impossible de copier %1 vers %2 (le support est-il plein ou protégé en écriture&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Préparation du support</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Copie des fichiers d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Extraction et copie des fichiers</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Téléchargement et installation de %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Insérez une clé USB</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Aucune clé USB n&apos;a été trouvée. Si vous avez déjà inséré une clé USB, essayez de la reformater en FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Sélectionnez une distribution</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Vous devez sélectionner une distribution à charger.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Sélectionnez un fichier image disque</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Vous devez sélectionner un fichier image disque à charger.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Sélectionnez un fichier noyau et/ou initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Vous devez sélectionner un fichier noyau et/ou initrd à charger.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Fichier image disque introuvable</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Le fichier image disque indiqué, %1, n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Fichier noyau introuvable</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Le fichier noyau indiqué, %1, n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Fichier initrd introuvable</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Le fichier initrd indiqué, %1, n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Aucune adresse n&apos;a été donnée pour le téléchargement.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Le téléchargement de %1 a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>le fichier %1 déjà présent n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>la bibliothèque réseau n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Téléchargement des fichiers, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Source&#xa0;:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Destination&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Téléchargé&#xa0;:&lt;/b&gt; 0 octet</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 n&apos;est pas une adresse HTTP, HTTPS ou FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 ne désigne aucun serveur.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>impossible de créer un fichier temporaire dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>le serveur a redirigé la demande plus de %1 fois.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>le serveur a répondu %1 sans indiquer de nouvelle adresse.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>le serveur a répondu %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>la connexion s&apos;est interrompue après %1 octets sur %2.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>le serveur %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>impossible de se connecter au serveur.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>rien n&apos;est arrivé pendant %1 secondes.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>la connexion s&apos;est interrompue après %1 octets.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>le serveur a refusé l&apos;identification.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>le serveur ne possède pas ce fichier.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>le serveur a refusé l&apos;accès au fichier.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>le certificat du serveur n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>les certificats de confiance n&apos;ont pas pu être lus, le certificat du serveur n&apos;a donc pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>aucune connexion sécurisée n&apos;a pu être établie.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>le fichier n&apos;a pas pu être déplacé vers %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Téléchargé&#xa0;:&lt;/b&gt; %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>L&apos;outil d&apos;archivage n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Le chemin %1 contient un guillemet double, ce qu&apos;aucun chemin Windows ne peut contenir.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>L&apos;outil d&apos;archivage n&apos;a pas pu être démarré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>L&apos;outil d&apos;archivage a signalé l&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Extraction des fichiers, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archive&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Source&#xa0;:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Destination&#xa0;:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Fichiers extraits&#xa0;:&lt;/b&gt; 0 sur %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Source&#xa0;:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Destination&#xa0;:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Fichiers extraits&#xa0;:&lt;/b&gt; %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Aucun support cible n&apos;a été choisi pour l&apos;image %1.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être lue&#xa0;: ce n&apos;est pas une image de CD, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>L&apos;image %1 est peut-être endommagée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Aucun noyau Linux n&apos;a été trouvé dans l&apos;image %1, ou il n&apos;a pas pu être copié vers %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Aucun initrd n&apos;a été trouvé dans l&apos;image %1, ou il n&apos;a pas pu être copié vers %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Ces chemins de l&apos;image sortiraient du support ou modifieraient la commande de l&apos;outil d&apos;archivage&#xa0;; ils ont donc été ignorés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Après le redémarrage, choisissez l&apos;entrée Morva du menu pour démarrer.%1
+Redémarrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Après le redémarrage, choisissez le démarrage sur USB dans le menu d&apos;amorçage du BIOS.%1
+Redémarrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Échec)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>L&apos;installation ne s&apos;est pas terminée.
+Échec de l&apos;étape «&#xa0;%1&#xa0;»&#xa0;: %2
+Cliquez sur Quitter pour fermer Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Installation du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 existe, l&apos;écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Le fichier %1 existe déjà. Cliquez sur «&#xa0;Yes to All&#xa0;» pour l&apos;écraser sans plus être interrogé, sur «&#xa0;Yes&#xa0;» pour décider fichier par fichier, et sur «&#xa0;No&#xa0;» pour conserver votre version existante. Dans le doute, cliquez sur «&#xa0;Yes to All&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>Le programme ne contient aucune ressource nommée %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>%1 n&apos;a pas pu être écrit (le support est-il plein ou protégé en écriture&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Le programme d&apos;installation de SYSLINUX n&apos;a pas pu être démarré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Le programme d&apos;installation de SYSLINUX n&apos;a pas pu rendre %1 amorçable (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Impossible de copier %1 vers %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Les informations de désinstallation n&apos;ont pas pu être écrites dans le registre.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Impossible de sauvegarder %1 dans %2&#xa0;; le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>L&apos;entrée du menu de démarrage de Windows n&apos;a pas pu être créée&#xa0;: bcdedit n&apos;a indiqué aucune nouvelle entrée.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Les scripts de configuration du démarrage n&apos;ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>L&apos;entrée du menu de démarrage de Windows n&apos;a pas pu être configurée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Choisir dans une liste de distributions prises en charge</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Indiquer un fichier image disque à charger</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Image disque</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Indiquer manuellement un noyau et un initrd à charger</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Sélectionnez le support cible de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Support&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Sélectionnez le type de cible de l&apos;installation</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Sélectionnez la version de la distribution</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Sélectionner le fichier image disque</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Sélectionnez le type d&apos;image disque</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Indiquez un fichier image de disquette ou de disque dur, ou une image de CD (ISO), à charger</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Indiquez un fichier noyau à charger</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Sélectionner le fichier noyau</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Noyau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Indiquez un fichier initrd à charger</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Sélectionner le fichier initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Sélectionner le fichier syslinux.cfg ou isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Indiquez les paramètres et options à transmettre au noyau</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Cette option &lt;b&gt;potentiellement dangereuse&lt;/b&gt; affiche tous les supports dans la liste déroulante «&#xa0;Support&#xa0;». Ne l&apos;activez que si vous savez ce que vous faites&#xa0;; avec cette option, l&apos;installation échouera probablement, ou peut entraîner des problèmes au démarrage du système.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Afficher tous les supports (avec prudence)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Cette option &lt;b&gt;potentiellement dangereuse&lt;/b&gt; formate le support sélectionné et efface toutes ses données. Elle ne devrait pas être nécessaire avec une clé USB ordinaire.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Formater le support (efface les données)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Installation terminée, redémarrage</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Installation du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Extraction et copie des fichiers</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Redémarrer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Désinstallation de %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 est actuellement installé. Supprimer la version existante&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Désinstallation terminée</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 a été désinstallé.</translation>
+    </message>
+</context>
 </TS>

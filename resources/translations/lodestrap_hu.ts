@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Merevlemez</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-meghajtó</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Hajlékonylemez</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Lemezképfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Kernelfájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Initrd-fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Rendszertöltő-konfigurációs fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Üdvözli a &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, a Morva élő rendszereket indíthatóvá tevő telepítője. Használat:&lt;ol&gt;&lt;li&gt;Válasszon a fenti listából letöltendő disztribúciót és verziót, vagy adja meg lent kézzel a betöltendő fájlokat.&lt;/li&gt;&lt;li&gt;Válassza ki a telepítés típusát, majd a telepítés indításához nyomja meg az OK gombot.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>A BLAG Linux And GNU egy Fedorán alapuló szabad disztribúció, amelynek asztali környezete kizárólag szabad szoftverekből áll.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Ez a lemezkép csak telepítésre szolgál; élő rendszerként nem futtatható.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>A dyne:bolic művészeknek és aktivistáknak szóló élő rendszer hang-, videó- és streamingszoftverekkel, amely közvetlenül a meghajtóról fut.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>A gNewSense egy Debianon és Ubuntun alapuló szabad disztribúció, amelyből minden nem szabad összetevőt eltávolítottak.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Ez egy élő CD általános segédprogramokkal; a rendszert a merevlemezre is telepíteni tudja.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>A GNUstep Live egy élő rendszer, amely bemutatja a GNUstep asztali környezetet és fejlesztőeszközeit.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>A Musix GNU+Linux zenészeknek szóló élő rendszer, zenefelvételre, -szerkesztésre és -szerzésre szolgáló szoftverekkel.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Az 1.0R4 DVD-kiadáshoz legalább 2 GB-os USB-meghajtó szükséges.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>Az UTUTO egy Argentínában készült szabad disztribúció, amelyet minden processzorcsaládhoz külön forráskódból fordítanak.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Legalább 2 GB-os USB-meghajtó szükséges.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>A Morva nem tartalmaz letöltést ehhez: %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Nem sikerült ideiglenes fájlt létrehozni itt: %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>A telepítés sikertelen</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Sikertelen lépés – %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>A(z) %1 nem másolható ide: %2 (megtelt vagy írásvédett a meghajtó?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>A meghajtó előkészítése</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>A(z) %1 mappa nem hozható létre.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>A rendszerindító fájlok másolása</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Fájlok kibontása és másolása</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>%1 letöltése és telepítése</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Helyezzen be egy USB-kulcsot</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Nem található USB-kulcs. Ha már behelyezett egy USB-meghajtót, próbálja meg FAT32 fájlrendszerre újraformázni.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Válasszon disztribúciót</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Ki kell választania egy betöltendő disztribúciót.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Válasszon lemezképfájlt</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Ki kell választania egy betöltendő lemezképfájlt.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Válasszon kernel- és/vagy initrd-fájlt</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Ki kell választania egy betöltendő kernel- és/vagy initrd-fájlt.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>A lemezképfájl nem található</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>A megadott lemezképfájl (%1) nem létezik.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>A kernelfájl nem található</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>A megadott kernelfájl (%1) nem létezik.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Az initrd-fájl nem található</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>A megadott initrd-fájl (%1) nem létezik.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Nincs megadva cím a letöltéshez.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>A(z) %1 letöltése sikertelen: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>a már meglévő %1 fájlt nem sikerült eltávolítani.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>a hálózati könyvtárat nem sikerült elindítani.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Fájlok letöltése, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Forrás:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Cél:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; 0 bájt</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>A(z) %1 nem HTTP-, HTTPS- vagy FTP-cím.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>a(z) %1 cím nem nevez meg kiszolgálót.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>nem sikerült ideiglenes fájlt létrehozni itt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>a(z) %1 nem írható.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>a kiszolgáló több mint %1 alkalommal irányított tovább.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>a kiszolgáló %1 kóddal válaszolt, de nem adott meg új címet.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>a kiszolgáló %1 kóddal válaszolt.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>a kapcsolat megszakadt %1 / %2 bájt után.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>a(z) %1 kiszolgáló nem található.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>nem sikerült csatlakozni a kiszolgálóhoz.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>%1 másodpercig nem érkezett adat.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>a kapcsolat megszakadt %1 bájt után.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>a kiszolgáló elutasította a bejelentkezést.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>a kiszolgálón nincs ilyen fájl.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>a kiszolgáló megtagadta a hozzáférést a fájlhoz.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>a kiszolgáló tanúsítványát nem sikerült ellenőrizni.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>a megbízható tanúsítványokat nem sikerült beolvasni, így a kiszolgáló tanúsítványát nem lehetett ellenőrizni.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>nem sikerült biztonságos kapcsolatot létesíteni.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>a fájlt nem sikerült áthelyezni ide: %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1 / %2 bájt</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Az archiválóeszközt nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>A(z) %1 útvonal idézőjelet tartalmaz, ami Windows-útvonalban nem lehet.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Az archiválóeszközt nem sikerült elindítani: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Az archiválóeszköz %1 hibát jelzett.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Fájlok kibontása, kérem, várjon...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archívum:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Forrás:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Cél:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Kibontva:&lt;/b&gt; 0 / %1 fájl</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Forrás:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Cél:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Kibontva:&lt;/b&gt; %1 / %2 fájl</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Nincs kiválasztva célmeghajtó a(z) %1 lemezképhez.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>A(z) %1 lemezkép nem olvasható: nem CD-lemezkép, vagy sérült.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>A(z) %1 lemezkép sérült lehet: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>A(z) %1 lemezképben nem található Linux-kernel, vagy nem sikerült ide másolni: %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>A(z) %1 lemezképben nem található initrd, vagy nem sikerült ide másolni: %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>A lemezkép alábbi útvonalai kivezetnének a meghajtóról, vagy megváltoztatnák az archiválóeszköz parancsát, ezért kimaradtak: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Újraindítás után az indításhoz válassza a Morva menüpontot.%1
+Újraindítja most?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Újraindítás után válassza a BIOS rendszerindító menüjében az USB-ről indítást.%1
+Újraindítja most?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Sikertelen)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>A telepítés nem fejeződött be.
+Sikertelen lépés – %1: %2
+A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>A rendszertöltő telepítése</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>A(z) %1 létezik, felülírja?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>A(z) %1 fájl már létezik. Nyomja meg a „Yes to All” gombot a felülírásához, ha nem szeretne újabb kérdést kapni, a „Yes” gombot a fájlok egyenkénti felülírásához, vagy a „No” gombot a meglévő változat megtartásához. Ha bizonytalan, nyomja meg a „Yes to All” gombot.</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>A program nem tartalmaz %1 nevű erőforrást.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>A(z) %1 nem írható (megtelt vagy írásvédett a meghajtó?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>A SYSLINUX telepítőjét nem sikerült elindítani: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>A SYSLINUX telepítője nem tudta indíthatóvá tenni a(z) %1 meghajtót (kilépési kód: %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>A(z) %1 nem másolható ide: %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Az eltávolítási adatokat nem sikerült beírni a rendszerleíró adatbázisba.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>A(z) %1 fájlról nem sikerült biztonsági másolatot készíteni ide: %2; a fájl változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>A Windows rendszerindító menüjének bejegyzését nem sikerült létrehozni: a bcdedit nem adott meg új bejegyzést.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>A rendszerindítást beállító parancsfájlokat nem sikerült ide írni: %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>A Windows rendszerindító menüjének bejegyzését nem sikerült beállítani: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Választás a támogatott disztribúciók listájából</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Disztribúció</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Betöltendő lemezképfájl megadása</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Lemezkép</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Betöltendő kernel és initrd kézi megadása</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Egyéni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Válassza ki a telepítés célmeghajtóját</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Meghajtó:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Válassza ki a telepítési cél típusát</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Típus:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Válassza ki a disztribúció verzióját</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Lemezképfájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Válassza ki a lemezkép típusát</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Adjon meg betöltendő hajlékonylemez-/merevlemez-képet vagy CD-lemezkép (ISO) fájlt</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Adjon meg betöltendő kernelfájlt</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Kernelfájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Kernel:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Adjon meg betöltendő initrd-fájlt</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Initrd-fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>A syslinux.cfg vagy isolinux.cfg fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Adja meg a kernelnek átadandó paramétereket és beállításokat</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Beállítások:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás minden meghajtót megjelenít a „Meghajtó” legördülő listában. Csak akkor kapcsolja be, ha tudja, mit csinál; ezzel a beállítással a telepítés valószínűleg sikertelen lesz, vagy a rendszer indításával kapcsolatos problémákhoz vezethet.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Minden meghajtó megjelenítése (óvatosan)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás formázza a kiválasztott meghajtót, és minden rajta lévő adatot töröl. Szabványos USB-meghajtó esetén nem szükséges.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Meghajtó formázása (adatvesztéssel jár)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. A telepítés kész, újraindítás</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. A rendszertöltő telepítése</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Fájlok kibontása és másolása</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Fájlok letöltése</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Újraindítás most</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>%1 eltávolítása</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>A(z) %1 jelenleg telepítve van. Eltávolítja a meglévő verziót?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Az eltávolítás befejeződött</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>A(z) %1 eltávolítása megtörtént.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Disco rigido</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Unità USB</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Floppy</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Apri file immagine disco</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Apri file kernel</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Apri file initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Apri file di configurazione del bootloader</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Benvenuto in &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, il programma di installazione per l&apos;avvio di sistemi live Morva. Uso:&lt;ol&gt;&lt;li&gt;Seleziona una distribuzione e una versione da scaricare dall&apos;elenco qui sopra, oppure indica manualmente qui sotto i file da caricare.&lt;/li&gt;&lt;li&gt;Seleziona un tipo di installazione e premi OK per iniziare l&apos;installazione.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU è una distribuzione libera basata su Fedora, con un desktop composto solo da software libero.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Questa immagine serve solo per l&apos;installazione; non funziona come sistema live.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic è un sistema live per artisti e attivisti, con software per audio, video e streaming che funziona direttamente dall&apos;unità.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense è una distribuzione libera basata su Debian e Ubuntu, da cui è stato rimosso ogni componente non libero.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Questo è un CD live con le utilità più comuni; può anche installare il sistema sul disco rigido.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live è un sistema live che mostra il desktop GNUstep e i suoi strumenti di sviluppo.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux è un sistema live per musicisti, con software per registrare, modificare e comporre musica.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Per la versione DVD 1.0R4 l&apos;unità USB deve avere almeno 2 GB.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO è una distribuzione libera realizzata in Argentina, compilata dai sorgenti per ogni famiglia di processori.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>L&apos;unità USB deve avere almeno 2 GB.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva non ha alcun download per %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Impossibile creare un file temporaneo in %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installazione non riuscita</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Passaggio «%1» non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Impossibile copiare %1 in %2 (l&apos;unità è piena o di sola lettura?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Preparazione dell&apos;unità</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Copia dei file di avvio</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Estrazione e copia dei file</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Download e installazione di %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Inserisci una chiavetta USB</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Non è stata trovata alcuna chiavetta USB. Se hai già inserito un&apos;unità USB, prova a riformattarla come FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Seleziona una distribuzione</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Devi selezionare una distribuzione da caricare.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Seleziona un file immagine disco</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Devi selezionare un file immagine disco da caricare.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Seleziona un file kernel e/o initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Devi selezionare un file kernel e/o initrd da caricare.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>File immagine disco non trovato</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Il file immagine disco indicato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>File kernel non trovato</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Il file kernel indicato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>File initrd non trovato</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Il file initrd indicato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Non è stato indicato alcun indirizzo per il download.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Il download di %1 non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>impossibile rimuovere il file %1 già presente.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>impossibile avviare la libreria di rete.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Download dei file in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Origine:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Destinazione:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Scaricati:&lt;/b&gt; 0 byte</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 non è un indirizzo HTTP, HTTPS o FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 non indica alcun server.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>impossibile creare un file temporaneo in %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>impossibile scrivere %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>il server ha reindirizzato la richiesta più di %1 volte.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>il server ha risposto %1 senza indicare un nuovo indirizzo.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>il server ha risposto %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>la connessione si è interrotta dopo %1 di %2 byte.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>impossibile trovare il server %1.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>impossibile connettersi al server.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>non è arrivato nulla per %1 secondi.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>la connessione si è interrotta dopo %1 byte.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>il server ha rifiutato l&apos;accesso con le credenziali.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>il server non ha questo file.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>il server ha negato l&apos;accesso al file.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>impossibile verificare il certificato del server.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>impossibile leggere i certificati attendibili, quindi non è stato possibile verificare il certificato del server.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>impossibile stabilire una connessione sicura.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>impossibile spostare il file in %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Scaricati:&lt;/b&gt; %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Impossibile scrivere lo strumento di archiviazione in %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Il percorso %1 contiene delle virgolette doppie, che nessun percorso di Windows può contenere.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Impossibile avviare lo strumento di archiviazione: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Lo strumento di archiviazione ha segnalato l&apos;errore %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Estrazione dei file in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archivio:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Origine:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Destinazione:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Estratti:&lt;/b&gt; 0 di %1 file</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Origine:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Destinazione:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Estratti:&lt;/b&gt; %1 di %2 file</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Non è stata scelta alcuna unità di destinazione per l&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Impossibile leggere l&apos;immagine %1: non è un&apos;immagine CD oppure è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>L&apos;immagine %1 potrebbe essere danneggiata: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Nessun kernel Linux trovato nell&apos;immagine %1, oppure non è stato possibile copiarlo in %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Nessun initrd trovato nell&apos;immagine %1, oppure non è stato possibile copiarlo in %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Questi percorsi dell&apos;immagine uscirebbero dall&apos;unità o modificherebbero il comando dello strumento di archiviazione, quindi sono stati esclusi: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Dopo il riavvio, seleziona la voce di menu Morva per avviare.%1
+Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Dopo il riavvio, seleziona l&apos;opzione di avvio da USB nel menu di avvio del BIOS.%1
+Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Non riuscito)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>L&apos;installazione non è stata completata.
+Passaggio «%1» non riuscito: %2
+Premi Esci per chiudere Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Installazione del bootloader</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 esiste, sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Il file %1 esiste già. Premi «Yes to All» per sovrascriverlo senza che venga più chiesto, «Yes» per sovrascrivere i file uno alla volta e «No» per mantenere la versione esistente. Nel dubbio, premi «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>Il programma non contiene alcuna risorsa di nome %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Impossibile scrivere %1 (l&apos;unità è piena o di sola lettura?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Impossibile avviare il programma di installazione di SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Il programma di installazione di SYSLINUX non è riuscito a rendere avviabile %1 (codice di uscita %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Impossibile copiare %1 in %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Impossibile scrivere nel registro le informazioni di disinstallazione.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Impossibile creare una copia di backup di %1 in %2; il file è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Impossibile creare la voce del menu di avvio di Windows: bcdedit non ha indicato alcuna nuova voce.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Impossibile scrivere gli script di configurazione dell&apos;avvio in %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Impossibile configurare la voce del menu di avvio di Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Seleziona da un elenco di distribuzioni supportate</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribuzione</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Indica un file immagine disco da caricare</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Immagine disco</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Indica manualmente un kernel e un initrd da caricare</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Seleziona l&apos;unità di destinazione dell&apos;installazione</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Seleziona il tipo di destinazione dell&apos;installazione</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Seleziona la versione della distribuzione</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Seleziona il file immagine disco</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Seleziona il tipo di immagine disco</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Indica un file immagine di floppy o disco rigido, oppure un&apos;immagine CD (ISO), da caricare</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Indica un file kernel da caricare</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Seleziona il file kernel</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Kernel:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Indica un file initrd da caricare</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Seleziona il file initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Seleziona il file syslinux.cfg o isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Indica i parametri e le opzioni da passare al kernel</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Questa opzione &lt;b&gt;potenzialmente pericolosa&lt;/b&gt; mostra tutte le unità nell&apos;elenco a discesa «Unità». Attivala solo se sai quello che fai; se usi questa opzione, l&apos;installazione probabilmente non riuscirà, oppure potrebbe causare problemi all&apos;avvio del sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Mostra tutte le unità (usare con cautela)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Questa opzione &lt;b&gt;potenzialmente pericolosa&lt;/b&gt; formatta l&apos;unità selezionata, cancellando tutti i dati che contiene. Non dovrebbe essere necessaria se usi una normale unità USB.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Formatta l&apos;unità (cancella i dati)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Installazione completata, riavvio</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Installazione del bootloader</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Estrazione e copia dei file</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Download dei file</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Disinstallazione di %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 è attualmente installato. Rimuovere la versione esistente?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Disinstallazione completata</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 è stato disinstallato.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>ハードディスク</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB ドライブ</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>フロッピー</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>ディスクイメージファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>カーネルファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>initrd ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>ブートローダー設定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>&lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;（Morva ライブシステム起動インストーラー）へようこそ。使い方:&lt;ol&gt;&lt;li&gt;上のリストからダウンロードするディストリビューションとバージョンを選ぶか、下で読み込むファイルを手動で指定します。&lt;/li&gt;&lt;li&gt;インストールの種類を選び、「OK」を押してインストールを開始します。&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU は Fedora をベースにした自由なディストリビューションで、デスクトップは自由ソフトウェアだけで構成されています。</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>このイメージはインストール専用です。ライブシステムとしては動作しません。</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic はアーティストや活動家のためのライブシステムで、サウンド、ビデオ、ストリーミング用のソフトウェアがドライブから直接動作します。</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense は Debian と Ubuntu をベースにした自由なディストリビューションで、自由でない構成要素はすべて取り除かれています。</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>一般的なユーティリティを収めたライブ CD です。システムをハードディスクにインストールすることもできます。</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live は GNUstep デスクトップとその開発ツールを紹介するライブシステムです。</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux はミュージシャンのためのライブシステムで、音楽の録音、編集、作曲用のソフトウェアを備えています。</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>1.0R4 の DVD 版には 2 GB 以上の USB ドライブが必要です。</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO はアルゼンチンで作られた自由なディストリビューションで、プロセッサファミリーごとにソースからビルドされています。</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>2 GB 以上の USB ドライブが必要です。</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva には %1 %2 のダウンロードがありません。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>%1 に一時ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>インストールに失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>「%1」に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>%1 を %2 にコピーできませんでした（ドライブがいっぱいか、読み取り専用ではありませんか？）。</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>ドライブの準備</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>起動ファイルのコピー</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>ファイルの展開とコピー</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>%1 のダウンロードとインストール</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>USB フラッシュドライブを挿入してください</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB フラッシュドライブが見つかりませんでした。USB ドライブをすでに挿入している場合は、FAT32 で再フォーマットしてみてください。</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>ディストリビューションを選択してください</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>読み込むディストリビューションを選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>ディスクイメージファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>読み込むディスクイメージファイルを選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>カーネルまたは initrd ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>読み込むカーネルまたは initrd ファイル（あるいは両方）を選択する必要があります。</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>ディスクイメージファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>指定されたディスクイメージファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>カーネルファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>指定されたカーネルファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>initrd ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>指定された initrd ファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>ダウンロードするアドレスが指定されていません。</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>%1 のダウンロードに失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>既存のファイル %1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>ネットワークライブラリを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>ファイルをダウンロードしています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;ダウンロード元:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; 0 バイト</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 は HTTP、HTTPS、FTP のいずれのアドレスでもありません。</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 にはサーバーが含まれていません。</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>%1 に一時ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>サーバーによるリダイレクトが %1 回を超えました。</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>サーバーが %1 を返しましたが、新しいアドレスを示しませんでした。</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>サーバーが %1 を返しました。</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>%2 バイト中 %1 バイトで接続が切れました。</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>サーバー %1 が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>サーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>%1 秒間データが届きませんでした。</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>%1 バイトで接続が切れました。</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>サーバーがログインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>サーバーにそのファイルはありません。</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>サーバーがファイルへのアクセスを拒否しました。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>サーバーの証明書を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>信頼された証明書を読み込めなかったため、サーバーの証明書を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>ファイルを %1 に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>アーカイブツールを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>パス %1 には二重引用符が含まれていますが、Windows のパスには使えません。</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>アーカイブツールを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>アーカイブツールがエラー %1 を報告しました。</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>ファイルを展開しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;アーカイブ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;展開元:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;展開先:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; 0 / %1 ファイル</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;展開元:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;展開先:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>イメージ %1 のインストール先ドライブが選択されていません。</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>イメージ %1 を読み込めませんでした。CD イメージではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>イメージ %1 は破損している可能性があります: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>イメージ %1 に Linux カーネルが見つからないか、%2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>イメージ %1 に initrd が見つからないか、%2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>イメージ内の次のパスはドライブの外を指すか、アーカイブツールのコマンドを変えてしまうため、除外しました: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>再起動後、Morva のメニュー項目を選んで起動してください。%1
+今すぐ再起動しますか？</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>再起動後、BIOS のブートメニューで USB からの起動を選んでください。%1
+今すぐ再起動しますか？</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>（失敗）</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>インストールは完了しませんでした。
+「%1」に失敗しました: %2
+「終了」を押して Morva を閉じてください。</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>ブートローダーのインストール</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 は存在します。上書きしますか？</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>ファイル %1 はすでに存在します。上書きして今後確認しない場合は「Yes to All」、ファイルごとに上書きする場合は「Yes」、既存のバージョンを残す場合は「No」を押してください。迷った場合は「Yes to All」を押してください。</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>プログラムに %1 という名前のリソースはありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>%1 に書き込めませんでした（ドライブがいっぱいか、読み取り専用ではありませんか？）。</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>SYSLINUX インストーラーを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>SYSLINUX インストーラーは %1 を起動可能にできませんでした（終了コード %2）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>%1 を %2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>アンインストール情報をレジストリに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>%1 を %2 にバックアップできなかったため、変更せずにそのままにしました。</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Windows のブートメニュー項目を作成できませんでした: bcdedit が新しいエントリを返しませんでした。</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>起動設定スクリプトを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Windows のブートメニュー項目を設定できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>サポートされているディストリビューションの一覧から選択します</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>ディストリビューション</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>読み込むディスクイメージファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>ディスクイメージ</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>読み込むカーネルと initrd を手動で指定します</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>インストール先のドライブを選択します</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>ドライブ:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>インストール先の種類を選択します</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>種類:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>ディストリビューションのバージョンを選択します</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>ディスクイメージファイルを選択</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>ディスクイメージの種類を選択します</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>読み込むフロッピー／ハードディスクイメージ、または CD イメージ (ISO) ファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>読み込むカーネルファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>カーネルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>カーネル:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>読み込む initrd ファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>initrd ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>syslinux.cfg または isolinux.cfg ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>カーネルに渡すパラメーターとオプションを指定します</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、「ドライブ」ドロップダウンにすべてのドライブを表示します。内容を理解している場合にのみ有効にしてください。このオプションを使うと、インストールが失敗する可能性が高く、システムの起動に問題が生じることもあります。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>すべてのドライブを表示（注意して使用）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、選択したドライブをフォーマットし、その上のデータをすべて消去します。標準的な USB ドライブを使っている場合は必要ないはずです。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>ドライブをフォーマット（データを消去）</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. インストール完了、再起動</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. ブートローダーのインストール</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. ファイルの展開とコピー</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. ファイルのダウンロード</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>%1 アンインストーラー</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 は現在インストールされています。既存のバージョンを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>アンインストール完了</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 はアンインストールされました。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Disco rígido</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Unidade USB</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Disquete</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Abrir ficheiro de imagem de disco</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Abrir ficheiro do kernel</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Abrir ficheiro initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Abrir ficheiro de configuração do carregador de arranque</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Bem-vindo ao &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, o instalador de arranque de sistemas live Morva. Utilização:&lt;ol&gt;&lt;li&gt;Selecione uma distribuição e uma versão para transferir na lista acima, ou indique manualmente abaixo os ficheiros a carregar.&lt;/li&gt;&lt;li&gt;Selecione um tipo de instalação e prima OK para iniciar a instalação.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU é uma distribuição livre baseada no Fedora, com um ambiente de trabalho composto apenas por software livre.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Esta imagem serve apenas para instalação; não funciona como sistema live.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic é um sistema live para artistas e ativistas, com software para som, vídeo e transmissão em direto que funciona diretamente a partir da unidade.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense é uma distribuição livre baseada no Debian e no Ubuntu, da qual foram removidos todos os componentes não livres.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Este é um CD live com utilitários comuns; também pode instalar o sistema no disco rígido.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live é um sistema live que mostra o ambiente de trabalho GNUstep e as suas ferramentas de desenvolvimento.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux é um sistema live para músicos, com software para gravar, editar e compor música.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Para a versão em DVD 1.0R4, a unidade USB precisa de pelo menos 2 GB.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO é uma distribuição livre feita na Argentina, compilada a partir do código-fonte para cada família de processadores.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>A unidade USB precisa de pelo menos 2 GB.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>O Morva não tem nenhuma transferência para %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Não foi possível criar um ficheiro temporário em %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>A instalação falhou</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>O passo «%1» falhou: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Não foi possível copiar %1 para %2 (a unidade está cheia ou só de leitura?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Preparação da unidade</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Cópia dos ficheiros de arranque</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Extração e cópia de ficheiros</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Transferência e instalação de %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Insira uma pen USB</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Não foi encontrada nenhuma pen USB. Se já inseriu uma unidade USB, experimente formatá-la novamente como FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Selecione uma distribuição</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Tem de selecionar uma distribuição a carregar.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Selecione um ficheiro de imagem de disco</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Tem de selecionar um ficheiro de imagem de disco a carregar.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Selecione um ficheiro do kernel e/ou initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Tem de selecionar um ficheiro do kernel e/ou initrd a carregar.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Ficheiro de imagem de disco não encontrado</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>O ficheiro de imagem de disco indicado, %1, não existe.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Ficheiro do kernel não encontrado</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>O ficheiro do kernel indicado, %1, não existe.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Ficheiro initrd não encontrado</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>O ficheiro initrd indicado, %1, não existe.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Não foi indicado nenhum endereço para a transferência.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>A transferência de %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>não foi possível remover o ficheiro %1 que já existia.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>não foi possível iniciar a biblioteca de rede.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>A transferir ficheiros, aguarde...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Transferido:&lt;/b&gt; 0 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 não é um endereço HTTP, HTTPS ou FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 não indica nenhum servidor.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>não foi possível criar um ficheiro temporário em %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>não foi possível escrever %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>o servidor redirecionou o pedido mais de %1 vezes.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>o servidor respondeu %1 sem indicar um novo endereço.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>o servidor respondeu %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>a ligação foi interrompida após %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>o servidor %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>não foi possível ligar ao servidor.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>não chegou nada durante %1 segundos.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>a ligação foi interrompida após %1 bytes.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>o servidor recusou o início de sessão.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>o servidor não tem esse ficheiro.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>o servidor recusou o acesso ao ficheiro.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>não foi possível verificar o certificado do servidor.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>não foi possível ler os certificados de confiança, pelo que o certificado do servidor não pôde ser verificado.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>não foi possível estabelecer uma ligação segura.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>não foi possível mover o ficheiro para %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Transferido:&lt;/b&gt; %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Não foi possível escrever a ferramenta de arquivo em %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>O caminho %1 contém aspas duplas, que nenhum caminho do Windows pode conter.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Não foi possível iniciar a ferramenta de arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>A ferramenta de arquivo indicou o erro %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>A extrair ficheiros, aguarde...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Arquivo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; 0 de %1 ficheiros</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Origem:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Destino:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 ficheiros</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Não foi escolhida nenhuma unidade de destino para a imagem %1.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Não foi possível ler a imagem %1: não é uma imagem de CD ou está danificada.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>A imagem %1 pode estar danificada: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Não foi encontrado nenhum kernel Linux na imagem %1, ou não foi possível copiá-lo para %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Não foi encontrado nenhum initrd na imagem %1, ou não foi possível copiá-lo para %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Estes caminhos da imagem sairiam da unidade ou alterariam o comando da ferramenta de arquivo, por isso foram ignorados: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Após reiniciar, selecione a entrada de menu do Morva para arrancar.%1
+Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Após reiniciar, selecione a opção de arranque por USB no menu de arranque do BIOS.%1
+Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Falhou)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>A instalação não foi concluída.
+O passo «%1» falhou: %2
+Prima Sair para fechar o Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Instalação do carregador de arranque</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 existe, substituir?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>O ficheiro %1 já existe. Prima «Yes to All» para o substituir sem voltar a ser questionado, «Yes» para substituir ficheiros um a um e «No» para manter a versão existente. Em caso de dúvida, prima «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>O programa não contém nenhum recurso chamado %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Não foi possível escrever %1 (a unidade está cheia ou só de leitura?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Não foi possível iniciar o instalador do SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>O instalador do SYSLINUX não conseguiu tornar %1 arrancável (código de saída %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Não foi possível copiar %1 para %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Não foi possível escrever no registo a informação de desinstalação.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Não foi possível fazer cópia de segurança de %1 para %2; o ficheiro ficou inalterado.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Não foi possível criar a entrada no menu de arranque do Windows: o bcdedit não indicou nenhuma entrada nova.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Não foi possível escrever os scripts de configuração de arranque em %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Não foi possível configurar a entrada no menu de arranque do Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Selecionar de uma lista de distribuições suportadas</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Distribuição</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Indicar um ficheiro de imagem de disco a carregar</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Imagem de disco</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Indicar manualmente um kernel e um initrd a carregar</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Selecione a unidade de destino da instalação</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Selecione o tipo de destino da instalação</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Selecione a versão da distribuição</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Selecionar ficheiro de imagem de disco</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Selecione o tipo de imagem de disco</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Indique um ficheiro de imagem de disquete ou de disco rígido, ou de imagem de CD (ISO), a carregar</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Indique um ficheiro do kernel a carregar</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Selecionar ficheiro do kernel</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Kernel:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Indique um ficheiro initrd a carregar</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Selecionar ficheiro initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Selecionar ficheiro syslinux.cfg ou isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Indique os parâmetros e opções a passar ao kernel</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; mostra todas as unidades na lista pendente «Unidade». Ative-a apenas se souber o que está a fazer; se usar esta opção, a instalação provavelmente falhará, ou poderá causar problemas no arranque do sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Mostrar todas as unidades (usar com cuidado)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; formata a unidade selecionada e apaga todos os dados que contém. Não deverá ser necessária se estiver a usar uma unidade USB normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Formatar unidade (apaga os dados)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Instalação concluída, reiniciar</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Instalação do carregador de arranque</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Extração e cópia de ficheiros</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Transferência de ficheiros</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Reiniciar agora</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Desinstalador do %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>O %1 está instalado. Remover a versão existente?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Desinstalação concluída</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>O %1 foi desinstalado.</translation>
+    </message>
+</context>
 </TS>

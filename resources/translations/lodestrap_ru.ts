@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Жёсткий диск</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-накопитель</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Дискета</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Открыть файл образа диска</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Открыть файл ядра</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Открыть файл initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Открыть файл конфигурации загрузчика</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Добро пожаловать в &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — установщик загрузочных Live-систем Morva. Порядок работы:&lt;ol&gt;&lt;li&gt;Выберите дистрибутив и версию для скачивания в списке выше или укажите загружаемые файлы вручную ниже.&lt;/li&gt;&lt;li&gt;Выберите тип установки и нажмите «ОК», чтобы начать установку.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU — свободный дистрибутив на основе Fedora, рабочий стол которого состоит только из свободных программ.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Этот образ предназначен только для установки; как Live-система он не запускается.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic — Live-система для художников и активистов с программами для работы со звуком, видео и потоковым вещанием, которая запускается прямо с накопителя.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense — свободный дистрибутив на основе Debian и Ubuntu, из которого удалены все несвободные компоненты.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Это Live CD с распространёнными утилитами; с него также можно установить систему на жёсткий диск.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live — Live-система, которая показывает рабочий стол GNUstep и его средства разработки.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux — Live-система для музыкантов с программами для записи, редактирования и сочинения музыки.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Для выпуска 1.0R4 на DVD нужен USB-накопитель объёмом не менее 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO — свободный дистрибутив из Аргентины, который собирается из исходного кода отдельно для каждого семейства процессоров.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Нужен USB-накопитель объёмом не менее 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>В Morva нет адреса для скачивания %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Не удалось создать временный файл в %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Сбой на этапе «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Не удалось скопировать %1 в %2 (накопитель заполнен или защищён от записи?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Подготовка накопителя</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Копирование файлов загрузки</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Извлечение и копирование файлов</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Скачивание и установка %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Вставьте USB-накопитель</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB-накопители не найдены. Если USB-накопитель уже вставлен, попробуйте переформатировать его в FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Выберите дистрибутив</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Необходимо выбрать дистрибутив для загрузки.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Выберите файл образа диска</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Необходимо выбрать файл образа диска для загрузки.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Выберите файл ядра и/или initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Необходимо выбрать файл ядра и/или initrd для загрузки.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Файл образа диска не найден</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Указанный файл образа диска %1 не существует.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Файл ядра не найден</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Указанный файл ядра %1 не существует.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Файл initrd не найден</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Указанный файл initrd %1 не существует.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Не указан адрес для скачивания.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Не удалось скачать %1: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>не удалось удалить уже существующий файл %1.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>не удалось запустить сетевую библиотеку.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Скачивание файлов, подождите...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Источник:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Назначение:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Скачано:&lt;/b&gt; 0 байт</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 не является адресом HTTP, HTTPS или FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>в адресе %1 не указан сервер.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>не удалось создать временный файл в %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>не удалось записать %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>число перенаправлений превысило %1.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>сервер ответил кодом %1, но не указал новый адрес.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>сервер ответил кодом %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>соединение прервалось, получено байт: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>сервер %1 не найден.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>не удалось подключиться к серверу.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>данные не поступали в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>соединение прервалось, получено байт: %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>сервер отказал во входе.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>на сервере нет такого файла.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>сервер запретил доступ к файлу.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>не удалось проверить сертификат сервера.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>не удалось прочитать доверенные сертификаты, поэтому сертификат сервера не удалось проверить.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>не удалось установить защищённое соединение.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>не удалось переместить файл в %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Скачано (байт):&lt;/b&gt; %1 из %2</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Не удалось записать архиватор в %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Путь %1 содержит двойную кавычку, а в путях Windows она недопустима.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Не удалось запустить архиватор: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Архиватор сообщил об ошибке %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Извлечение файлов, подождите...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Архив:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Источник:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Назначение:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Извлечено файлов:&lt;/b&gt; 0 из %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Источник:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Назначение:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Извлечено файлов:&lt;/b&gt; %1 из %2</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Для образа %1 не выбран целевой накопитель.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Не удалось прочитать образ %1: это не образ CD, или он повреждён.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>Образ %1, возможно, повреждён: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>В образе %1 не найдено ядро Linux, или его не удалось скопировать в %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>В образе %1 не найден initrd, или его не удалось скопировать в %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Эти пути из образа вышли бы за пределы накопителя или изменили бы команду архиватора, поэтому они пропущены: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>После перезагрузки выберите для загрузки пункт меню Morva.%1
+Перезагрузить сейчас?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>После перезагрузки выберите загрузку с USB в загрузочном меню BIOS.%1
+Перезагрузить сейчас?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Сбой)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>Установка не завершена.
+Сбой на этапе «%1»: %2
+Нажмите «Выход», чтобы закрыть Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Установка загрузчика</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 уже существует. Перезаписать?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Файл %1 уже существует. Нажмите «Yes to All», чтобы перезаписать его и больше не получать этот вопрос, «Yes», чтобы решать отдельно для каждого файла, или «No», чтобы сохранить имеющуюся версию. Если сомневаетесь, нажмите «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>В программе нет ресурса с именем %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Не удалось записать %1 (накопитель заполнен или защищён от записи?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Не удалось запустить установщик SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Установщику SYSLINUX не удалось сделать %1 загрузочным (код завершения %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Не удалось скопировать %1 в %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Не удалось записать в реестр сведения для удаления программы.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Не удалось создать резервную копию %1 в %2; файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Не удалось создать пункт меню загрузки Windows: bcdedit не сообщил о новой записи.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Не удалось записать сценарии настройки загрузки в %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Не удалось настроить пункт меню загрузки Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Выбрать из списка поддерживаемых дистрибутивов</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Дистрибутив</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Указать файл образа диска для загрузки</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Образ диска</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Указать ядро и initrd для загрузки вручную</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Выберите целевой накопитель для установки</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Накопитель:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Выберите тип целевого устройства</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Выберите версию дистрибутива</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Выбрать файл образа диска</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Выберите тип образа диска</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Укажите файл образа дискеты или жёсткого диска либо образа CD (ISO) для загрузки</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Укажите файл ядра для загрузки</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Выбрать файл ядра</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Ядро:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Укажите файл initrd для загрузки</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Выбрать файл initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Выбрать файл syslinux.cfg или isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Укажите параметры и опции, передаваемые ядру</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр показывает все накопители в раскрывающемся списке «Накопитель». Включайте его, только если знаете, что делаете: с этим параметром установка, скорее всего, не удастся или может привести к проблемам с загрузкой системы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Показать все накопители (осторожно)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр форматирует выбранный накопитель и стирает все данные на нём. Для обычного USB-накопителя он не нужен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Форматировать накопитель (стирает данные)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Установка завершена, перезагрузка</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Установка загрузчика</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Извлечение и копирование файлов</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Скачивание файлов</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Перезагрузить</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Удаление %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>Программа %1 уже установлена. Удалить существующую версию?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Удаление завершено</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Программа %1 удалена.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Жорсткий диск</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB-накопичувач</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Дискета</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Відкрити файл образу диска</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Відкрити файл ядра</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Відкрити файл initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Відкрити файл налаштувань завантажувача</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Ласкаво просимо до &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — інсталятора завантажувальних Live-систем Morva. Як користуватися:&lt;ol&gt;&lt;li&gt;Виберіть дистрибутив і версію для звантаження зі списку вище або вкажіть файли для завантаження вручну нижче.&lt;/li&gt;&lt;li&gt;Виберіть тип встановлення і натисніть «Гаразд», щоб почати встановлення.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU — вільний дистрибутив на основі Fedora, стільниця якого складається лише з вільних програм.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Цей образ призначений лише для встановлення; як Live-система він не запускається.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic — Live-система для митців і активістів із програмами для роботи зі звуком, відео та потоковим мовленням, яка запускається просто з накопичувача.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense — вільний дистрибутив на основі Debian і Ubuntu, з якого вилучено всі невільні компоненти.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Це Live CD з поширеними утилітами; з нього також можна встановити систему на жорсткий диск.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live — Live-система, яка показує стільницю GNUstep та її засоби розробки.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux — Live-система для музикантів із програмами для запису, редагування та створення музики.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Для випуску 1.0R4 на DVD потрібен USB-накопичувач обсягом щонайменше 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO — вільний дистрибутив з Аргентини, який збирається з початкового коду окремо для кожного сімейства процесорів.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Потрібен USB-накопичувач обсягом щонайменше 2 ГБ.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>У Morva немає адреси для звантаження %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Не вдалося створити тимчасовий файл у %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Помилка встановлення</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Збій на етапі «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Не вдалося скопіювати %1 до %2 (накопичувач заповнений або захищений від запису?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Підготовка накопичувача</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Не вдалося створити теку %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Копіювання файлів завантаження</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Видобування та копіювання файлів</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Звантаження та встановлення %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Вставте USB-накопичувач</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB-накопичувачів не знайдено. Якщо USB-накопичувач уже вставлено, спробуйте переформатувати його у FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Виберіть дистрибутив</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Потрібно вибрати дистрибутив для завантаження.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Виберіть файл образу диска</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Потрібно вибрати файл образу диска для завантаження.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Виберіть файл ядра та/або initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Потрібно вибрати файл ядра та/або initrd для завантаження.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Файл образу диска не знайдено</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Вказаний файл образу диска %1 не існує.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Файл ядра не знайдено</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Вказаний файл ядра %1 не існує.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Файл initrd не знайдено</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Вказаний файл initrd %1 не існує.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Не вказано адресу для звантаження.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Не вдалося звантажити %1: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>не вдалося вилучити наявний файл %1.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>не вдалося запустити мережеву бібліотеку.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Звантаження файлів, зачекайте...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Джерело:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Призначення:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Звантажено:&lt;/b&gt; 0 байтів</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 не є адресою HTTP, HTTPS або FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>в адресі %1 не вказано сервер.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>не вдалося створити тимчасовий файл у %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>не вдалося записати %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>кількість переспрямувань перевищила %1.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>сервер відповів кодом %1, але не вказав нової адреси.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>сервер відповів кодом %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>з&apos;єднання обірвалося, отримано байтів: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>сервер %1 не знайдено.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>не вдалося з&apos;єднатися з сервером.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>дані не надходили протягом %1 с.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>з&apos;єднання обірвалося, отримано байтів: %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>сервер відмовив у вході.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>на сервері немає такого файлу.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>сервер заборонив доступ до файлу.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>не вдалося перевірити сертифікат сервера.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>не вдалося прочитати довірені сертифікати, тому сертифікат сервера не вдалося перевірити.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>не вдалося встановити захищене з&apos;єднання.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>не вдалося перемістити файл до %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Звантажено (байтів):&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Не вдалося записати архіватор до %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Шлях %1 містить подвійні лапки, а в шляхах Windows вони неприпустимі.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Не вдалося запустити архіватор: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Архіватор повідомив про помилку %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Видобування файлів, зачекайте...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Архів:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Джерело:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Призначення:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Видобуто файлів:&lt;/b&gt; 0 з %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Джерело:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Призначення:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Видобуто файлів:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Для образу %1 не вибрано цільовий накопичувач.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Не вдалося прочитати образ %1: це не образ CD, або його пошкоджено.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>Образ %1, можливо, пошкоджено: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>В образі %1 не знайдено ядра Linux, або його не вдалося скопіювати до %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>В образі %1 не знайдено initrd, або його не вдалося скопіювати до %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Ці шляхи з образу вийшли б за межі накопичувача або змінили б команду архіватора, тому їх пропущено: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Після перезавантаження виберіть для завантаження пункт меню Morva.%1
+Перезавантажити зараз?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Після перезавантаження виберіть завантаження з USB у меню завантаження BIOS.%1
+Перезавантажити зараз?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Збій)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>Встановлення не завершено.
+Збій на етапі «%1»: %2
+Натисніть «Вийти», щоб закрити Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Встановлення завантажувача</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 вже існує. Перезаписати?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Файл %1 вже існує. Натисніть «Yes to All», щоб перезаписати його і більше не отримувати цього запитання, «Yes», щоб вирішувати окремо для кожного файлу, або «No», щоб зберегти наявну версію. Якщо сумніваєтеся, натисніть «Yes to All».</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>У програмі немає ресурсу з назвою %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Не вдалося записати %1 (накопичувач заповнений або захищений від запису?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Не вдалося запустити інсталятор SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Інсталятору SYSLINUX не вдалося зробити %1 завантажувальним (код завершення %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Не вдалося скопіювати %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Не вдалося записати до реєстру відомості для вилучення програми.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Не вдалося створити резервну копію %1 у %2; файл залишено без змін.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Не вдалося створити пункт меню завантаження Windows: bcdedit не повідомив про новий запис.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Не вдалося записати сценарії налаштування завантаження до %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Не вдалося налаштувати пункт меню завантаження Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Вибрати зі списку підтримуваних дистрибутивів</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Дистрибутив</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Вказати файл образу диска для завантаження</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Образ диска</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Вказати ядро та initrd для завантаження вручну</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Вручну</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Виберіть цільовий накопичувач для встановлення</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Накопичувач:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Виберіть тип цільового пристрою</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Виберіть версію дистрибутива</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Вибрати файл образу диска</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Виберіть тип образу диска</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Вкажіть файл образу дискети чи жорсткого диска або образу CD (ISO) для завантаження</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Вкажіть файл ядра для завантаження</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Вибрати файл ядра</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Ядро:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Вкажіть файл initrd для завантаження</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Вибрати файл initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Вибрати файл syslinux.cfg або isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Вкажіть параметри та опції, які буде передано ядру</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр показує всі накопичувачі у спадному списку «Накопичувач». Вмикайте його, лише якщо знаєте, що робите: з цим параметром встановлення, найімовірніше, не вдасться або може спричинити проблеми із завантаженням системи.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Показати всі накопичувачі (обережно)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр форматує вибраний накопичувач і стирає всі дані на ньому. Для звичайного USB-накопичувача він не потрібен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Форматувати накопичувач (стирає дані)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Встановлення завершено, перезавантаження</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Встановлення завантажувача</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Видобування та копіювання файлів</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Звантаження файлів</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Перезавантажити</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Вилучення %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>Програму %1 вже встановлено. Вилучити наявну версію?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Вилучення завершено</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Програму %1 вилучено.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="vn">
+<TS version="2.1" language="vi">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>Ổ cứng</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>Ổ USB</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>Đĩa mềm</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>Mở tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>Mở tệp nhân</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>Mở tệp initrd</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>Mở tệp cấu hình trình nạp khởi động</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>Chào mừng bạn đến với &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, trình cài đặt khởi động hệ thống live Morva. Cách dùng:&lt;ol&gt;&lt;li&gt;Chọn một bản phân phối và phiên bản để tải xuống từ danh sách phía trên, hoặc tự chỉ định các tệp cần nạp ở phía dưới.&lt;/li&gt;&lt;li&gt;Chọn kiểu cài đặt, rồi nhấn OK để bắt đầu cài đặt.&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU là một bản phân phối tự do dựa trên Fedora, với môi trường máy tính để bàn chỉ gồm phần mềm tự do.</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>Ảnh này chỉ dùng để cài đặt; nó không chạy như một hệ thống live.</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic là một hệ thống live dành cho nghệ sĩ và nhà hoạt động, có phần mềm cho âm thanh, video và phát trực tuyến, chạy thẳng từ ổ đĩa.</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense là một bản phân phối tự do dựa trên Debian và Ubuntu, đã loại bỏ mọi thành phần không tự do.</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>Đây là một live CD có các tiện ích thông dụng; nó cũng có thể cài đặt hệ thống lên ổ cứng.</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live là một hệ thống live giới thiệu môi trường máy tính để bàn GNUstep và các công cụ phát triển của nó.</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux là một hệ thống live dành cho nhạc sĩ, có phần mềm để thu âm, biên tập và sáng tác nhạc.</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>Với bản phát hành DVD 1.0R4, ổ USB cần có ít nhất 2 GB.</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO là một bản phân phối tự do được làm tại Argentina, được biên dịch từ mã nguồn cho từng dòng bộ xử lý.</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>Ổ USB cần có ít nhất 2 GB.</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva không có bản tải xuống cho %1 %2.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>Không thể tạo tệp tạm trong %1.</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Cài đặt thất bại</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Bước “%1” thất bại: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>Không thể sao chép %1 sang %2 (ổ đĩa đã đầy hoặc chỉ cho phép đọc?).</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>Chuẩn bị ổ đĩa</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Không thể tạo thư mục %1.</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>Sao chép các tệp khởi động</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>Giải nén và sao chép tệp</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>Tải xuống và cài đặt %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>Hãy cắm một ổ USB flash</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>Không tìm thấy ổ USB flash nào. Nếu bạn đã cắm ổ USB, hãy thử định dạng lại nó thành FAT32.</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>Chọn một bản phân phối</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>Bạn phải chọn một bản phân phối để nạp.</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>Chọn một tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>Bạn phải chọn một tệp ảnh đĩa để nạp.</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>Chọn tệp nhân và/hoặc tệp initrd</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>Bạn phải chọn tệp nhân và/hoặc tệp initrd để nạp.</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>Không tìm thấy tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>Tệp ảnh đĩa đã chỉ định %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>Không tìm thấy tệp nhân</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>Tệp nhân đã chỉ định %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>Không tìm thấy tệp initrd</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>Tệp initrd đã chỉ định %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>Chưa có địa chỉ để tải xuống.</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>Tải xuống %1 thất bại: %2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>không thể xóa tệp %1 đã có sẵn.</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>không thể khởi động thư viện mạng.</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>Đang tải tệp xuống, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Nguồn:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Đích:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;Đã tải xuống:&lt;/b&gt; 0 byte</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 không phải là địa chỉ HTTP, HTTPS hay FTP.</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 không chỉ ra máy chủ nào.</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>không thể tạo tệp tạm trong %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>không thể ghi %1.</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>máy chủ đã chuyển hướng quá %1 lần.</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>máy chủ trả lời %1 nhưng không đưa ra địa chỉ mới.</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>máy chủ trả lời %1.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>kết nối bị ngắt sau %1 trên %2 byte.</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>không tìm thấy máy chủ %1.</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>không thể kết nối tới máy chủ.</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>không nhận được dữ liệu nào trong %1 giây.</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>kết nối bị ngắt sau %1 byte.</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>máy chủ đã từ chối đăng nhập.</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>máy chủ không có tệp đó.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>máy chủ đã từ chối truy cập tệp.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>không thể xác minh chứng chỉ của máy chủ.</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>không thể đọc các chứng chỉ tin cậy, vì vậy không thể xác minh chứng chỉ của máy chủ.</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>không thể tạo kết nối an toàn.</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>không thể di chuyển tệp tới %1.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Đã tải xuống:&lt;/b&gt; %1 trên %2 byte</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>Không thể ghi công cụ nén tệp vào %1.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>Đường dẫn %1 có chứa dấu ngoặc kép, điều mà không đường dẫn Windows nào được phép có.</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>Không thể khởi động công cụ nén tệp: %1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>Công cụ nén tệp báo lỗi %1.</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>Đang giải nén tệp, vui lòng chờ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tệp nén:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nguồn:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Đích:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;Đã giải nén:&lt;/b&gt; 0 trên %1 tệp</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;Nguồn:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;Đích:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;Đã giải nén:&lt;/b&gt; %1 trên %2 tệp</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>Chưa chọn ổ đích cho ảnh %1.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>Không thể đọc ảnh %1: đó không phải là ảnh CD hoặc ảnh đã bị hỏng.</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>Ảnh %1 có thể bị hỏng: %2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Không tìm thấy nhân Linux trong ảnh %1, hoặc không thể sao chép nó sang %2.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>Không tìm thấy initrd trong ảnh %1, hoặc không thể sao chép nó sang %2.</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>Các đường dẫn sau trong ảnh sẽ đi ra ngoài ổ đĩa hoặc làm thay đổi lệnh của công cụ nén tệp, nên đã bị bỏ qua: %1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>Sau khi khởi động lại, hãy chọn mục Morva trong menu để khởi động.%1
+Khởi động lại ngay bây giờ?</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>Sau khi khởi động lại, hãy chọn tùy chọn khởi động từ USB trong menu khởi động của BIOS.%1
+Khởi động lại ngay bây giờ?</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>(Thất bại)</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>Quá trình cài đặt chưa hoàn tất.
+Bước “%1” thất bại: %2
+Nhấn Thoát để đóng Morva.</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>Cài đặt trình nạp khởi động</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 đã tồn tại, ghi đè?</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>Tệp %1 đã tồn tại. Nhấn “Yes to All” để ghi đè và không bị hỏi lại, “Yes” để ghi đè từng tệp một, hoặc “No” để giữ lại phiên bản hiện có. Nếu không chắc, hãy nhấn “Yes to All”.</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>Chương trình không chứa tài nguyên nào tên là %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>Không thể ghi %1 (ổ đĩa đã đầy hoặc chỉ cho phép đọc?).</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>Không thể khởi động trình cài đặt SYSLINUX: %1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>Trình cài đặt SYSLINUX không thể làm cho %1 khởi động được (mã thoát %2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>Không thể sao chép %1 sang %2.</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>Không thể ghi thông tin gỡ cài đặt vào registry.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>Không thể sao lưu %1 sang %2; tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>Không thể tạo mục trong menu khởi động của Windows: bcdedit không cho biết mục mới nào.</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>Không thể ghi các tập lệnh cấu hình khởi động vào %1.</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>Không thể thiết lập mục trong menu khởi động của Windows: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>Chọn từ danh sách các bản phân phối được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Bản phân phối</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>Chỉ định một tệp ảnh đĩa để nạp</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>Ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>Tự chỉ định nhân và initrd để nạp</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Tùy chỉnh</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>Chọn ổ đích để cài đặt vào</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>Ổ đĩa:</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>Chọn kiểu đích cài đặt</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Kiểu:</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>Chọn phiên bản của bản phân phối</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>Chọn tệp ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>Chọn kiểu ảnh đĩa</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>Chỉ định tệp ảnh đĩa mềm/ổ cứng, hoặc tệp ảnh CD (ISO) để nạp</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>Chỉ định tệp nhân để nạp</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>Chọn tệp nhân</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>Nhân:</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>Chỉ định tệp initrd để nạp</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>Initrd:</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>Chọn tệp initrd</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>Chọn tệp syslinux.cfg hoặc isolinux.cfg</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>Chỉ định các tham số và tùy chọn truyền cho nhân</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tùy chọn:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Tùy chọn &lt;b&gt;có thể gây nguy hiểm&lt;/b&gt; này sẽ hiển thị mọi ổ đĩa trong hộp thả xuống “Ổ đĩa”. Chỉ bật nó nếu bạn biết rõ mình đang làm gì; nếu dùng tùy chọn này, việc cài đặt nhiều khả năng sẽ thất bại, hoặc có thể gây ra sự cố khi khởi động hệ thống.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>Hiện mọi ổ đĩa (dùng cẩn thận)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Tùy chọn &lt;b&gt;có thể gây nguy hiểm&lt;/b&gt; này sẽ định dạng ổ đĩa đã chọn, xóa sạch mọi dữ liệu trên đó. Bạn không cần dùng nó nếu đang dùng một ổ USB thông thường.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>Định dạng ổ đĩa (xóa sạch dữ liệu)</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. Cài đặt hoàn tất, khởi động lại</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. Cài đặt trình nạp khởi động</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. Giải nén và sao chép tệp</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. Tải tệp xuống</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>Khởi động lại ngay</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>Gỡ cài đặt %1</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 hiện đang được cài đặt. Gỡ bỏ phiên bản hiện có?</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>Gỡ cài đặt hoàn tất</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>Đã gỡ cài đặt %1.</translation>
+    </message>
+</context>
 </TS>

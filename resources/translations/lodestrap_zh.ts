@@ -1,4 +1,609 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
+<context>
+    <name>lodestrap</name>
+    <message>
+        <source>Hard Disk</source>
+        <translation>硬盘</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB 驱动器</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>软盘</translation>
+    </message>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>打开磁盘映像文件</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>打开内核文件</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>打开 initrd 文件</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>打开引导程序配置文件</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>欢迎使用 &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;，即 Morva Live 系统引导安装程序。用法：&lt;ol&gt;&lt;li&gt;从上方列表中选择要下载的发行版和版本，或在下方手动指定要加载的文件。&lt;/li&gt;&lt;li&gt;选择安装类型，然后按“确定”开始安装。&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
+        <translation>BLAG Linux And GNU 是基于 Fedora 的自由发行版，其桌面完全由自由软件构成。</translation>
+    </message>
+    <message>
+        <source>This image is for installation only; it does not run as a live system.</source>
+        <translation>此映像仅用于安装，不能作为 Live 系统运行。</translation>
+    </message>
+    <message>
+        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
+        <translation>dyne:bolic 是面向艺术家和社会活动人士的 Live 系统，带有音频、视频和流媒体软件，可直接从驱动器运行。</translation>
+    </message>
+    <message>
+        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
+        <translation>gNewSense 是基于 Debian 和 Ubuntu 的自由发行版，已去除所有非自由组件。</translation>
+    </message>
+    <message>
+        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>这是一张带有常用工具的 Live CD，也可以将系统安装到硬盘上。</translation>
+    </message>
+    <message>
+        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
+        <translation>GNUstep Live 是展示 GNUstep 桌面及其开发工具的 Live 系统。</translation>
+    </message>
+    <message>
+        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
+        <translation>Musix GNU+Linux 是面向音乐人的 Live 系统，带有录音、编辑和作曲软件。</translation>
+    </message>
+    <message>
+        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>1.0R4 DVD 版本需要至少 2 GB 的 USB 驱动器。</translation>
+    </message>
+    <message>
+        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
+        <translation>UTUTO 是阿根廷制作的自由发行版，针对每个处理器系列从源代码构建。</translation>
+    </message>
+    <message>
+        <source>The USB drive needs at least 2 GB.</source>
+        <translation>需要至少 2 GB 的 USB 驱动器。</translation>
+    </message>
+    <message>
+        <source>Morva has no download for %1 %2.</source>
+        <translation>Morva 没有 %1 %2 的下载。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made in %1.</source>
+        <translation>无法在 %1 中创建临时文件。</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>安装失败</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>“%1”失败：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
+        <translation>无法将 %1 复制到 %2（驱动器是否已满或为只读？）。</translation>
+    </message>
+    <message>
+        <source>Preparing the drive</source>
+        <translation>准备驱动器</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Copying the boot files</source>
+        <translation>复制引导文件</translation>
+    </message>
+    <message>
+        <source>Extracting and copying files</source>
+        <translation>解压并复制文件</translation>
+    </message>
+    <message>
+        <source>Downloading and installing %1</source>
+        <translation>下载并安装 %1</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>请插入 U 盘</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>未找到 U 盘。如果您已经插入了 USB 驱动器，请尝试将其重新格式化为 FAT32。</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>请选择发行版</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>您必须选择要加载的发行版。</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>请选择磁盘映像文件</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>您必须选择要加载的磁盘映像文件。</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>请选择内核和/或 initrd 文件</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>您必须选择要加载的内核和/或 initrd 文件。</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>未找到磁盘映像文件</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>指定的磁盘映像文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>未找到内核文件</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>指定的内核文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>未找到 initrd 文件</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>指定的 initrd 文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>No address was given for the download.</source>
+        <translation>未提供下载地址。</translation>
+    </message>
+    <message>
+        <source>The download of %1 failed: %2</source>
+        <translation>下载 %1 失败：%2</translation>
+    </message>
+    <message>
+        <source>the file %1 that is there already could not be removed.</source>
+        <translation>无法删除已存在的文件 %1。</translation>
+    </message>
+    <message>
+        <source>the network library could not be started.</source>
+        <translation>无法启动网络库。</translation>
+    </message>
+    <message>
+        <source>Downloading files, plese wait...</source>
+        <translation>正在下载文件，请稍候...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;来源：&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;目标：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;已下载：&lt;/b&gt; 0 字节</translation>
+    </message>
+    <message>
+        <source>%1 is not an HTTP, HTTPS or FTP address.</source>
+        <translation>%1 不是 HTTP、HTTPS 或 FTP 地址。</translation>
+    </message>
+    <message>
+        <source>%1 names no server.</source>
+        <translation>%1 未指明服务器。</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made in %1.</source>
+        <translation>无法在 %1 中创建临时文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>the server sent it on more than %1 times.</source>
+        <translation>服务器重定向超过 %1 次。</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without naming a new address.</source>
+        <translation>服务器返回 %1，但未给出新地址。</translation>
+    </message>
+    <message>
+        <source>the server answered %1.</source>
+        <translation>服务器返回 %1。</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 of %2 bytes.</source>
+        <translation>连接在收到 %1/%2 字节后中断。</translation>
+    </message>
+    <message>
+        <source>the server %1 could not be found.</source>
+        <translation>找不到服务器 %1。</translation>
+    </message>
+    <message>
+        <source>could not connect to host.</source>
+        <translation>无法连接到服务器。</translation>
+    </message>
+    <message>
+        <source>nothing arrived for %1 seconds.</source>
+        <translation>%1 秒内未收到任何数据。</translation>
+    </message>
+    <message>
+        <source>the connection broke off after %1 bytes.</source>
+        <translation>连接在收到 %1 字节后中断。</translation>
+    </message>
+    <message>
+        <source>the server refused the login.</source>
+        <translation>服务器拒绝登录。</translation>
+    </message>
+    <message>
+        <source>the server has no such file.</source>
+        <translation>服务器上没有该文件。</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file.</source>
+        <translation>服务器拒绝访问该文件。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified.</source>
+        <translation>无法验证服务器的证书。</translation>
+    </message>
+    <message>
+        <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
+        <translation>无法读取受信任的证书，因此无法验证服务器的证书。</translation>
+    </message>
+    <message>
+        <source>no secure connection could be made.</source>
+        <translation>无法建立安全连接。</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1.</source>
+        <translation>无法将文件移动到 %1。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;已下载：&lt;/b&gt; %1/%2 字节</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be written to %1.</source>
+        <translation>无法将解压工具写入 %1。</translation>
+    </message>
+    <message>
+        <source>The path %1 holds a double quote, which no Windows path can.</source>
+        <translation>路径 %1 含有双引号，而 Windows 路径中不能有双引号。</translation>
+    </message>
+    <message>
+        <source>The archive tool could not be started: %1</source>
+        <translation>无法启动解压工具：%1</translation>
+    </message>
+    <message>
+        <source>The archive tool reported error %1.</source>
+        <translation>解压工具报告错误 %1。</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>正在解压文件，请稍候...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;压缩包：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;来源：&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;目标：&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;已解压：&lt;/b&gt; 0/%1 个文件</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;来源：&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;目标：&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;已解压：&lt;/b&gt; %1/%2 个文件</translation>
+    </message>
+    <message>
+        <source>No target drive was chosen for the image %1.</source>
+        <translation>未给映像 %1 选择目标驱动器。</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
+        <translation>无法读取映像 %1：它不是 CD 映像，或已损坏。</translation>
+    </message>
+    <message>
+        <source>The image %1 may be damaged: %2</source>
+        <translation>映像 %1 可能已损坏：%2</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
+        <translation>在映像 %1 中未找到 Linux 内核，或无法将其复制到 %2。</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
+        <translation>在映像 %1 中未找到 initrd，或无法将其复制到 %2。</translation>
+    </message>
+    <message>
+        <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
+        <translation>映像中的以下路径会超出驱动器范围或改变解压工具的命令，因此已跳过：%1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Morva menu entry to boot.%1
+Reboot now?</source>
+        <translation>重新启动后，请选择 Morva 菜单项进行引导。%1
+现在重新启动吗？</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
+Reboot now?</source>
+        <translation>重新启动后，请在 BIOS 启动菜单中选择从 USB 启动。%1
+现在重新启动吗？</translation>
+    </message>
+    <message>
+        <source>(Failed)</source>
+        <translation>（失败）</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Exit to close Morva.</source>
+        <translation>安装未完成。
+“%1”失败：%2
+请按“退出”关闭 Morva。</translation>
+    </message>
+    <message>
+        <source>Installing the boot loader</source>
+        <translation>安装引导程序</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>文件 %1 已存在。按“Yes to All”覆盖该文件且不再询问，按“Yes”逐个决定是否覆盖文件，按“No”保留现有版本。如果拿不准，请按“Yes to All”。</translation>
+    </message>
+    <message>
+        <source>The program carries no resource named %1.</source>
+        <translation>程序中没有名为 %1 的资源。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full or read-only?).</source>
+        <translation>无法写入 %1（驱动器是否已满或为只读？）。</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not be started: %1</source>
+        <translation>无法启动 SYSLINUX 安装程序：%1</translation>
+    </message>
+    <message>
+        <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
+        <translation>SYSLINUX 安装程序无法使 %1 可引导（退出代码 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2.</source>
+        <translation>无法将 %1 复制到 %2。</translation>
+    </message>
+    <message>
+        <source>The uninstall record could not be written to the registry.</source>
+        <translation>无法将卸载信息写入注册表。</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; it was left unchanged.</source>
+        <translation>无法将 %1 备份到 %2；该文件保持不变。</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be created: bcdedit named no new entry.</source>
+        <translation>无法创建 Windows 启动菜单项：bcdedit 未给出新条目。</translation>
+    </message>
+    <message>
+        <source>The boot configuration scripts could not be written to %1.</source>
+        <translation>无法将启动配置脚本写入 %1。</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: %1</source>
+        <translation>无法设置 Windows 启动菜单项：%1</translation>
+    </message>
+</context>
+<context>
+    <name>lodestrapui</name>
+    <message>
+        <source>Lodestrap</source>
+        <translation>Lodestrap</translation>
+    </message>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>从支持的发行版列表中选择</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>发行版</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>指定要加载的磁盘映像文件</translation>
+    </message>
+    <message>
+        <source>Diskimage</source>
+        <translation>磁盘映像</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>手动指定要加载的内核和 initrd</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>选择要安装到的目标驱动器</translation>
+    </message>
+    <message>
+        <source>Drive:</source>
+        <translation>驱动器：</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>选择安装目标类型</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>选择发行版版本</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>选择磁盘映像文件</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>选择磁盘映像类型</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>指定要加载的软盘/硬盘映像或 CD 映像（ISO）文件</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>指定要加载的内核文件</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>选择内核文件</translation>
+    </message>
+    <message>
+        <source>Kernel:</source>
+        <translation>内核：</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>指定要加载的 initrd 文件</translation>
+    </message>
+    <message>
+        <source>Initrd:</source>
+        <translation>initrd：</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>选择 initrd 文件</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>选择 syslinux.cfg 或 isolinux.cfg 文件</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>指定要传递给内核的参数和选项</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;此&lt;b&gt;有潜在危险&lt;/b&gt;的选项会在“驱动器”下拉框中显示所有驱动器。请仅在您清楚自己在做什么时启用；使用此选项时，安装很可能会失败，或者可能导致系统启动问题。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Show All Drives (Use with Care)</source>
+        <translation>显示所有驱动器（谨慎使用）</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;此&lt;b&gt;有潜在危险&lt;/b&gt;的选项会格式化所选驱动器，清除其中的所有数据。如果您使用的是普通 USB 驱动器，则不需要此选项。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Format Drive (Wipes Out Data)</source>
+        <translation>格式化驱动器（清除数据）</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete, Reboot</source>
+        <translation>4. 安装完成，重新启动</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. 安装引导程序</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. 解压并复制文件</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. 下载文件</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Reboot Now</source>
+        <translation>立即重新启动</translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>%1 卸载程序</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 当前已安装。要删除现有版本吗？</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>卸载完成</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 已卸载。</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Check the interface translations in resources/translations/*.ts.
+
+For every translated message: the same %N placeholders, each as often as in
+the source; the same HTML tags (with their attributes), each as often as in the
+source; the same number of line breaks; "Morva" kept where the source has it.
+Beyond single messages: nothing unfinished outside "customver", nothing
+translated inside "customver", "ISO" kept as "ISO", "Hard Disk" and
+"USB Drive" told apart, and the Vietnamese file marked language="vi".
+
+Usage: tools/check-translations.py [file.ts ...]
+With no arguments it checks every lodestrap_*.ts. Exit status 1 on any problem.
+"""
+import collections
+import glob
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+PLACEHOLDER = re.compile(r"%\d+")
+TAG = re.compile(r"<\s*/?\s*[A-Za-z][^<>]*>")
+KEPT_WORDS = ("Morva",)
+UNTRANSLATED_CONTEXT = "customver"
+
+
+def multiset(pattern, text):
+    return collections.Counter(pattern.findall(text or ""))
+
+
+def difference(want, got):
+    """What the translation lacks and what it adds, each with its count."""
+    def listed(counter):
+        return ", ".join(f"{k} ×{n}" for k, n in sorted(counter.items()))
+    parts = []
+    if want - got:
+        parts.append("missing " + listed(want - got))
+    if got - want:
+        parts.append("extra " + listed(got - want))
+    return "; ".join(parts)
+
+
+def check_file(path):
+    problems = []
+    root = ET.parse(path).getroot()
+    language = root.get("language")
+    if os.path.basename(path) == "lodestrap_vn.ts" and language != "vi":
+        problems.append(f'language is "{language}", want "vi"')
+    finished = {}
+    for context in root.findall("context"):
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            source = message.findtext("source") or ""
+            element = message.find("translation")
+            text = element.text if element is not None else None
+            kind = element.get("type") if element is not None else None
+            where = f"[{name}] {source[:60]!r}"
+            if kind in ("obsolete", "vanished"):
+                continue
+            if name == UNTRANSLATED_CONTEXT:
+                if text or kind != "unfinished":
+                    problems.append(f"{where}: the context {UNTRANSLATED_CONTEXT} must stay untranslated")
+                continue
+            if kind == "unfinished" or not text:
+                problems.append(f"{where}: not translated")
+                continue
+            finished[(name, source)] = text
+            for label, pattern in (("placeholders", PLACEHOLDER), ("tags", TAG)):
+                want, got = multiset(pattern, source), multiset(pattern, text)
+                if want != got:
+                    problems.append(f"{where}: {label} differ from the source: {difference(want, got)}")
+            if source.count("\n") != text.count("\n"):
+                problems.append(f"{where}: {text.count(chr(10))} line breaks, source has {source.count(chr(10))}")
+            for word in KEPT_WORDS:
+                if source.count(word) and word not in text:
+                    problems.append(f"{where}: {word!r} is missing")
+    iso = finished.get(("lodestrap", "ISO"))
+    if iso is not None and iso != "ISO":
+        problems.append(f'"ISO" is translated as {iso!r}; it must stay "ISO"')
+    hard, usb = finished.get(("lodestrap", "Hard Disk")), finished.get(("lodestrap", "USB Drive"))
+    if hard is not None and hard == usb:
+        problems.append('"Hard Disk" and "USB Drive" have the same translation')
+    return problems, len(finished)
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    files = argv or sorted(glob.glob(os.path.join(here, "..", "resources", "translations", "lodestrap_*.ts")))
+    failed = False
+    for path in files:
+        try:
+            problems, count = check_file(path)
+        except (ET.ParseError, OSError) as error:
+            problems, count = [f"cannot be read: {error}"], 0
+        name = os.path.basename(path)
+        print(f"{name}: {count} translated, {len(problems)} problem(s)")
+        for problem in problems:
+            print(f"  {problem}")
+        failed = failed or bool(problems)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
