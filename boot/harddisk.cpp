@@ -4,6 +4,7 @@
 #include "lodestrap.h"
 
 #include "app/startup.h"
+#include "boot/bootmenukind.h"
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -88,27 +89,9 @@ bool lodestrap::setupHardDiskBoot()
     if (!platform::registrySetValue(key(startup::runOnceKey), L"Morva Uninstaller", winfs::w(uninstaller)))
         return failRun(step, tr("The uninstall record could not be written to the registry."));
 
-    bool ok = true;
-    switch (platform::windowsVersion()) {
-    case platform::WindowsVersion::Win32s:
-    case platform::WindowsVersion::Win95:
-    case platform::WindowsVersion::Win98:
-    case platform::WindowsVersion::WinMe:
-        ok = addConfigSysMenu();
-        break;
-    case platform::WindowsVersion::NT:
-    case platform::WindowsVersion::W2000:
-    case platform::WindowsVersion::XP:
-    case platform::WindowsVersion::W2003:
-        ok = addBootIniEntry();
-        break;
-    case platform::WindowsVersion::Vista:
-        ok = addBcdEntry();
-        break;
-    case platform::WindowsVersion::Other:
-        ok = addConfigSysMenu() && addBootIniEntry() && addBcdEntry();
-        break;
-    }
+    const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
+    const bool ok = (!kinds.configSys || addConfigSysMenu()) && (!kinds.bootIni || addBootIniEntry()) &&
+                    (!kinds.bcdStore || addBcdEntry());
     if (!ok)
         return failRun(step, lastError);
     showCompletionPage();

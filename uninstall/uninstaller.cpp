@@ -3,6 +3,7 @@
 #include "lodestrap.h"
 
 #include "app/startup.h"
+#include "boot/bootmenukind.h"
 #include "catalog/customver.h"
 #include "platform/platform.h"
 #include "winfs.h"
@@ -82,28 +83,13 @@ void removeInstallation()
     const QString installDirectory = winfs::nativeSeparators(location + "lodstrap/");
 
     if (!location.isEmpty()) {
-        switch (platform::windowsVersion()) {
-        case platform::WindowsVersion::Win32s:
-        case platform::WindowsVersion::Win95:
-        case platform::WindowsVersion::Win98:
-        case platform::WindowsVersion::WinMe:
+        const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
+        if (kinds.configSys)
             restoreConfigSys(location);
-            break;
-        case platform::WindowsVersion::NT:
-        case platform::WindowsVersion::W2000:
-        case platform::WindowsVersion::XP:
-        case platform::WindowsVersion::W2003:
+        if (kinds.bootIni)
             restoreBootIni(location);
-            break;
-        case platform::WindowsVersion::Vista:
+        if (kinds.bcdStore)
             undoBcdEntry(location);
-            break;
-        case platform::WindowsVersion::Other:
-            restoreConfigSys(location);
-            restoreBootIni(location);
-            undoBcdEntry(location);
-            break;
-        }
 
         const QString fileList = installDirectory + "ldsfilel.txt";
         if (winfs::exists(fileList)) {

@@ -1,0 +1,34 @@
+// Which Windows boot menu a version uses: config.sys (95, 98, Me), boot.ini
+// (NT 4.0 to Server 2003), the boot configuration store (Vista); a later
+// version the toolkit does not name gets all three.
+#pragma once
+
+#include "platform/platform.h"
+
+struct BootMenuKinds {
+    bool configSys = false;
+    bool bootIni = false;
+    bool bcdStore = false;
+};
+
+inline BootMenuKinds bootMenuKindsOf(platform::WindowsVersion version)
+{
+    using V = platform::WindowsVersion;
+    switch (version) {
+    case V::Win32s:
+    case V::Win95:
+    case V::Win98:
+    case V::WinMe:
+        return {true, false, false};
+    case V::NT:
+    case V::W2000:
+    case V::XP:
+    case V::W2003:
+        return {false, true, false};
+    case V::Vista:
+        return {false, false, true};
+    case V::Other:
+        break;
+    }
+    return {true, true, true};
+}
