@@ -122,6 +122,10 @@ std::string ensureDefaultMachine(const std::string& dirPath)
                   "registry=registry.ini\nlog=machine.log\n\n"
                   "[drive C]\npath=drive_c\ntype=fixed\nserial=1234ABCD\nlabel=SYSTEM\n\n"
                   "[drive E]\npath=usb\ntype=removable\nserial=0\nlabel=LODESTRAP\n");
+        // Hard-disk installations on Vista and later call bcdedit.
+        const QString bcdedit = QStringLiteral(LODESTRAP_HOST_TOOLS_DIR "/bcdedit-standin");
+        if (QFileInfo(bcdedit).isExecutable())
+            out.write(("\n[commands]\nbcdedit=" + bcdedit + "\n").toUtf8());
     }
     return file.toStdString();
 }

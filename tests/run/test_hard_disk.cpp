@@ -5,9 +5,12 @@
 #include "runfixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
+#include "platform/hosted/machine.h"
 #include "winfs.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@ private slots:
     void bcdStore_data();
     void bcdStore();
     void installThenRemove();
+    void defaultMachineTakesAHardDiskInstallAndItsRemoval();
 
 private:
     QTemporaryDir files;
@@ -170,6 +174,40 @@ void TestHardDisk::installThenRemove()
     QVERIFY(QFile::exists(c("lodstrap.exe")));
     QCOMPARE(registry(startup::uninstallKey, "Location"), QString());
     QCOMPARE(registry(startup::runOnceKey, "Morva Uninstaller"), QString());
+}
+
+void TestHardDisk::defaultMachineTakesAHardDiskInstallAndItsRemoval()
+{
+    // The machine a newcomer gets on first start, with its bcdedit.
+    machine.reset();
+    QTemporaryDir data;
+    qunsetenv("LODESTRAP_MACHINE");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    platform::hosted::reloadMachine();
+    const QString root = data.path() + "/Lodestrap/machine";
+    QVERIFY(QFileInfo(root + "/usb").isDir());
+    QCOMPARE(winfs::toHostPath("C:\\"), root + "/drive_c");
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel());
+    {
+        lodestrap w;
+        w.prepareWindow();
+        QCOMPARE(w.findChild<QComboBox*>("driveselect")->currentText(), QString("E:\\"));
+        w.programFilePath = winfs::fromHostPath(files.path() + "/vmlinuz");
+        FirstPage page(w);
+        page.chooseTarget("Hard Disk");
+        page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+        BoxAnswerer answers;
+        page.pressOk();
+        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    }
+    const QByteArray store = readHostFile(root + "/bcdstore.txt");
+    QVERIFY2(store.contains(" /d Morva /application bootsector"), store.constData());
+    BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
+    QCOMPARE(startup::run(*qApp), 0);
+    QCOMPARE(answers.titles.value(1), QString("Uninstallation Complete"));
+    QCOMPARE(readHostFile(root + "/bcdstore.txt"), QByteArray());
+    QVERIFY(!QFile::exists(root + "/drive_c/lodstrap"));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_MAIN(TestHardDisk)

@@ -1,0 +1,73 @@
+// Plays the Windows bcdedit command on the simulated machine: entries live in
+// a small store file beside the machine file, and every call is logged.
+#include "platform/hosted/machine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <cstdio>
+
+static QString storePath()
+{
+    return QFileInfo(QString::fromStdString(platform::hosted::machineFilePath())).absolutePath() +
+           "/bcdstore.txt";
+}
+
+static QStringList readStore()
+{
+    QFile f(storePath());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+static bool writeStore(const QStringList& lines)
+{
+    QFile f(storePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    f.write((lines.join('\n') + (lines.isEmpty() ? "" : "\n")).toUtf8());
+    return true;
+}
+
+static int fail(const char* message)
+{
+    std::printf("An error occurred while attempting the operation: %s\n", message);
+    return 1;
+}
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    platform::hosted::appendMachineLog(("bcdedit " + args.join(' ')).toStdString());
+    QStringList store = readStore();
+    const QString command = args.value(0).toLower();
+    if (command == "/create") {
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        store << id + " " + args.mid(1).join(' ');
+        if (!writeStore(store))
+            return fail("The boot configuration data store could not be opened.");
+        std::printf("The entry {%s} was successfully created.\n", qPrintable(id));
+        return 0;
+    }
+    if (command == "/set" || command == "/displayorder" || command == "/delete") {
+        QString id = args.value(1);
+        id.remove('{').remove('}');
+        const int at = store.indexOf(QRegularExpression("^" + QRegularExpression::escape(id) + " .*"));
+        if (id.isEmpty() || at < 0)
+            return fail("The specified entry identifier is not valid.");
+        if (command == "/delete") {
+            store.removeAt(at);
+            if (!writeStore(store))
+                return fail("The boot configuration data store could not be opened.");
+        }
+    }
+    std::printf("The operation completed successfully.\n");
+    return 0;
+}
