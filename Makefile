@@ -43,6 +43,8 @@ screenshots: build
 
 # Boots what the program put on the default machine's USB drive E: in qemu.
 boot-usb: test-deps
+	@dpkg-query -W -f='$${Status}\n' qemu-system-gui 2>/dev/null | grep -q 'install ok installed' || \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends qemu-system-gui
 	tools/boot-usb-drive.sh
 
 clean:
