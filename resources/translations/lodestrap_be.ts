@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Жорсткі дыск</translation>
+        <translation>Дыск</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-назапашвальнік</translation>
+        <translation>USB-дыск</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для выпуску 1.0R4 на DVD патрэбны USB-назапашвальнік аб&apos;ёмам не менш за 2 ГБ.</translation>
+        <translation>Для выпуску 1.0R4 на DVD патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>Патрэбны USB-назапашвальнік аб&apos;ёмам не менш за 2 ГБ.</translation>
+        <translation>Патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>USB-назапашвальнікі не знойдзены. Калі USB-назапашвальнік ужо ўстаўлены, паспрабуйце перафарматаваць яго ў FAT32.</translation>
+        <translation>USB-назапашвальнікі не знойдзены. Калі USB-дыск ужо ўстаўлены, паспрабуйце перафарматаваць яго ў FAT32.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -448,7 +448,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>Дыстрыбутыў</translation>
+        <translation>Са спісу</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -456,7 +456,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Вобраз дыска</translation>
+        <translation>Вобраз</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -480,7 +480,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Назапашвальнік:</translation>
+        <translation>Дыск:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -544,23 +544,23 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Параметры:</translation>
+        <translation>Опцыі:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр паказвае ўсе назапашвальнікі ў выплыўным спісе «Назапашвальнік». Уключайце яго, толькі калі ведаеце, што робіце: з гэтым параметрам усталёўка, хутчэй за ўсё, не ўдасца або можа выклікаць праблемы з загрузкай сістэмы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр паказвае ўсе дыскі ў выплыўным спісе «Дыск». Уключайце яго, толькі калі ведаеце, што робіце: з гэтым параметрам усталёўка, хутчэй за ўсё, не ўдасца або можа выклікаць праблемы з загрузкай сістэмы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Паказаць усе назапашвальнікі (асцярожна)</translation>
+        <translation>Паказаць усе дыскі (асцярожна)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр фарматуе выбраны назапашвальнік і сцірае ўсе даныя на ім. Для звычайнага USB-назапашвальніка ён не патрэбны.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Гэты &lt;b&gt;патэнцыйна небяспечны&lt;/b&gt; параметр фарматуе выбраны дыск і сцірае ўсе даныя на ім. Для звычайнага USB-дыска ён не патрэбны.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Фарматаваць назапашвальнік (сцірае даныя)</translation>
+        <translation>Фарматаваць дыск (сцірае даныя)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Перазагрузіць</translation>
+        <translation>Перазапуск</translation>
     </message>
 </context>
 <context>

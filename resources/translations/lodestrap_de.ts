@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-Laufwerk</translation>
+        <translation>USB-Stick</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Für die DVD-Ausgabe 1.0R4 braucht das USB-Laufwerk mindestens 2 GB.</translation>
+        <translation>Für die DVD-Ausgabe 1.0R4 braucht der USB-Stick mindestens 2 GB.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>Das USB-Laufwerk braucht mindestens 2 GB.</translation>
+        <translation>Der USB-Stick braucht mindestens 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>Es wurden keine USB-Sticks gefunden. Wenn Sie bereits ein USB-Laufwerk eingesteckt haben, versuchen Sie, es mit FAT32 neu zu formatieren.</translation>
+        <translation>Es wurden keine USB-Sticks gefunden. Wenn Sie bereits einen USB-Stick eingesteckt haben, versuchen Sie, ihn mit FAT32 neu zu formatieren.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -456,7 +456,7 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Datenträgerabbild</translation>
+        <translation>Abbild</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -464,7 +464,7 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Benutzerdefiniert</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>OK</source>
@@ -480,7 +480,7 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Laufwerk:</translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -548,19 +548,19 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option zeigt alle Laufwerke in der Auswahlliste „Laufwerk“. Aktivieren Sie sie nur, wenn Sie wissen, was Sie tun; mit dieser Option schlägt die Installation wahrscheinlich fehl oder es kann zu Problemen beim Systemstart kommen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option zeigt alle Laufwerke in der Auswahlliste „Ziel“. Aktivieren Sie sie nur, wenn Sie wissen, was Sie tun; mit dieser Option schlägt die Installation wahrscheinlich fehl oder es kann zu Problemen beim Systemstart kommen.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Alle Laufwerke anzeigen (mit Vorsicht verwenden)</translation>
+        <translation>Alle Laufwerke anzeigen (Vorsicht!)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option formatiert das ausgewählte Laufwerk und löscht alle Daten darauf. Bei einem gewöhnlichen USB-Laufwerk sollte sie nicht nötig sein.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Diese &lt;b&gt;potenziell gefährliche&lt;/b&gt; Option formatiert das ausgewählte Laufwerk und löscht alle Daten darauf. Bei einem gewöhnlichen USB-Stick sollte sie nicht nötig sein.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Laufwerk formatieren (löscht alle Daten)</translation>
+        <translation>Laufwerk formatieren (löscht Daten)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Jetzt neu starten</translation>
+        <translation>Neustart</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Disco duro</translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>Unidad USB</translation>
+        <translation>Pendrive</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Para la versión en DVD 1.0R4, la unidad USB necesita al menos 2 GB.</translation>
+        <translation>Para la versión en DVD 1.0R4, el pendrive necesita al menos 2 GB.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>La unidad USB necesita al menos 2 GB.</translation>
+        <translation>El pendrive necesita al menos 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>No se encontró ninguna memoria USB. Si ya ha insertado una unidad USB, pruebe a formatearla de nuevo como FAT32.</translation>
+        <translation>No se encontró ninguna memoria USB. Si ya ha insertado un pendrive, pruebe a formatearlo de nuevo como FAT32.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -456,7 +456,7 @@ Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Imagen de disco</translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -464,7 +464,7 @@ Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>OK</source>
@@ -480,7 +480,7 @@ Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Unidad:</translation>
+        <translation>Disco:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -548,15 +548,15 @@ Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; muestra todas las unidades en la lista desplegable «Unidad». Actívela solo si sabe lo que hace; si usa esta opción, lo más probable es que la instalación falle, o puede provocar problemas de arranque del sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; muestra todas las unidades en la lista desplegable «Disco». Actívela solo si sabe lo que hace; si usa esta opción, lo más probable es que la instalación falle, o puede provocar problemas de arranque del sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Mostrar todas las unidades (con cuidado)</translation>
+        <translation>Mostrar todas las unidades (cuidado)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; formatea la unidad seleccionada y borra todos sus datos. No debería ser necesaria si usa una unidad USB normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opción &lt;b&gt;potencialmente peligrosa&lt;/b&gt; formatea la unidad seleccionada y borra todos sus datos. No debería ser necesaria si usa un pendrive normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
@@ -584,7 +584,7 @@ Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Reiniciar ahora</translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>

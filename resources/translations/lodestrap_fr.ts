@@ -5,7 +5,7 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Disque dur</translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>USB Drive</source>
@@ -456,7 +456,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Image disque</translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -464,7 +464,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personnalisé</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -480,7 +480,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Support&#xa0;:</translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -488,7 +488,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type&#xa0;:</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -520,7 +520,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Kernel:</source>
-        <translation>Noyau&#xa0;:</translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
@@ -528,7 +528,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Initrd:</source>
-        <translation>Initrd&#xa0;:</translation>
+        <translation>Initrd</translation>
     </message>
     <message>
         <source>Select initrd file</source>
@@ -544,15 +544,15 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options&#xa0;:</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Cette option &lt;b&gt;potentiellement dangereuse&lt;/b&gt; affiche tous les supports dans la liste déroulante «&#xa0;Support&#xa0;». Ne l&apos;activez que si vous savez ce que vous faites&#xa0;; avec cette option, l&apos;installation échouera probablement, ou peut entraîner des problèmes au démarrage du système.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Cette option &lt;b&gt;potentiellement dangereuse&lt;/b&gt; affiche tous les supports dans la liste déroulante «&#xa0;Cible&#xa0;». Ne l&apos;activez que si vous savez ce que vous faites&#xa0;; avec cette option, l&apos;installation échouera probablement, ou peut entraîner des problèmes au démarrage du système.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Afficher tous les supports (avec prudence)</translation>
+        <translation>Afficher tous les supports (prudence)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -560,7 +560,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Formater le support (efface les données)</translation>
+        <translation>Formater le support (efface tout)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Redémarrer maintenant</translation>
+        <translation>Redémarrer</translation>
     </message>
 </context>
 <context>

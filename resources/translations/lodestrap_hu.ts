@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Merevlemez</translation>
+        <translation>Lemez</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-meghajtó</translation>
+        <translation>USB-kulcs</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Az 1.0R4 DVD-kiadáshoz legalább 2 GB-os USB-meghajtó szükséges.</translation>
+        <translation>Az 1.0R4 DVD-kiadáshoz legalább 2 GB-os USB-kulcs szükséges.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>Legalább 2 GB-os USB-meghajtó szükséges.</translation>
+        <translation>Legalább 2 GB-os USB-kulcs szükséges.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>Nem található USB-kulcs. Ha már behelyezett egy USB-meghajtót, próbálja meg FAT32 fájlrendszerre újraformázni.</translation>
+        <translation>Nem található USB-kulcs. Ha már behelyezett egy USB-kulcsot, próbálja meg FAT32 fájlrendszerre újraformázni.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -480,7 +480,7 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Meghajtó:</translation>
+        <translation>Cél:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -488,7 +488,7 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Típus:</translation>
+        <translation>Mód:</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -544,23 +544,23 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Beállítások:</translation>
+        <translation>Opciók:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás minden meghajtót megjelenít a „Meghajtó” legördülő listában. Csak akkor kapcsolja be, ha tudja, mit csinál; ezzel a beállítással a telepítés valószínűleg sikertelen lesz, vagy a rendszer indításával kapcsolatos problémákhoz vezethet.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás minden meghajtót megjelenít a „Cél” legördülő listában. Csak akkor kapcsolja be, ha tudja, mit csinál; ezzel a beállítással a telepítés valószínűleg sikertelen lesz, vagy a rendszer indításával kapcsolatos problémákhoz vezethet.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Minden meghajtó megjelenítése (óvatosan)</translation>
+        <translation>Minden meghajtó (csak óvatosan)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás formázza a kiválasztott meghajtót, és minden rajta lévő adatot töröl. Szabványos USB-meghajtó esetén nem szükséges.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Ez a &lt;b&gt;potenciálisan veszélyes&lt;/b&gt; beállítás formázza a kiválasztott meghajtót, és minden rajta lévő adatot töröl. Szabványos USB-kulcs esetén nem szükséges.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Meghajtó formázása (adatvesztéssel jár)</translation>
+        <translation>Meghajtó formázása (adatvesztés)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Újraindítás most</translation>
+        <translation>Újraindítás</translation>
     </message>
 </context>
 <context>

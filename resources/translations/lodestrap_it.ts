@@ -5,7 +5,7 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Disco rigido</translation>
+        <translation>Hard disk</translation>
     </message>
     <message>
         <source>USB Drive</source>
@@ -448,7 +448,7 @@ Premi Esci per chiudere Morva.</translation>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>Distribuzione</translation>
+        <translation>Distro</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -456,7 +456,7 @@ Premi Esci per chiudere Morva.</translation>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Immagine disco</translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -464,7 +464,7 @@ Premi Esci per chiudere Morva.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzato</translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>OK</source>
@@ -552,7 +552,7 @@ Premi Esci per chiudere Morva.</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Mostra tutte le unità (usare con cautela)</translation>
+        <translation>Mostra tutte le unità (con cautela)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>ハードディスク</translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB ドライブ</translation>
+        <translation>USB 機器</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Floppy</source>
-        <translation>フロッピー</translation>
+        <translation>FD</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>1.0R4 の DVD 版には 2 GB 以上の USB ドライブが必要です。</translation>
+        <translation>1.0R4 の DVD 版には 2 GB 以上の USB 機器が必要です。</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>2 GB 以上の USB ドライブが必要です。</translation>
+        <translation>2 GB 以上の USB 機器が必要です。</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>USB フラッシュドライブが見つかりませんでした。USB ドライブをすでに挿入している場合は、FAT32 で再フォーマットしてみてください。</translation>
+        <translation>USB フラッシュドライブが見つかりませんでした。USB 機器をすでに挿入している場合は、FAT32 で再フォーマットしてみてください。</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -448,7 +448,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>ディストリビューション</translation>
+        <translation>ディストリ</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -456,7 +456,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>ディスクイメージ</translation>
+        <translation>イメージ</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -480,7 +480,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>ドライブ:</translation>
+        <translation>導入先</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -488,7 +488,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation>種類:</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -520,7 +520,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Kernel:</source>
-        <translation>カーネル:</translation>
+        <translation>カーネル</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
@@ -528,7 +528,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Initrd:</source>
-        <translation>initrd:</translation>
+        <translation>initrd</translation>
     </message>
     <message>
         <source>Select initrd file</source>
@@ -544,23 +544,23 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation>オプション:</translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、「ドライブ」ドロップダウンにすべてのドライブを表示します。内容を理解している場合にのみ有効にしてください。このオプションを使うと、インストールが失敗する可能性が高く、システムの起動に問題が生じることもあります。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、「導入先」ドロップダウンにすべてのドライブを表示します。内容を理解している場合にのみ有効にしてください。このオプションを使うと、インストールが失敗する可能性が高く、システムの起動に問題が生じることもあります。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>すべてのドライブを表示（注意して使用）</translation>
+        <translation>全ドライブを表示（要注意）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、選択したドライブをフォーマットし、その上のデータをすべて消去します。標準的な USB ドライブを使っている場合は必要ないはずです。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;この&lt;b&gt;危険を伴う可能性のある&lt;/b&gt;オプションは、選択したドライブをフォーマットし、その上のデータをすべて消去します。標準的な USB 機器を使っている場合は必要ないはずです。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>ドライブをフォーマット（データを消去）</translation>
+        <translation>ドライブをフォーマット（データ消去）</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>

@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Disco rígido</translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>Unidade USB</translation>
+        <translation>Pen USB</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Para a versão em DVD 1.0R4, a unidade USB precisa de pelo menos 2 GB.</translation>
+        <translation>Para a versão em DVD 1.0R4, a pen USB precisa de pelo menos 2 GB.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>A unidade USB precisa de pelo menos 2 GB.</translation>
+        <translation>A pen USB precisa de pelo menos 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>Não foi encontrada nenhuma pen USB. Se já inseriu uma unidade USB, experimente formatá-la novamente como FAT32.</translation>
+        <translation>Não foi encontrada nenhuma pen USB. Se já inseriu uma pen USB, experimente formatá-la novamente como FAT32.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -456,7 +456,7 @@ Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Imagem de disco</translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -464,7 +464,7 @@ Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizado</translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>OK</source>
@@ -480,7 +480,7 @@ Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Unidade:</translation>
+        <translation>Disco:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -548,15 +548,15 @@ Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; mostra todas as unidades na lista pendente «Unidade». Ative-a apenas se souber o que está a fazer; se usar esta opção, a instalação provavelmente falhará, ou poderá causar problemas no arranque do sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; mostra todas as unidades na lista pendente «Disco». Ative-a apenas se souber o que está a fazer; se usar esta opção, a instalação provavelmente falhará, ou poderá causar problemas no arranque do sistema.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Mostrar todas as unidades (usar com cuidado)</translation>
+        <translation>Mostrar todas as unidades (cuidado)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; formata a unidade selecionada e apaga todos os dados que contém. Não deverá ser necessária se estiver a usar uma unidade USB normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Esta opção &lt;b&gt;potencialmente perigosa&lt;/b&gt; formata a unidade selecionada e apaga todos os dados que contém. Não deverá ser necessária se estiver a usar uma pen USB normal.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
@@ -584,7 +584,7 @@ Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Reiniciar agora</translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>

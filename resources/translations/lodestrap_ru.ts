@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Жёсткий диск</translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-накопитель</translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для выпуска 1.0R4 на DVD нужен USB-накопитель объёмом не менее 2 ГБ.</translation>
+        <translation>Для выпуска 1.0R4 на DVD нужен USB-диск объёмом не менее 2 ГБ.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>Нужен USB-накопитель объёмом не менее 2 ГБ.</translation>
+        <translation>Нужен USB-диск объёмом не менее 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>USB-накопители не найдены. Если USB-накопитель уже вставлен, попробуйте переформатировать его в FAT32.</translation>
+        <translation>USB-накопители не найдены. Если USB-диск уже вставлен, попробуйте переформатировать его в FAT32.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -448,7 +448,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>Дистрибутив</translation>
+        <translation>Из списка</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -456,7 +456,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Образ диска</translation>
+        <translation>Образ</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -480,7 +480,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Накопитель:</translation>
+        <translation>Диск:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -544,23 +544,23 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Параметры:</translation>
+        <translation>Опции:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр показывает все накопители в раскрывающемся списке «Накопитель». Включайте его, только если знаете, что делаете: с этим параметром установка, скорее всего, не удастся или может привести к проблемам с загрузкой системы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр показывает все диски в раскрывающемся списке «Диск». Включайте его, только если знаете, что делаете: с этим параметром установка, скорее всего, не удастся или может привести к проблемам с загрузкой системы.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Показать все накопители (осторожно)</translation>
+        <translation>Показать все диски (осторожно)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр форматирует выбранный накопитель и стирает все данные на нём. Для обычного USB-накопителя он не нужен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Этот &lt;b&gt;потенциально опасный&lt;/b&gt; параметр форматирует выбранный диск и стирает все данные на нём. Для обычного USB-диска он не нужен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Форматировать накопитель (стирает данные)</translation>
+        <translation>Форматировать диск (сотрёт всё)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Перезагрузить</translation>
+        <translation>Перезагрузка</translation>
     </message>
 </context>
 <context>

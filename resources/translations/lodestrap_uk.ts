@@ -5,11 +5,11 @@
     <name>lodestrap</name>
     <message>
         <source>Hard Disk</source>
-        <translation>Жорсткий диск</translation>
+        <translation>Диск</translation>
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB-накопичувач</translation>
+        <translation>USB-диск</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для випуску 1.0R4 на DVD потрібен USB-накопичувач обсягом щонайменше 2 ГБ.</translation>
+        <translation>Для випуску 1.0R4 на DVD потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>Потрібен USB-накопичувач обсягом щонайменше 2 ГБ.</translation>
+        <translation>Потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>USB-накопичувачів не знайдено. Якщо USB-накопичувач уже вставлено, спробуйте переформатувати його у FAT32.</translation>
+        <translation>USB-накопичувачів не знайдено. Якщо USB-диск уже вставлено, спробуйте переформатувати його у FAT32.</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -448,7 +448,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>Дистрибутив</translation>
+        <translation>Зі списку</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -456,7 +456,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Diskimage</source>
-        <translation>Образ диска</translation>
+        <translation>Образ</translation>
     </message>
     <message>
         <source>Manually specify a kernel and initrd to load</source>
@@ -480,7 +480,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>Накопичувач:</translation>
+        <translation>Диск:</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -544,23 +544,23 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Параметри:</translation>
+        <translation>Опції:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр показує всі накопичувачі у спадному списку «Накопичувач». Вмикайте його, лише якщо знаєте, що робите: з цим параметром встановлення, найімовірніше, не вдасться або може спричинити проблеми із завантаженням системи.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр показує всі диски у спадному списку «Диск». Вмикайте його, лише якщо знаєте, що робите: з цим параметром встановлення, найімовірніше, не вдасться або може спричинити проблеми із завантаженням системи.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show All Drives (Use with Care)</source>
-        <translation>Показати всі накопичувачі (обережно)</translation>
+        <translation>Показати всі диски (обережно)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр форматує вибраний накопичувач і стирає всі дані на ньому. Для звичайного USB-накопичувача він не потрібен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;Цей &lt;b&gt;потенційно небезпечний&lt;/b&gt; параметр форматує вибраний диск і стирає всі дані на ньому. Для звичайного USB-диска він не потрібен.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
-        <translation>Форматувати накопичувач (стирає дані)</translation>
+        <translation>Форматувати диск (стирає дані)</translation>
     </message>
     <message>
         <source>4. Installation Complete, Reboot</source>
@@ -584,7 +584,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Перезавантажити</translation>
+        <translation>Перезапуск</translation>
     </message>
 </context>
 <context>

@@ -448,7 +448,7 @@ Nhấn Thoát để đóng Morva.</translation>
     </message>
     <message>
         <source>Distribution</source>
-        <translation>Bản phân phối</translation>
+        <translation>Phân phối</translation>
     </message>
     <message>
         <source>Specify a disk image file to load</source>
@@ -464,7 +464,7 @@ Nhấn Thoát để đóng Morva.</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation>Tùy chỉnh</translation>
+        <translation>Tự chọn</translation>
     </message>
     <message>
         <source>OK</source>
@@ -584,7 +584,7 @@ Nhấn Thoát để đóng Morva.</translation>
     </message>
     <message>
         <source>Reboot Now</source>
-        <translation>Khởi động lại ngay</translation>
+        <translation>Khởi động lại</translation>
     </message>
 </context>
 <context>

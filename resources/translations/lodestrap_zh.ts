@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>USB Drive</source>
-        <translation>USB 驱动器</translation>
+        <translation>U 盘</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>1.0R4 DVD 版本需要至少 2 GB 的 USB 驱动器。</translation>
+        <translation>1.0R4 DVD 版本需要至少 2 GB 的 U 盘。</translation>
     </message>
     <message>
         <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The USB drive needs at least 2 GB.</source>
-        <translation>需要至少 2 GB 的 USB 驱动器。</translation>
+        <translation>需要至少 2 GB 的 U 盘。</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
-        <translation>未找到 U 盘。如果您已经插入了 USB 驱动器，请尝试将其重新格式化为 FAT32。</translation>
+        <translation>未找到 U 盘。如果您已经插入了 U 盘，请尝试将其重新格式化为 FAT32。</translation>
     </message>
     <message>
         <source>Select a distro</source>
@@ -480,7 +480,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Drive:</source>
-        <translation>驱动器：</translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>Select the installation target type</source>
@@ -488,7 +488,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation>类型：</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Select the distribution version</source>
@@ -520,7 +520,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Kernel:</source>
-        <translation>内核：</translation>
+        <translation>内核</translation>
     </message>
     <message>
         <source>Specify an initrd file to load</source>
@@ -528,7 +528,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Initrd:</source>
-        <translation>initrd：</translation>
+        <translation>initrd</translation>
     </message>
     <message>
         <source>Select initrd file</source>
@@ -544,7 +544,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>Options:</source>
-        <translation>选项：</translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -556,7 +556,7 @@ Press Exit to close Morva.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will format the selected drive, wiping out all data on it. It shouldn&apos;t be necessary if you&apos;re using a standard USB drive.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;此&lt;b&gt;有潜在危险&lt;/b&gt;的选项会格式化所选驱动器，清除其中的所有数据。如果您使用的是普通 USB 驱动器，则不需要此选项。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;此&lt;b&gt;有潜在危险&lt;/b&gt;的选项会格式化所选驱动器，清除其中的所有数据。如果您使用的是普通 U 盘，则不需要此选项。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Format Drive (Wipes Out Data)</source>
