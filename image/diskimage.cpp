@@ -41,10 +41,13 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     entryOptions = entries.options;
 
     const QString directory = winfs::nativeSeparators(installDirectory);
+    // A boot file the user chose to keep is theirs to use, not a failure.
     const bool kernelPlaced =
-        locateKernel(imagePath, directory + "ldskern", listing.files, listing.sizes);
+        locateKernel(imagePath, directory + "ldskern", listing.files, listing.sizes) ||
+        winfs::isFile(directory + "ldskern");
     const bool initrdPlaced =
-        locateInitrd(imagePath, directory + "ldsinit", listing.files, listing.sizes);
+        locateInitrd(imagePath, directory + "ldsinit", listing.files, listing.sizes) ||
+        winfs::isFile(directory + "ldsinit");
 
     const QStringList created = makeDirectories(chosenDrive, listing.folders);
     QStringList lastCreatedFirst;

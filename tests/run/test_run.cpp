@@ -19,6 +19,7 @@ private slots:
     void floppyRun();
     void customRunWithoutInitrd();
     void keptKernelFileStays();
+    void keptKernelFileStaysWithAnImage();
     void unusableImageEndsOnTheFailurePage_data();
     void unusableImageEndsOnTheFailurePage();
 
@@ -133,6 +134,23 @@ void TestRun::keptKernelFileStays()
     QCOMPARE(answers.titles, QStringList{"E:\\ldskern exists, overwrite?"});
     QCOMPARE(readHostFile(e("ldskern")), QByteArray("the kernel I keep"));
     QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd("new"));
+    QVERIFY(page.visible("frebootbutton"));
+}
+
+void TestRun::keptKernelFileStaysWithAnImage()
+{
+    const QString iso = buildIso(files.path(), "kept.iso", liveCdFiles());
+    writeHostFile(e("ldskern"), "the kernel I keep");
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    BoxAnswerer answers({}, QMessageBox::No);
+    page.pressOk();
+    QVERIFY2(!answers.titles.contains("Installation failed"), qPrintable(answers.texts.join('\n')));
+    QVERIFY(answers.titles.contains("E:\\ldskern exists, overwrite?"));
+    QCOMPARE(readHostFile(e("ldskern")), QByteArray("the kernel I keep"));
+    QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd());
     QVERIFY(page.visible("frebootbutton"));
 }
 
