@@ -6,6 +6,11 @@
 
 namespace customcatalog {
 
+QString text(const QString& key)
+{
+    return QCoreApplication::translate("customver", key.toUtf8().constData());
+}
+
 QString nameKey(int n) { return QString("Distro Name %1").arg(n); }
 QString defaultVersionKey(int n) { return QString("default-distro%1version-1.0").arg(n); }
 QString descriptionKey(int n)
@@ -37,10 +42,7 @@ QString urlTemplateKey(int n)
 namespace {
 
 
-QString customText(const QString& key)
-{
-    return QCoreApplication::translate("customver", key.toUtf8().constData());
-}
+QString customText(const QString& key) { return customcatalog::text(key); }
 
 } // namespace
 

@@ -14,6 +14,9 @@ class uninstaller {
 
 namespace customcatalog {
 
+// The translation of a key in the context customver; the key itself when none.
+QString text(const QString& key);
+
 // The fixed keys of custom entry n (1 to 9); a translation gives them text.
 QString nameKey(int n);
 QString defaultVersionKey(int n);

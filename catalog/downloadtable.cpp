@@ -34,10 +34,7 @@ const DownloadRow builtInTable[] = {
     {"UTUTO", "xs2008_intel64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel64.iso"},
 };
 
-QString customText(const QString& key)
-{
-    return QCoreApplication::translate("customver", key.toUtf8().constData());
-}
+QString customText(const QString& key) { return customcatalog::text(key); }
 
 } // namespace
 
