@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
+
 #include "ui_lodestrapui.h"
 
 class QLabel;
@@ -173,6 +175,21 @@ public:
     QStringList entryInitrds;
     QStringList entryLabels;
     QStringList entryOptions;
+
+    // What this run wrote that was not there before, so a stopped or failed
+    // run can take it away again. Files the user allowed to be overwritten
+    // existed before and are never noted.
+    QStringList runWrittenFiles;
+    QStringList runCreatedDirectories;
+    void noteRunWrittenFile(const QString& path);
+    void noteRunCreatedDirectory(const QString& path);
+    // Removes the noted files, then the noted folders deepest first; returns
+    // the paths that could not be removed.
+    QStringList undoRunWrites();
+    // Set when the user stops the run (closing the window); every step and
+    // every outside program watches it.
+    std::atomic<bool> runStopRequested{false};
+    bool runActive = false;
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

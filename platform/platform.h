@@ -3,9 +3,11 @@
 // texts (E:\boot\x, C:\lodstrap\); the backend maps them onto its machine.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -73,9 +75,16 @@ struct RunRequest {
     std::wstring verb;          // "" (default action) or "runas"
     std::wstring stdoutFile;    // when set, standard output goes there
     bool view64 = false;        // started through the 64-bit launcher
+    // When set (and stdoutFile is empty), standard output is handed over in
+    // chunks as it arrives, on the waiting thread.
+    std::function<void(const std::string& chunk)> onOutput;
+    // When set and it turns true, the program is ended (by its process) and
+    // runAndWait returns with `cancelled`.
+    const std::atomic<bool>* cancel = nullptr;
 };
 struct RunResult {
     bool started = false;
+    bool cancelled = false;
     int exitCode = -1;
     std::wstring error;         // why it did not start, for messages
 };

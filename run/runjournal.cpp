@@ -1,0 +1,42 @@
+// What one run put on the target, kept so that a stopped or failed run can
+// leave the drive as it found it.
+#include "lodestrap.h"
+
+#include "winfs.h"
+
+#include <algorithm>
+
+void lodestrap::noteRunWrittenFile(const QString& path)
+{
+    const QString native = winfs::nativeSeparators(path);
+    if (!runWrittenFiles.contains(native, Qt::CaseInsensitive))
+        runWrittenFiles << native;
+}
+
+void lodestrap::noteRunCreatedDirectory(const QString& path)
+{
+    QString native = winfs::nativeSeparators(path);
+    while (native.endsWith('\\') && native.size() > 3)
+        native.chop(1);
+    if (!runCreatedDirectories.contains(native, Qt::CaseInsensitive))
+        runCreatedDirectories << native;
+}
+
+QStringList lodestrap::undoRunWrites()
+{
+    QStringList left;
+    for (const QString& file : std::as_const(runWrittenFiles))
+        if (winfs::exists(file) && !winfs::remove(file))
+            left << file;
+    QStringList folders = runCreatedDirectories;
+    // Deepest first, so each folder is empty when its turn comes.
+    std::stable_sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+        return a.count('\\') > b.count('\\');
+    });
+    for (const QString& folder : std::as_const(folders))
+        if (winfs::isDirectory(folder) && !winfs::removeDirectory(folder))
+            left << folder;
+    runWrittenFiles.clear();
+    runCreatedDirectories.clear();
+    return left;
+}
