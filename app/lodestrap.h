@@ -134,6 +134,9 @@ public:
     BootEntryLists extractBootEntries(const QString& archivePath, const QStringList& imageFiles);
 
     // Disk image
+    // True for a path (relative to the system drive's root) that an image may
+    // never write on the hard-disk target.
+    static bool isReservedOnSystemDrive(const QString& relativePath);
     bool installDiskImage(const QString& imagePath, const QString& installDirectory);
 
     // Boot setup and completion

@@ -1,0 +1,46 @@
+// The paths on the system drive that an image's files must never land on:
+// what this installation manages itself, and what Windows needs to start.
+#include "lodestrap.h"
+
+namespace {
+
+// Lower case, backslashes. Folders end with a backslash and cover all below.
+const char* const reservedPaths[] = {
+    // The installation itself.
+    "lodstrap\\", "ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodestrap.exe",
+    // NT loaders and their files.
+    "boot.ini", "ntldr", "ntdetect.com", "bootfont.bin", "ntbootdd.sys", "bootsect.dos",
+    "arcldr.exe", "arcsetup.exe", "cmldr", "cmdcons\\",
+    // Boot manager of Vista and later.
+    "bootmgr", "bootnxt", "boot\\", "efi\\",
+    // DOS and Windows 9x.
+    "config.sys", "autoexec.bat", "io.sys", "msdos.sys", "command.com", "drvspace.bin",
+    "dblspace.bin",
+    // Windows itself and its data.
+    "windows\\", "winnt\\", "program files\\", "program files (x86)\\", "programdata\\",
+    "documents and settings\\", "users\\", "system volume information\\", "recycler\\",
+    "$recycle.bin\\", "pagefile.sys", "hiberfil.sys", "swapfile.sys", "win386.swp",
+};
+
+} // namespace
+
+bool lodestrap::isReservedOnSystemDrive(const QString& relativePath)
+{
+    QString path = relativePath.toLower();
+    path.replace('/', '\\');
+    while (path.startsWith('\\'))
+        path.remove(0, 1);
+    // Windows ignores trailing dots and blanks, so "ntldr." is ntldr.
+    while (path.endsWith('.') || path.endsWith(' '))
+        path.chop(1);
+    for (const char* reserved : reservedPaths) {
+        const QString entry = QString::fromLatin1(reserved);
+        if (entry.endsWith('\\')) {
+            if (path == entry.chopped(1) || path.startsWith(entry))
+                return true;
+        } else if (path == entry) {
+            return true;
+        }
+    }
+    return false;
+}
