@@ -5,6 +5,8 @@ JOBS ?= $(shell nproc)
 
 BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
 	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common
+# Japanese and Chinese glyphs for the window (Windows brings its own fonts).
+BUILD_PACKAGES += fonts-wqy-microhei
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)

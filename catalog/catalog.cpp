@@ -51,15 +51,13 @@ bool lodestrap::customCatalogActive()
     return customText("iscustomver-no") == "iscustomver-yes";
 }
 
-static QString description(const QString& logo, const QString& homepage, const QString& about,
-                           const QString& note)
+// Each description is one translated text, its labels included, so that a
+// translation can order and word it as the language needs; only the logo and
+// the link to the home page are filled in.
+static QString description(const QString& logo, const QString& homepage, const QString& text)
 {
-    QString text = QString("<img src=\"%1\" /><br/><b>Homepage:</b> <a href=\"%2\">%2</a>"
-                           "<br/><b>Description:</b> %3<br/>")
-                       .arg(logo, homepage, about);
-    if (!note.isEmpty())
-        text += QString("<b>Install Notes:</b> %1").arg(note);
-    return text;
+    return QString("<img src=\"%1\" /><br/>").arg(logo) +
+           QString(text).arg(QString("<a href=\"%1\">%1</a>").arg(homepage));
 }
 
 void lodestrap::fillCatalog()
@@ -77,40 +75,41 @@ void lodestrap::fillCatalog()
         {"== Select Version =="});
     add("BLAG", "90001-i386",
         description(":/blag.png", "http://www.blagblagblag.org/",
-                    tr("BLAG Linux And GNU is a free distribution based on Fedora, with a "
-                       "desktop made of free software only."),
-                    tr("This image is for installation only; it does not run as a live system.")),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> BLAG Linux And GNU is a free "
+                       "distribution based on Fedora, with a desktop made of free software only."
+                       "<br/><b>Install Notes:</b> This image is for installation only; it does "
+                       "not run as a live system.")),
         {"90001-i386", "90001-i386 (alternative link)"});
     add("Dynebolic", "2.5.2",
         description(":/dynebolic.png", "http://www.dynebolic.org/",
-                    tr("dyne:bolic is a live system for artists and activists, with software for "
-                       "sound, video and streaming that runs straight from the drive."),
-                    QString()),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> dyne:bolic is a live system "
+                       "for artists and activists, with software for sound, video and streaming "
+                       "that runs straight from the drive.<br/>")),
         {"2.5.2"});
     add("gNewSense", "deltah-2.1",
         description(":/gnewsense.png", "http://www.gnewsense.org/",
-                    tr("gNewSense is a free distribution based on Debian and Ubuntu, with every "
-                       "non-free component removed."),
-                    tr("This is a live CD with common utilities; it can also install the system "
-                       "onto the hard disk.")),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> gNewSense is a free "
+                       "distribution based on Debian and Ubuntu, with every non-free component "
+                       "removed.<br/><b>Install Notes:</b> This is a live CD with common "
+                       "utilities; it can also install the system onto the hard disk.")),
         {"deltah-2.1"});
     add("GNUstep Live", "1.9 (i486)",
         description(":/GNUstep.png", "http://livecd.gnustep.org/",
-                    tr("GNUstep Live is a live system that shows the GNUstep desktop and its "
-                       "development tools."),
-                    QString()),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> GNUstep Live is a live system "
+                       "that shows the GNUstep desktop and its development tools.<br/>")),
         {"1.8 (amd64)", "1.9 (amd64)", "1.8 (i486)", "1.9 (i486)"});
     add("Musix GNU+Linux", "1.0r4 (DVD)",
         description(":/musix.png", "http://www.musix.org.ar/",
-                    tr("Musix GNU+Linux is a live system for musicians, with software for "
-                       "recording, editing and composing music."),
-                    tr("For the 1.0R4 DVD release the USB drive needs at least 2 GB.")),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> Musix GNU+Linux is a live "
+                       "system for musicians, with software for recording, editing and composing "
+                       "music.<br/><b>Install Notes:</b> For the 1.0R4 DVD release the USB drive "
+                       "needs at least 2 GB.")),
         {"1.0r2", "1.0r3", "1.0r4 (DVD)"});
     add("UTUTO", "XS2008_intel32 (DVD)",
         description(":/ututo.png", "http://www.ututo.org/",
-                    tr("UTUTO is a free distribution built from source for each processor "
-                       "family, made in Argentina."),
-                    tr("The USB drive needs at least 2 GB.")),
+                    tr("<b>Homepage:</b> %1<br/><b>Description:</b> UTUTO is a free distribution "
+                       "built from source for each processor family, made in Argentina.<br/>"
+                       "<b>Install Notes:</b> The USB drive needs at least 2 GB.")),
         {"XS2008_amd32 (DVD)", "XS2008_amd64 (DVD)", "XS2008_intel32 (DVD)",
          "XS2008_intel64 (DVD)"});
 

@@ -36,20 +36,31 @@ bool lodestrap::validateChoices()
                 tr("You must select a kernel and/or initrd file to load."));
         return false;
     }
+    // A folder is no file either, but "does not exist" would send the user
+    // looking for something that is there.
     if (radioFloppy->isChecked() && !winfs::isFile(FloppyPath->text())) {
+        const QString path = FloppyPath->text();
         explain(tr("Diskimage file not found"),
-                tr("The specified diskimage file %1 does not exist.").arg(FloppyPath->text()));
+                winfs::isDirectory(path)
+                    ? tr("The specified diskimage file %1 is a folder, not a file.").arg(path)
+                    : tr("The specified diskimage file %1 does not exist.").arg(path));
         return false;
     }
     if (radioManual->isChecked() && !winfs::isFile(KernelPath->text())) {
+        const QString path = KernelPath->text();
         explain(tr("Kernel file not found"),
-                tr("The specified kernel file %1 does not exist.").arg(KernelPath->text()));
+                winfs::isDirectory(path)
+                    ? tr("The specified kernel file %1 is a folder, not a file.").arg(path)
+                    : tr("The specified kernel file %1 does not exist.").arg(path));
         return false;
     }
     if (radioManual->isChecked() && !InitrdPath->text().trimmed().isEmpty() &&
         !winfs::isFile(InitrdPath->text())) {
+        const QString path = InitrdPath->text();
         explain(tr("Initrd file not found"),
-                tr("The specified initrd file %1 does not exist.").arg(InitrdPath->text()));
+                winfs::isDirectory(path)
+                    ? tr("The specified initrd file %1 is a folder, not a file.").arg(path)
+                    : tr("The specified initrd file %1 does not exist.").arg(path));
         return false;
     }
     return true;

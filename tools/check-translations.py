@@ -7,6 +7,7 @@ source; the same number of line breaks; "Morva" kept where the source has it.
 Beyond single messages: nothing unfinished outside "customver", nothing
 translated inside "customver", "ISO" kept as "ISO", "Hard Disk" and
 "USB Drive" told apart, and the Vietnamese file marked language="vi".
+Across files: every file holds the same messages, so none is left in English.
 
 Usage: tools/check-translations.py [file.ts ...]
 With no arguments it checks every lodestrap_*.ts. Exit status 1 on any problem.
@@ -38,6 +39,14 @@ def difference(want, got):
     if got - want:
         parts.append("extra " + listed(got - want))
     return "; ".join(parts)
+
+
+def sources(path):
+    root = ET.parse(path).getroot()
+    return {(context.findtext("name"), message.findtext("source") or "")
+            for context in root.findall("context") for message in context.findall("message")
+            if (message.find("translation") is None
+                or message.find("translation").get("type") not in ("obsolete", "vanished"))}
 
 
 def check_file(path):
@@ -87,11 +96,20 @@ def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     files = argv or sorted(glob.glob(os.path.join(here, "..", "resources", "translations", "lodestrap_*.ts")))
     failed = False
+    messages = {}
+    for path in files:
+        try:
+            messages[path] = sources(path)
+        except (ET.ParseError, OSError):
+            pass
+    everywhere = set().union(*messages.values()) if len(messages) > 1 else set()
     for path in files:
         try:
             problems, count = check_file(path)
         except (ET.ParseError, OSError) as error:
             problems, count = [f"cannot be read: {error}"], 0
+        for name, source in sorted(everywhere - messages.get(path, everywhere)):
+            problems.append(f"[{name}] {source[:60]!r}: missing here, present in another file")
         name = os.path.basename(path)
         print(f"{name}: {count} translated, {len(problems)} problem(s)")
         for problem in problems:

@@ -40,44 +40,28 @@
         <translation>Вітаем у &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — усталёўшчыку загрузных Live-сістэм Morva. Парадак працы:&lt;ol&gt;&lt;li&gt;Выберыце дыстрыбутыў і версію для спампоўвання ў спісе вышэй або ўкажыце файлы для загрузкі ўручную ніжэй.&lt;/li&gt;&lt;li&gt;Выберыце тып усталёўкі і націсніце «OK», каб пачаць усталёўку.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU — свабодны дыстрыбутыў на аснове Fedora, працоўны стол якога складаецца толькі са свабодных праграм.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; BLAG Linux And GNU — свабодны дыстрыбутыў на аснове Fedora, працоўны стол якога складаецца толькі са свабодных праграм.&lt;br/&gt;&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; Гэты вобраз прызначаны толькі для ўсталёўкі; як Live-сістэма ён не запускаецца.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Гэты вобраз прызначаны толькі для ўсталёўкі; як Live-сістэма ён не запускаецца.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; dyne:bolic — Live-сістэма для мастакоў і актывістаў з праграмамі для працы з гукам, відэа і струменевым вяшчаннем, якая запускаецца проста з назапашвальніка.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic — Live-сістэма для мастакоў і актывістаў з праграмамі для працы з гукам, відэа і струменевым вяшчаннем, якая запускаецца проста з назапашвальніка.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; gNewSense — свабодны дыстрыбутыў на аснове Debian і Ubuntu, з якога выдалены ўсе несвабодныя кампаненты.&lt;br/&gt;&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; Гэта Live CD з распаўсюджанымі ўтылітамі; з яго таксама можна ўсталяваць сістэму на жорсткі дыск.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense — свабодны дыстрыбутыў на аснове Debian і Ubuntu, з якога выдалены ўсе несвабодныя кампаненты.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; GNUstep Live — Live-сістэма, якая паказвае працоўны стол GNUstep і яго сродкі распрацоўкі.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Гэта Live CD з распаўсюджанымі ўтылітамі; з яго таксама можна ўсталяваць сістэму на жорсткі дыск.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; Musix GNU+Linux — Live-сістэма для музыкаў з праграмамі для запісу, рэдагавання і складання музыкі.&lt;br/&gt;&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; Для выпуску 1.0R4 на DVD патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live — Live-сістэма, якая паказвае працоўны стол GNUstep і яго сродкі распрацоўкі.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux — Live-сістэма для музыкаў з праграмамі для запісу, рэдагавання і складання музыкі.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для выпуску 1.0R4 на DVD патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO — свабодны дыстрыбутыў з Аргенціны, які збіраецца з зыходнага кода асобна для кожнага сямейства працэсараў.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; UTUTO — свабодны дыстрыбутыў з Аргенціны, які збіраецца з зыходнага кода асобна для кожнага сямейства працэсараў.&lt;br/&gt;&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; Патрэбны USB-дыск аб&apos;ёмам не менш за 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Указаны файл вобраза дыска %1 не існуе.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Указаны файл вобраза дыска %1 — гэта тэчка, а не файл.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Файл ядра не знойдзены</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Указаны файл ядра %1 не існуе.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Указаны файл ядра %1 — гэта тэчка, а не файл.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Файл initrd не знойдзены</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Указаны файл initrd %1 не існуе.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Указаны файл initrd %1 — гэта тэчка, а не файл.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installationsprogramm zum Starten von Live-Systemen. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben in der Liste eine Distribution und Version zum Herunterladen aus, oder geben Sie unten von Hand die zu ladenden Dateien an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie auf OK, um die Installation zu beginnen.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU ist eine freie Distribution auf Grundlage von Fedora mit einer Arbeitsumgebung, die nur aus freier Software besteht.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; BLAG Linux And GNU ist eine freie Distribution auf Grundlage von Fedora mit einer Arbeitsumgebung, die nur aus freier Software besteht.&lt;br/&gt;&lt;b&gt;Installationshinweise:&lt;/b&gt; Dieses Abbild dient nur zur Installation; es läuft nicht als Live-System.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Dieses Abbild dient nur zur Installation; es läuft nicht als Live-System.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; dyne:bolic ist ein Live-System für Künstler und Aktivisten mit Software für Ton, Video und Streaming, die direkt vom Laufwerk läuft.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic ist ein Live-System für Künstler und Aktivisten mit Software für Ton, Video und Streaming, die direkt vom Laufwerk läuft.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; gNewSense ist eine freie Distribution auf Grundlage von Debian und Ubuntu, aus der jede unfreie Komponente entfernt wurde.&lt;br/&gt;&lt;b&gt;Installationshinweise:&lt;/b&gt; Dies ist eine Live-CD mit gängigen Werkzeugen; sie kann das System auch auf die Festplatte installieren.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense ist eine freie Distribution auf Grundlage von Debian und Ubuntu, aus der jede unfreie Komponente entfernt wurde.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; GNUstep Live ist ein Live-System, das die GNUstep-Arbeitsumgebung und ihre Entwicklungswerkzeuge zeigt.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Dies ist eine Live-CD mit gängigen Werkzeugen; sie kann das System auch auf die Festplatte installieren.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; Musix GNU+Linux ist ein Live-System für Musiker mit Software zum Aufnehmen, Bearbeiten und Komponieren von Musik.&lt;br/&gt;&lt;b&gt;Installationshinweise:&lt;/b&gt; Für die DVD-Ausgabe 1.0R4 braucht der USB-Stick mindestens 2 GB.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live ist ein Live-System, das die GNUstep-Arbeitsumgebung und ihre Entwicklungswerkzeuge zeigt.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux ist ein Live-System für Musiker mit Software zum Aufnehmen, Bearbeiten und Komponieren von Musik.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Für die DVD-Ausgabe 1.0R4 braucht der USB-Stick mindestens 2 GB.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO ist eine freie Distribution aus Argentinien, die für jede Prozessorfamilie aus dem Quellcode gebaut wird.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Der USB-Stick braucht mindestens 2 GB.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; UTUTO ist eine freie Distribution aus Argentinien, die für jede Prozessorfamilie aus dem Quellcode gebaut wird.&lt;br/&gt;&lt;b&gt;Installationshinweise:&lt;/b&gt; Der USB-Stick braucht mindestens 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Das angegebene Datenträgerabbild %1 existiert nicht.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Das angegebene Datenträgerabbild %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Kernel-Datei nicht gefunden</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Die angegebene Kernel-Datei %1 existiert nicht.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Die angegebene Kernel-Datei %1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Initrd-Datei nicht gefunden</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Die angegebene Initrd-Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Die angegebene Initrd-Datei %1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Bienvenido a &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, el instalador de arranque de sistemas live Morva. Uso:&lt;ol&gt;&lt;li&gt;Seleccione una distribución y una versión para descargar de la lista de arriba, o indique manualmente abajo los archivos que se cargarán.&lt;/li&gt;&lt;li&gt;Seleccione un tipo de instalación y pulse Aceptar para comenzar la instalación.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU es una distribución libre basada en Fedora, con un escritorio formado solo por software libre.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; BLAG Linux And GNU es una distribución libre basada en Fedora, con un escritorio formado solo por software libre.&lt;br/&gt;&lt;b&gt;Notas de instalación:&lt;/b&gt; Esta imagen sirve solo para la instalación; no funciona como sistema live.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Esta imagen sirve solo para la instalación; no funciona como sistema live.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; dyne:bolic es un sistema live para artistas y activistas, con software de sonido, vídeo y emisión en directo que funciona directamente desde la unidad.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic es un sistema live para artistas y activistas, con software de sonido, vídeo y emisión en directo que funciona directamente desde la unidad.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; gNewSense es una distribución libre basada en Debian y Ubuntu, de la que se ha eliminado todo componente no libre.&lt;br/&gt;&lt;b&gt;Notas de instalación:&lt;/b&gt; Es un CD live con utilidades comunes; también puede instalar el sistema en el disco duro.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense es una distribución libre basada en Debian y Ubuntu, de la que se ha eliminado todo componente no libre.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; GNUstep Live es un sistema live que muestra el escritorio GNUstep y sus herramientas de desarrollo.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Es un CD live con utilidades comunes; también puede instalar el sistema en el disco duro.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; Musix GNU+Linux es un sistema live para músicos, con software para grabar, editar y componer música.&lt;br/&gt;&lt;b&gt;Notas de instalación:&lt;/b&gt; Para la versión en DVD 1.0R4, el pendrive necesita al menos 2 GB.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live es un sistema live que muestra el escritorio GNUstep y sus herramientas de desarrollo.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux es un sistema live para músicos, con software para grabar, editar y componer música.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Para la versión en DVD 1.0R4, el pendrive necesita al menos 2 GB.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO es una distribución libre hecha en Argentina y compilada desde el código fuente para cada familia de procesadores.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>El pendrive necesita al menos 2 GB.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; UTUTO es una distribución libre hecha en Argentina y compilada desde el código fuente para cada familia de procesadores.&lt;br/&gt;&lt;b&gt;Notas de instalación:&lt;/b&gt; El pendrive necesita al menos 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>El archivo de imagen de disco indicado, %1, no existe.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>El archivo de imagen de disco indicado, %1, es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>No se encontró el archivo de núcleo</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>El archivo de núcleo indicado, %1, no existe.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>El archivo de núcleo indicado, %1, es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>No se encontró el archivo initrd</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>El archivo initrd indicado, %1, no existe.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>El archivo initrd indicado, %1, es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

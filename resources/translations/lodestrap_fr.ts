@@ -40,44 +40,28 @@
         <translation>Bienvenue dans &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, l&apos;installateur d&apos;amorçage de systèmes live Morva. Utilisation&#xa0;:&lt;ol&gt;&lt;li&gt;Sélectionnez une distribution et une version à télécharger dans la liste ci-dessus, ou indiquez manuellement ci-dessous les fichiers à charger.&lt;/li&gt;&lt;li&gt;Sélectionnez un type d&apos;installation, puis cliquez sur OK pour lancer l&apos;installation.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU est une distribution libre fondée sur Fedora, dont le bureau est composé uniquement de logiciels libres.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; BLAG Linux And GNU est une distribution libre fondée sur Fedora, dont le bureau est composé uniquement de logiciels libres.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Cette image sert uniquement à l&apos;installation ; elle ne fonctionne pas comme système live.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Cette image sert uniquement à l&apos;installation&#xa0;; elle ne fonctionne pas comme système live.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; dyne:bolic est un système live pour artistes et militants, avec des logiciels pour le son, la vidéo et la diffusion en continu, qui fonctionne directement depuis le support.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic est un système live pour artistes et militants, avec des logiciels pour le son, la vidéo et la diffusion en continu, qui fonctionne directement depuis le support.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; gNewSense est une distribution libre fondée sur Debian et Ubuntu, dont tous les composants non libres ont été retirés.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Il s&apos;agit d&apos;un CD live contenant des utilitaires courants ; il peut aussi installer le système sur le disque dur.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense est une distribution libre fondée sur Debian et Ubuntu, dont tous les composants non libres ont été retirés.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; GNUstep Live est un système live qui présente le bureau GNUstep et ses outils de développement.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Il s&apos;agit d&apos;un CD live contenant des utilitaires courants&#xa0;; il peut aussi installer le système sur le disque dur.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; Musix GNU+Linux est un système live pour musiciens, avec des logiciels pour enregistrer, éditer et composer de la musique.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Pour la version DVD 1.0R4, la clé USB doit faire au moins 2 Go.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live est un système live qui présente le bureau GNUstep et ses outils de développement.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux est un système live pour musiciens, avec des logiciels pour enregistrer, éditer et composer de la musique.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Pour la version DVD 1.0R4, la clé USB doit faire au moins 2 Go.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO est une distribution libre, compilée à partir des sources pour chaque famille de processeurs, réalisée en Argentine.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>La clé USB doit faire au moins 2 Go.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; UTUTO est une distribution libre, compilée à partir des sources pour chaque famille de processeurs, réalisée en Argentine.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; La clé USB doit faire au moins 2 Go.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Le fichier image disque indiqué, %1, n&apos;existe pas.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Le fichier image disque indiqué, %1, est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Fichier noyau introuvable</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Le fichier noyau indiqué, %1, n&apos;existe pas.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Le fichier noyau indiqué, %1, est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Fichier initrd introuvable</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Le fichier initrd indiqué, %1, n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Le fichier initrd indiqué, %1, est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Üdvözli a &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, a Morva élő rendszereket indíthatóvá tevő telepítője. Használat:&lt;ol&gt;&lt;li&gt;Válasszon a fenti listából letöltendő disztribúciót és verziót, vagy adja meg lent kézzel a betöltendő fájlokat.&lt;/li&gt;&lt;li&gt;Válassza ki a telepítés típusát, majd a telepítés indításához nyomja meg az OK gombot.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>A BLAG Linux And GNU egy Fedorán alapuló szabad disztribúció, amelynek asztali környezete kizárólag szabad szoftverekből áll.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; A BLAG Linux And GNU egy Fedorán alapuló szabad disztribúció, amelynek asztali környezete kizárólag szabad szoftverekből áll.&lt;br/&gt;&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; Ez a lemezkép csak telepítésre szolgál; élő rendszerként nem futtatható.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Ez a lemezkép csak telepítésre szolgál; élő rendszerként nem futtatható.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; A dyne:bolic művészeknek és aktivistáknak szóló élő rendszer hang-, videó- és streamingszoftverekkel, amely közvetlenül a meghajtóról fut.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>A dyne:bolic művészeknek és aktivistáknak szóló élő rendszer hang-, videó- és streamingszoftverekkel, amely közvetlenül a meghajtóról fut.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; A gNewSense egy Debianon és Ubuntun alapuló szabad disztribúció, amelyből minden nem szabad összetevőt eltávolítottak.&lt;br/&gt;&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; Ez egy élő CD általános segédprogramokkal; a rendszert a merevlemezre is telepíteni tudja.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>A gNewSense egy Debianon és Ubuntun alapuló szabad disztribúció, amelyből minden nem szabad összetevőt eltávolítottak.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; A GNUstep Live egy élő rendszer, amely bemutatja a GNUstep asztali környezetet és fejlesztőeszközeit.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Ez egy élő CD általános segédprogramokkal; a rendszert a merevlemezre is telepíteni tudja.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; A Musix GNU+Linux zenészeknek szóló élő rendszer, zenefelvételre, -szerkesztésre és -szerzésre szolgáló szoftverekkel.&lt;br/&gt;&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; Az 1.0R4 DVD-kiadáshoz legalább 2 GB-os USB-kulcs szükséges.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>A GNUstep Live egy élő rendszer, amely bemutatja a GNUstep asztali környezetet és fejlesztőeszközeit.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>A Musix GNU+Linux zenészeknek szóló élő rendszer, zenefelvételre, -szerkesztésre és -szerzésre szolgáló szoftverekkel.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Az 1.0R4 DVD-kiadáshoz legalább 2 GB-os USB-kulcs szükséges.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>Az UTUTO egy Argentínában készült szabad disztribúció, amelyet minden processzorcsaládhoz külön forráskódból fordítanak.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Legalább 2 GB-os USB-kulcs szükséges.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; Az UTUTO egy Argentínában készült szabad disztribúció, amelyet minden processzorcsaládhoz külön forráskódból fordítanak.&lt;br/&gt;&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; Legalább 2 GB-os USB-kulcs szükséges.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>A megadott lemezképfájl (%1) nem létezik.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>A megadott lemezképfájl (%1) egy mappa, nem fájl.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>A kernelfájl nem található</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>A megadott kernelfájl (%1) nem létezik.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>A megadott kernelfájl (%1) egy mappa, nem fájl.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Az initrd-fájl nem található</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>A megadott initrd-fájl (%1) nem létezik.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>A megadott initrd-fájl (%1) egy mappa, nem fájl.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Benvenuto in &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, il programma di installazione per l&apos;avvio di sistemi live Morva. Uso:&lt;ol&gt;&lt;li&gt;Seleziona una distribuzione e una versione da scaricare dall&apos;elenco qui sopra, oppure indica manualmente qui sotto i file da caricare.&lt;/li&gt;&lt;li&gt;Seleziona un tipo di installazione e premi OK per iniziare l&apos;installazione.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU è una distribuzione libera basata su Fedora, con un desktop composto solo da software libero.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; BLAG Linux And GNU è una distribuzione libera basata su Fedora, con un desktop composto solo da software libero.&lt;br/&gt;&lt;b&gt;Note di installazione:&lt;/b&gt; Questa immagine serve solo per l&apos;installazione; non funziona come sistema live.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Questa immagine serve solo per l&apos;installazione; non funziona come sistema live.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; dyne:bolic è un sistema live per artisti e attivisti, con software per audio, video e streaming che funziona direttamente dall&apos;unità.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic è un sistema live per artisti e attivisti, con software per audio, video e streaming che funziona direttamente dall&apos;unità.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; gNewSense è una distribuzione libera basata su Debian e Ubuntu, da cui è stato rimosso ogni componente non libero.&lt;br/&gt;&lt;b&gt;Note di installazione:&lt;/b&gt; Questo è un CD live con le utilità più comuni; può anche installare il sistema sul disco rigido.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense è una distribuzione libera basata su Debian e Ubuntu, da cui è stato rimosso ogni componente non libero.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; GNUstep Live è un sistema live che mostra il desktop GNUstep e i suoi strumenti di sviluppo.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Questo è un CD live con le utilità più comuni; può anche installare il sistema sul disco rigido.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; Musix GNU+Linux è un sistema live per musicisti, con software per registrare, modificare e comporre musica.&lt;br/&gt;&lt;b&gt;Note di installazione:&lt;/b&gt; Per la versione DVD 1.0R4 l&apos;unità USB deve avere almeno 2 GB.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live è un sistema live che mostra il desktop GNUstep e i suoi strumenti di sviluppo.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux è un sistema live per musicisti, con software per registrare, modificare e comporre musica.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Per la versione DVD 1.0R4 l&apos;unità USB deve avere almeno 2 GB.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO è una distribuzione libera realizzata in Argentina, compilata dai sorgenti per ogni famiglia di processori.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>L&apos;unità USB deve avere almeno 2 GB.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; UTUTO è una distribuzione libera realizzata in Argentina, compilata dai sorgenti per ogni famiglia di processori.&lt;br/&gt;&lt;b&gt;Note di installazione:&lt;/b&gt; L&apos;unità USB deve avere almeno 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Il file immagine disco indicato %1 non esiste.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Il file immagine disco indicato %1 è una cartella, non un file.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>File kernel non trovato</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Il file kernel indicato %1 non esiste.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Il file kernel indicato %1 è una cartella, non un file.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>File initrd non trovato</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Il file initrd indicato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Il file initrd indicato %1 è una cartella, non un file.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>&lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;（Morva ライブシステム起動インストーラー）へようこそ。使い方:&lt;ol&gt;&lt;li&gt;上のリストからダウンロードするディストリビューションとバージョンを選ぶか、下で読み込むファイルを手動で指定します。&lt;/li&gt;&lt;li&gt;インストールの種類を選び、「OK」を押してインストールを開始します。&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU は Fedora をベースにした自由なディストリビューションで、デスクトップは自由ソフトウェアだけで構成されています。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;BLAG Linux And GNU は Fedora をベースにした自由なディストリビューションで、デスクトップは自由ソフトウェアだけで構成されています。&lt;br/&gt;&lt;b&gt;インストールの注意：&lt;/b&gt;このイメージはインストール専用です。ライブシステムとしては動作しません。</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>このイメージはインストール専用です。ライブシステムとしては動作しません。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;dyne:bolic はアーティストや活動家のためのライブシステムで、サウンド、ビデオ、ストリーミング用のソフトウェアがドライブから直接動作します。&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic はアーティストや活動家のためのライブシステムで、サウンド、ビデオ、ストリーミング用のソフトウェアがドライブから直接動作します。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;gNewSense は Debian と Ubuntu をベースにした自由なディストリビューションで、自由でない構成要素はすべて取り除かれています。&lt;br/&gt;&lt;b&gt;インストールの注意：&lt;/b&gt;一般的なユーティリティを収めたライブ CD です。システムをハードディスクにインストールすることもできます。</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense は Debian と Ubuntu をベースにした自由なディストリビューションで、自由でない構成要素はすべて取り除かれています。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;GNUstep Live は GNUstep デスクトップとその開発ツールを紹介するライブシステムです。&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>一般的なユーティリティを収めたライブ CD です。システムをハードディスクにインストールすることもできます。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;Musix GNU+Linux はミュージシャンのためのライブシステムで、音楽の録音、編集、作曲用のソフトウェアを備えています。&lt;br/&gt;&lt;b&gt;インストールの注意：&lt;/b&gt;1.0R4 の DVD 版には 2 GB 以上の USB 機器が必要です。</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live は GNUstep デスクトップとその開発ツールを紹介するライブシステムです。</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux はミュージシャンのためのライブシステムで、音楽の録音、編集、作曲用のソフトウェアを備えています。</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>1.0R4 の DVD 版には 2 GB 以上の USB 機器が必要です。</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO はアルゼンチンで作られた自由なディストリビューションで、プロセッサファミリーごとにソースからビルドされています。</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>2 GB 以上の USB 機器が必要です。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;UTUTO はアルゼンチンで作られた自由なディストリビューションで、プロセッサファミリーごとにソースからビルドされています。&lt;br/&gt;&lt;b&gt;インストールの注意：&lt;/b&gt;2 GB 以上の USB 機器が必要です。</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>指定されたディスクイメージファイル %1 は存在しません。</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>指定されたディスクイメージファイル %1 はフォルダーで、ファイルではありません。</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>カーネルファイルが見つかりません</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>指定されたカーネルファイル %1 は存在しません。</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>指定されたカーネルファイル %1 はフォルダーで、ファイルではありません。</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>initrd ファイルが見つかりません</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>指定された initrd ファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>指定された initrd ファイル %1 はフォルダーで、ファイルではありません。</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

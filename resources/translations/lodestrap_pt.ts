@@ -40,44 +40,28 @@
         <translation>Bem-vindo ao &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, o instalador de arranque de sistemas live Morva. Utilização:&lt;ol&gt;&lt;li&gt;Selecione uma distribuição e uma versão para transferir na lista acima, ou indique manualmente abaixo os ficheiros a carregar.&lt;/li&gt;&lt;li&gt;Selecione um tipo de instalação e prima OK para iniciar a instalação.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU é uma distribuição livre baseada no Fedora, com um ambiente de trabalho composto apenas por software livre.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; BLAG Linux And GNU é uma distribuição livre baseada no Fedora, com um ambiente de trabalho composto apenas por software livre.&lt;br/&gt;&lt;b&gt;Notas de instalação:&lt;/b&gt; Esta imagem serve apenas para instalação; não funciona como sistema live.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Esta imagem serve apenas para instalação; não funciona como sistema live.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; dyne:bolic é um sistema live para artistas e ativistas, com software para som, vídeo e transmissão em direto que funciona diretamente a partir da unidade.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic é um sistema live para artistas e ativistas, com software para som, vídeo e transmissão em direto que funciona diretamente a partir da unidade.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; gNewSense é uma distribuição livre baseada no Debian e no Ubuntu, da qual foram removidos todos os componentes não livres.&lt;br/&gt;&lt;b&gt;Notas de instalação:&lt;/b&gt; Este é um CD live com utilitários comuns; também pode instalar o sistema no disco rígido.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense é uma distribuição livre baseada no Debian e no Ubuntu, da qual foram removidos todos os componentes não livres.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; GNUstep Live é um sistema live que mostra o ambiente de trabalho GNUstep e as suas ferramentas de desenvolvimento.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Este é um CD live com utilitários comuns; também pode instalar o sistema no disco rígido.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; Musix GNU+Linux é um sistema live para músicos, com software para gravar, editar e compor música.&lt;br/&gt;&lt;b&gt;Notas de instalação:&lt;/b&gt; Para a versão em DVD 1.0R4, a pen USB precisa de pelo menos 2 GB.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live é um sistema live que mostra o ambiente de trabalho GNUstep e as suas ferramentas de desenvolvimento.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux é um sistema live para músicos, com software para gravar, editar e compor música.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Para a versão em DVD 1.0R4, a pen USB precisa de pelo menos 2 GB.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO é uma distribuição livre feita na Argentina, compilada a partir do código-fonte para cada família de processadores.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>A pen USB precisa de pelo menos 2 GB.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; UTUTO é uma distribuição livre feita na Argentina, compilada a partir do código-fonte para cada família de processadores.&lt;br/&gt;&lt;b&gt;Notas de instalação:&lt;/b&gt; A pen USB precisa de pelo menos 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>O ficheiro de imagem de disco indicado, %1, não existe.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>O ficheiro de imagem de disco indicado, %1, é uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Ficheiro do kernel não encontrado</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>O ficheiro do kernel indicado, %1, não existe.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>O ficheiro do kernel indicado, %1, é uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Ficheiro initrd não encontrado</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>O ficheiro initrd indicado, %1, não existe.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>O ficheiro initrd indicado, %1, é uma pasta, não um ficheiro.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Добро пожаловать в &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — установщик загрузочных Live-систем Morva. Порядок работы:&lt;ol&gt;&lt;li&gt;Выберите дистрибутив и версию для скачивания в списке выше или укажите загружаемые файлы вручную ниже.&lt;/li&gt;&lt;li&gt;Выберите тип установки и нажмите «ОК», чтобы начать установку.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU — свободный дистрибутив на основе Fedora, рабочий стол которого состоит только из свободных программ.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; BLAG Linux And GNU — свободный дистрибутив на основе Fedora, рабочий стол которого состоит только из свободных программ.&lt;br/&gt;&lt;b&gt;Примечания по установке:&lt;/b&gt; Этот образ предназначен только для установки; как Live-система он не запускается.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Этот образ предназначен только для установки; как Live-система он не запускается.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; dyne:bolic — Live-система для художников и активистов с программами для работы со звуком, видео и потоковым вещанием, которая запускается прямо с накопителя.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic — Live-система для художников и активистов с программами для работы со звуком, видео и потоковым вещанием, которая запускается прямо с накопителя.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; gNewSense — свободный дистрибутив на основе Debian и Ubuntu, из которого удалены все несвободные компоненты.&lt;br/&gt;&lt;b&gt;Примечания по установке:&lt;/b&gt; Это Live CD с распространёнными утилитами; с него также можно установить систему на жёсткий диск.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense — свободный дистрибутив на основе Debian и Ubuntu, из которого удалены все несвободные компоненты.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; GNUstep Live — Live-система, которая показывает рабочий стол GNUstep и его средства разработки.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Это Live CD с распространёнными утилитами; с него также можно установить систему на жёсткий диск.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; Musix GNU+Linux — Live-система для музыкантов с программами для записи, редактирования и сочинения музыки.&lt;br/&gt;&lt;b&gt;Примечания по установке:&lt;/b&gt; Для выпуска 1.0R4 на DVD нужен USB-диск объёмом не менее 2 ГБ.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live — Live-система, которая показывает рабочий стол GNUstep и его средства разработки.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux — Live-система для музыкантов с программами для записи, редактирования и сочинения музыки.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для выпуска 1.0R4 на DVD нужен USB-диск объёмом не менее 2 ГБ.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO — свободный дистрибутив из Аргентины, который собирается из исходного кода отдельно для каждого семейства процессоров.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Нужен USB-диск объёмом не менее 2 ГБ.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; UTUTO — свободный дистрибутив из Аргентины, который собирается из исходного кода отдельно для каждого семейства процессоров.&lt;br/&gt;&lt;b&gt;Примечания по установке:&lt;/b&gt; Нужен USB-диск объёмом не менее 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Указанный файл образа диска %1 не существует.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Указанный файл образа диска %1 — это папка, а не файл.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Файл ядра не найден</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Указанный файл ядра %1 не существует.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Указанный файл ядра %1 — это папка, а не файл.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Файл initrd не найден</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Указанный файл initrd %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Указанный файл initrd %1 — это папка, а не файл.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Ласкаво просимо до &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt; — інсталятора завантажувальних Live-систем Morva. Як користуватися:&lt;ol&gt;&lt;li&gt;Виберіть дистрибутив і версію для звантаження зі списку вище або вкажіть файли для завантаження вручну нижче.&lt;/li&gt;&lt;li&gt;Виберіть тип встановлення і натисніть «Гаразд», щоб почати встановлення.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU — вільний дистрибутив на основі Fedora, стільниця якого складається лише з вільних програм.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; BLAG Linux And GNU — вільний дистрибутив на основі Fedora, стільниця якого складається лише з вільних програм.&lt;br/&gt;&lt;b&gt;Примітки щодо встановлення:&lt;/b&gt; Цей образ призначений лише для встановлення; як Live-система він не запускається.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Цей образ призначений лише для встановлення; як Live-система він не запускається.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; dyne:bolic — Live-система для митців і активістів із програмами для роботи зі звуком, відео та потоковим мовленням, яка запускається просто з накопичувача.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic — Live-система для митців і активістів із програмами для роботи зі звуком, відео та потоковим мовленням, яка запускається просто з накопичувача.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; gNewSense — вільний дистрибутив на основі Debian і Ubuntu, з якого вилучено всі невільні компоненти.&lt;br/&gt;&lt;b&gt;Примітки щодо встановлення:&lt;/b&gt; Це Live CD з поширеними утилітами; з нього також можна встановити систему на жорсткий диск.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense — вільний дистрибутив на основі Debian і Ubuntu, з якого вилучено всі невільні компоненти.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; GNUstep Live — Live-система, яка показує стільницю GNUstep та її засоби розробки.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Це Live CD з поширеними утилітами; з нього також можна встановити систему на жорсткий диск.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; Musix GNU+Linux — Live-система для музикантів із програмами для запису, редагування та створення музики.&lt;br/&gt;&lt;b&gt;Примітки щодо встановлення:&lt;/b&gt; Для випуску 1.0R4 на DVD потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live — Live-система, яка показує стільницю GNUstep та її засоби розробки.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux — Live-система для музикантів із програмами для запису, редагування та створення музики.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Для випуску 1.0R4 на DVD потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO — вільний дистрибутив з Аргентини, який збирається з початкового коду окремо для кожного сімейства процесорів.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; UTUTO — вільний дистрибутив з Аргентини, який збирається з початкового коду окремо для кожного сімейства процесорів.&lt;br/&gt;&lt;b&gt;Примітки щодо встановлення:&lt;/b&gt; Потрібен USB-диск обсягом щонайменше 2 ГБ.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Вказаний файл образу диска %1 не існує.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Вказаний файл образу диска %1 — це тека, а не файл.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Файл ядра не знайдено</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Вказаний файл ядра %1 не існує.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Вказаний файл ядра %1 — це тека, а не файл.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Файл initrd не знайдено</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Вказаний файл initrd %1 не існує.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Вказаний файл initrd %1 — це тека, а не файл.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>Chào mừng bạn đến với &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, trình cài đặt khởi động hệ thống live Morva. Cách dùng:&lt;ol&gt;&lt;li&gt;Chọn một bản phân phối và phiên bản để tải xuống từ danh sách phía trên, hoặc tự chỉ định các tệp cần nạp ở phía dưới.&lt;/li&gt;&lt;li&gt;Chọn kiểu cài đặt, rồi nhấn OK để bắt đầu cài đặt.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU là một bản phân phối tự do dựa trên Fedora, với môi trường máy tính để bàn chỉ gồm phần mềm tự do.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; BLAG Linux And GNU là một bản phân phối tự do dựa trên Fedora, với môi trường máy tính để bàn chỉ gồm phần mềm tự do.&lt;br/&gt;&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; Ảnh này chỉ dùng để cài đặt; nó không chạy như một hệ thống live.</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>Ảnh này chỉ dùng để cài đặt; nó không chạy như một hệ thống live.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; dyne:bolic là một hệ thống live dành cho nghệ sĩ và nhà hoạt động, có phần mềm cho âm thanh, video và phát trực tuyến, chạy thẳng từ ổ đĩa.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic là một hệ thống live dành cho nghệ sĩ và nhà hoạt động, có phần mềm cho âm thanh, video và phát trực tuyến, chạy thẳng từ ổ đĩa.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; gNewSense là một bản phân phối tự do dựa trên Debian và Ubuntu, đã loại bỏ mọi thành phần không tự do.&lt;br/&gt;&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; Đây là một live CD có các tiện ích thông dụng; nó cũng có thể cài đặt hệ thống lên ổ cứng.</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense là một bản phân phối tự do dựa trên Debian và Ubuntu, đã loại bỏ mọi thành phần không tự do.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; GNUstep Live là một hệ thống live giới thiệu môi trường máy tính để bàn GNUstep và các công cụ phát triển của nó.&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>Đây là một live CD có các tiện ích thông dụng; nó cũng có thể cài đặt hệ thống lên ổ cứng.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; Musix GNU+Linux là một hệ thống live dành cho nhạc sĩ, có phần mềm để thu âm, biên tập và sáng tác nhạc.&lt;br/&gt;&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; Với bản phát hành DVD 1.0R4, ổ USB cần có ít nhất 2 GB.</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live là một hệ thống live giới thiệu môi trường máy tính để bàn GNUstep và các công cụ phát triển của nó.</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux là một hệ thống live dành cho nhạc sĩ, có phần mềm để thu âm, biên tập và sáng tác nhạc.</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>Với bản phát hành DVD 1.0R4, ổ USB cần có ít nhất 2 GB.</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO là một bản phân phối tự do được làm tại Argentina, được biên dịch từ mã nguồn cho từng dòng bộ xử lý.</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>Ổ USB cần có ít nhất 2 GB.</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; UTUTO là một bản phân phối tự do được làm tại Argentina, được biên dịch từ mã nguồn cho từng dòng bộ xử lý.&lt;br/&gt;&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; Ổ USB cần có ít nhất 2 GB.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>Tệp ảnh đĩa đã chỉ định %1 không tồn tại.</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>Tệp ảnh đĩa đã chỉ định %1 là một thư mục, không phải tệp.</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>Không tìm thấy tệp nhân</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>Tệp nhân đã chỉ định %1 không tồn tại.</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>Tệp nhân đã chỉ định %1 là một thư mục, không phải tệp.</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>Không tìm thấy tệp initrd</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>Tệp initrd đã chỉ định %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>Tệp initrd đã chỉ định %1 là một thư mục, không phải tệp.</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -40,44 +40,28 @@
         <translation>欢迎使用 &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;，即 Morva Live 系统引导安装程序。用法：&lt;ol&gt;&lt;li&gt;从上方列表中选择要下载的发行版和版本，或在下方手动指定要加载的文件。&lt;/li&gt;&lt;li&gt;选择安装类型，然后按“确定”开始安装。&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
-        <source>BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.</source>
-        <translation>BLAG Linux And GNU 是基于 Fedora 的自由发行版，其桌面完全由自由软件构成。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;BLAG Linux And GNU 是基于 Fedora 的自由发行版，其桌面完全由自由软件构成。&lt;br/&gt;&lt;b&gt;安装说明：&lt;/b&gt;此映像仅用于安装，不能作为 Live 系统运行。</translation>
     </message>
     <message>
-        <source>This image is for installation only; it does not run as a live system.</source>
-        <translation>此映像仅用于安装，不能作为 Live 系统运行。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;dyne:bolic 是面向艺术家和社会活动人士的 Live 系统，带有音频、视频和流媒体软件，可直接从驱动器运行。&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.</source>
-        <translation>dyne:bolic 是面向艺术家和社会活动人士的 Live 系统，带有音频、视频和流媒体软件，可直接从驱动器运行。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;gNewSense 是基于 Debian 和 Ubuntu 的自由发行版，已去除所有非自由组件。&lt;br/&gt;&lt;b&gt;安装说明：&lt;/b&gt;这是一张带有常用工具的 Live CD，也可以将系统安装到硬盘上。</translation>
     </message>
     <message>
-        <source>gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.</source>
-        <translation>gNewSense 是基于 Debian 和 Ubuntu 的自由发行版，已去除所有非自由组件。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;GNUstep Live 是展示 GNUstep 桌面及其开发工具的 Live 系统。&lt;br/&gt;</translation>
     </message>
     <message>
-        <source>This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>这是一张带有常用工具的 Live CD，也可以将系统安装到硬盘上。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;Musix GNU+Linux 是面向音乐人的 Live 系统，带有录音、编辑和作曲软件。&lt;br/&gt;&lt;b&gt;安装说明：&lt;/b&gt;1.0R4 DVD 版本需要至少 2 GB 的 U 盘。</translation>
     </message>
     <message>
-        <source>GNUstep Live is a live system that shows the GNUstep desktop and its development tools.</source>
-        <translation>GNUstep Live 是展示 GNUstep 桌面及其开发工具的 Live 系统。</translation>
-    </message>
-    <message>
-        <source>Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.</source>
-        <translation>Musix GNU+Linux 是面向音乐人的 Live 系统，带有录音、编辑和作曲软件。</translation>
-    </message>
-    <message>
-        <source>For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>1.0R4 DVD 版本需要至少 2 GB 的 U 盘。</translation>
-    </message>
-    <message>
-        <source>UTUTO is a free distribution built from source for each processor family, made in Argentina.</source>
-        <translation>UTUTO 是阿根廷制作的自由发行版，针对每个处理器系列从源代码构建。</translation>
-    </message>
-    <message>
-        <source>The USB drive needs at least 2 GB.</source>
-        <translation>需要至少 2 GB 的 U 盘。</translation>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt;UTUTO 是阿根廷制作的自由发行版，针对每个处理器系列从源代码构建。&lt;br/&gt;&lt;b&gt;安装说明：&lt;/b&gt;需要至少 2 GB 的 U 盘。</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -160,6 +144,10 @@
         <translation>指定的磁盘映像文件 %1 不存在。</translation>
     </message>
     <message>
+        <source>The specified diskimage file %1 is a folder, not a file.</source>
+        <translation>指定的磁盘映像文件 %1 是文件夹，不是文件。</translation>
+    </message>
+    <message>
         <source>Kernel file not found</source>
         <translation>未找到内核文件</translation>
     </message>
@@ -168,12 +156,20 @@
         <translation>指定的内核文件 %1 不存在。</translation>
     </message>
     <message>
+        <source>The specified kernel file %1 is a folder, not a file.</source>
+        <translation>指定的内核文件 %1 是文件夹，不是文件。</translation>
+    </message>
+    <message>
         <source>Initrd file not found</source>
         <translation>未找到 initrd 文件</translation>
     </message>
     <message>
         <source>The specified initrd file %1 does not exist.</source>
         <translation>指定的 initrd 文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 is a folder, not a file.</source>
+        <translation>指定的 initrd 文件 %1 是文件夹，不是文件。</translation>
     </message>
     <message>
         <source>No address was given for the download.</source>

@@ -18,6 +18,8 @@ private slots:
     void placeholderOnlyEntryShowsNoVersion();
     void customCatalogFromTranslation_data();
     void customCatalogFromTranslation();
+    void descriptionsTranslatedWhole_data();
+    void descriptionsTranslatedWhole();
 
 private:
     std::unique_ptr<TestMachine> machine;
@@ -111,6 +113,41 @@ void TestCatalog::customCatalogFromTranslation()
         const QString description = w.findChild<QTextBrowser*>("intromessage")->toPlainText();
         QVERIFY(description.contains("Homepage:") && description.contains("Description:") &&
                 description.contains("Install Notes:"));
+    }
+}
+
+void TestCatalog::descriptionsTranslatedWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("de") << "de" << QStringList{"Webseite:", "Beschreibung:", "Installationshinweise:"};
+    QTest::newRow("ja") << "ja" << QStringList{"ホームページ：", "説明：", "インストールの注意："};
+}
+
+void TestCatalog::descriptionsTranslatedWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, labels);
+    QTranslator translator;
+    QVERIFY(translator.load(QString(":/lodestrap_%1.qm").arg(language)));
+    QApplication::installTranslator(&translator);
+    lodestrap w;
+    w.prepareWindow();
+    QApplication::removeTranslator(&translator);
+    auto* distros = w.findChild<QComboBox*>("distroselect");
+    auto* intro = w.findChild<QTextBrowser*>("intromessage");
+    const QStringList english{"Homepage:", "Description:", "Install Notes:", " is a "};
+    for (int i = 1; i < distros->count(); ++i) {
+        distros->setCurrentIndex(i);
+        const QString shown = intro->toPlainText();
+        const QString rich = distros->itemData(i).toStringList().at(1);
+        for (const QString& word : english)
+            QVERIFY2(!shown.contains(word), qPrintable(distros->itemText(i) + ": " + shown));
+        QVERIFY2(shown.contains(labels.at(0)) && shown.contains(labels.at(1)), qPrintable(shown));
+        QCOMPARE(shown.contains(labels.at(2)), rich.count("<b>") == 3);
+        // The logo and the working link survive the translation.
+        QVERIFY(rich.startsWith("<img src=\":/"));
+        QVERIFY(rich.contains(QRegularExpression("<a href=\"(http[^\"]+)\">\\1</a>")));
     }
 }
 

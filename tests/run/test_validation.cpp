@@ -35,7 +35,11 @@ void TestValidation::firstProblemIsExplained_data()
     QTest::newRow("missing disk image") << false << "floppy" << "E:\\gone.iso" << "" << "Diskimage file not found"
                                         << "The specified diskimage file E:\\gone.iso does not exist.";
     QTest::newRow("a folder is no disk image") << false << "floppy" << "E:\\" << "" << "Diskimage file not found"
-                                               << "The specified diskimage file E:\\ does not exist.";
+                                               << "The specified diskimage file E:\\ is a folder, not a file.";
+    QTest::newRow("a folder is no kernel") << false << "manual" << "C:\\boot" << "" << "Kernel file not found"
+                                           << "The specified kernel file C:\\boot is a folder, not a file.";
+    QTest::newRow("a folder is no initrd") << false << "manual" << "C:\\kernel" << "C:\\boot\\" << "Initrd file not found"
+                                           << "The specified initrd file C:\\boot\\ is a folder, not a file.";
     QTest::newRow("missing kernel") << false << "manual" << "E:\\vmlinuz" << "" << "Kernel file not found"
                                     << "The specified kernel file E:\\vmlinuz does not exist.";
     QTest::newRow("missing initrd") << false << "manual" << "C:\\kernel" << " E:\\initrd " << "Initrd file not found"
@@ -53,6 +57,7 @@ void TestValidation::firstProblemIsExplained()
     std::unique_ptr<TestMachine> machine(noRemovableDrive ? new TestMachine({{'C', "fixed", "1", ""}})
                                                           : new TestMachine());
     writeHostFile(machine->drivePath('C') + "/kernel", "k");
+    QDir().mkpath(machine->drivePath('C') + "/boot");
     lodestrap w;
     w.prepareWindow();
     FirstPage page(w);
