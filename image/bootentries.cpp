@@ -69,13 +69,36 @@ BootEntryLists lodestrap::syslinuxEntries(const QString& configPath, const QStri
     static const QRegularExpression labelKeyword = pattern("^label");
     static const QRegularExpression kernelLine = pattern("^kernel\\s{1,}\\S{1,}");
     static const QRegularExpression kernelKeyword = pattern("^kernel");
+    static const QRegularExpression textLine = wholeLine("text\\s{1,}help");
+    static const QRegularExpression endTextLine = wholeLine("endtext");
+    static const QRegularExpression menuBeginLine = pattern("^menu\\s{1,}begin(\\s|$)");
     const char* const untitled = "Untitled Entry Syslinux %1";
 
     BootEntryLists lists;
     appendPlaceholder(&lists, kernelBootPath, initrdBootPath, untitled);
     qsizetype current = 0;
     bool kernelSeen = false;
+    bool inHelpText = false;
     for (const QString& line : preparedLines(configPath)) {
+        // A help text is shown as written; a line of it that reads like a
+        // keyword is prose.
+        if (inHelpText) {
+            inHelpText = !endTextLine.match(line).hasMatch();
+            continue;
+        }
+        if (textLine.match(line).hasMatch()) {
+            inHelpText = true;
+            continue;
+        }
+        // A submenu's own "menu label" names the submenu, not the entry before it.
+        if (menuBeginLine.match(line).hasMatch()) {
+            if (kernelSeen) {
+                appendPlaceholder(&lists, kernelBootPath, initrdBootPath, untitled);
+                current = lists.count() - 1;
+                kernelSeen = false;
+            }
+            continue;
+        }
         if (!imageFiles.isEmpty()) {
             bool isInclude = false;
             const QString name = includeTarget(line, &isInclude);
@@ -183,8 +206,10 @@ BootEntryLists lodestrap::extractBootEntries(const QString& archivePath,
         // A repeated label means a second copy of a menu already taken.
         if (result.labels.contains(label))
             break;
-        if (kernel == kernelBootPath && initrd == initrdBootPath &&
-            label.contains("Untitled Entry") && options.isEmpty())
+        // Only a placeholder still holds our own kernel: the entry never had a
+        // kernel line (an untouched placeholder, a local boot, a help text, a
+        // "config" or menu switch), so it has nothing to boot with its options.
+        if (kernel == kernelBootPath)
             continue;
         QString kernelPath = kernelBootPath;
         if (!kernel.isEmpty()) {

@@ -141,6 +141,65 @@ void ImageConfig::configuration_data()
             << QStringList{"/ldsinit"} << QStringList{""};
     }
 
+    // Entries without a kernel line of their own boot nothing of ours and are
+    // left out; the entries around them come as before.
+    const QString live = "label live\n  menu label ^Live\n  kernel /live/vmlinuz\n"
+                         "  append initrd=/live/initrd.img boot=live quiet\n";
+    const QStringList liveFiles{"live/vmlinuz|k", "live/initrd.img|i"};
+    QTest::newRow("a menu that ends in a local boot")
+        << liveFiles + QStringList{"isolinux/isolinux.cfg|default live\n" + live +
+                                   "label safe\n  menu label Live (^safe mode)\n"
+                                   "  kernel /live/vmlinuz\n"
+                                   "  append initrd=/live/initrd.img boot=live single\n"
+                                   "label hd\n  menu label ^Boot from first hard disk\n"
+                                   "  localboot 0x80\n"}
+        << "boot=live quiet" << QStringList{"^Live", "Live (^safe mode)"}
+        << QStringList{"/live/vmlinuz", "/live/vmlinuz"}
+        << QStringList{"/live/initrd.img", "/live/initrd.img"}
+        << QStringList{"boot=live quiet", "boot=live single"};
+
+    const QString help = "label help\n  menu label ^Help\n  text help\n"
+                         "   Kernel parameters can be typed after pressing Tab.\n"
+                         "   Label names are listed on the help screens.\n"
+                         "  endtext\n  config prompt.cfg\n";
+    QTest::newRow("a help entry between real entries")
+        << liveFiles + QStringList{"isolinux/isolinux.cfg|" + live + help +
+                                   "label rescue\n  menu label ^Rescue\n  kernel /live/vmlinuz\n"
+                                   "  append initrd=/live/initrd.img rescue\n"}
+        << "boot=live quiet" << QStringList{"^Live", "^Rescue"}
+        << QStringList{"/live/vmlinuz", "/live/vmlinuz"}
+        << QStringList{"/live/initrd.img", "/live/initrd.img"}
+        << QStringList{"boot=live quiet", "rescue"};
+
+    QTest::newRow("a help entry before an included menu")
+        << liveFiles + QStringList{"isolinux/isolinux.cfg|" + live + help + "include more.cfg\n",
+                                   "isolinux/more.cfg|label rescue\n  kernel /live/vmlinuz\n"
+                                   "  append initrd=/live/initrd.img rescue\n"}
+        << "boot=live quiet" << QStringList{"^Live", "rescue"}
+        << QStringList{"/live/vmlinuz", "/live/vmlinuz"}
+        << QStringList{"/live/initrd.img", "/live/initrd.img"}
+        << QStringList{"boot=live quiet", "rescue"};
+
+    QTest::newRow("a submenu and its way back")
+        << liveFiles + QStringList{"isolinux/isolinux.cfg|" + live +
+                                   "menu begin advanced\n  menu label ^Advanced options\n"
+                                   "  label expert\n    menu label E^xpert\n"
+                                   "    kernel /live/vmlinuz\n    append expert\n"
+                                   "  label mainmenu\n    menu label ^Back..\n    menu exit\n"
+                                   "menu end\n"}
+        << "boot=live quiet" << QStringList{"^Live", "E^xpert"}
+        << QStringList{"/live/vmlinuz", "/live/vmlinuz"}
+        << QStringList{"/live/initrd.img", "/ldsinit"} << QStringList{"boot=live quiet", "expert"};
+
+    QTest::newRow("a GRUB menu that ends in the hard disk")
+        << QStringList{"boot/grub/menu.lst|title Live\nkernel /boot/vmlinuz quiet\n"
+                       "initrd /boot/initrd.gz\ntitle Boot from the first hard disk\n"
+                       "rootnoverify (hd0)\nchainloader +1\ntitle Menu two\n"
+                       "configfile /boot/grub/two.lst\n",
+                       "boot/vmlinuz|k", "boot/initrd.gz|i"}
+        << "quiet" << QStringList{"Live"} << QStringList{"/boot/vmlinuz"}
+        << QStringList{"/boot/initrd.gz"} << QStringList{"quiet"};
+
     QTest::newRow("no configuration") << QStringList{"boot/vmlinuz|k"} << "" << QStringList{}
                                       << QStringList{} << QStringList{} << QStringList{};
 }
