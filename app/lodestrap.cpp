@@ -2,6 +2,8 @@
 // slots through which the first page reacts to the user.
 #include "lodestrap.h"
 
+#include "compactcombo.h"
+
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -12,6 +14,7 @@
 lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    makeCompact(diskimagetypeselect, this);
 }
 
 lodestrap::~lodestrap() = default;

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Floppy</source>
-        <translation>Diskette</translation>
+        <translation>Floppy</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installationsprogramm zum Starten von Live-Systemen. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben in der Liste eine Distribution und Version zum Herunterladen aus, oder geben Sie unten von Hand die zu ladenden Dateien an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie auf OK, um die Installation zu beginnen.&lt;/li&gt;&lt;/ol&gt;</translation>
+        <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installer für startfähige Live-Systeme. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben eine Distribution und Version zum Herunterladen oder geben Sie unten die zu ladenden Dateien von Hand an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie zum Beginnen auf OK.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
@@ -540,7 +540,7 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Optionen:</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot;font-family:&apos;Sans Serif&apos;; font-size:10pt;&quot;&gt;This &lt;b&gt;potentially dangerous&lt;/b&gt; option will show all drives in the drop-down box titled &quot;Drives&quot;. Enable this only if you know what you&apos;re doing; if you use this option, the installation will likely fail, or can lead to system boot issues.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

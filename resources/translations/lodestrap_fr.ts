@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Floppy</source>
-        <translation>Disquette</translation>
+        <translation>Floppy</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation>Bienvenue dans &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, l&apos;installateur d&apos;amorçage de systèmes live Morva. Utilisation&#xa0;:&lt;ol&gt;&lt;li&gt;Sélectionnez une distribution et une version à télécharger dans la liste ci-dessus, ou indiquez manuellement ci-dessous les fichiers à charger.&lt;/li&gt;&lt;li&gt;Sélectionnez un type d&apos;installation, puis cliquez sur OK pour lancer l&apos;installation.&lt;/li&gt;&lt;/ol&gt;</translation>
+        <translation>Bienvenue dans &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, l&apos;installateur de systèmes live Morva. Utilisation&#xa0;:&lt;ol&gt;&lt;li&gt;Sélectionnez une distribution et une version à télécharger dans la liste ci-dessus, ou indiquez manuellement ci-dessous les fichiers à charger.&lt;/li&gt;&lt;li&gt;Sélectionnez un type d&apos;installation, puis cliquez sur OK pour lancer l&apos;installation.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Floppy</source>
-        <translation>Hajlékonylemez</translation>
+        <translation>Floppy</translation>
     </message>
     <message>
         <source>Open Disk Image File</source>

@@ -1,5 +1,6 @@
 // Renders the three pages a person sees during a CD image run onto the
-// simulated USB drive, as PNG files in the folder given.
+// simulated USB drive, and the first page in a few other languages, as PNG
+// files in the folder given.
 #include "runfixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -25,7 +27,21 @@ int main(int argc, char** argv)
     w.prepareWindow();
     w.show();
     app.processEvents();
-    QTimer::singleShot(300, [&] { w.grab().save(out + "/first-page.png"); });
+    QTimer::singleShot(300, [&] {
+        w.grab().save(out + "/first-page.png");
+        for (const QString language : {"de", "ja", "zh"}) {
+            QTranslator translator;
+            if (!translator.load(QString(":/lodestrap_%1.qm").arg(language)))
+                continue;
+            QApplication::installTranslator(&translator);
+            lodestrap translated;
+            translated.prepareWindow();
+            translated.show();
+            app.processEvents();
+            translated.grab().save(QString("%1/first-page-%2.png").arg(out, language));
+            QApplication::removeTranslator(&translator);
+        }
+    });
     QTimer::singleShot(600, [&] {
         FirstPage page(w);
         page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
