@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Welcome to &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, the Morva Live System Boot Installer. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
-        <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installer für startfähige Live-Systeme. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben eine Distribution und Version zum Herunterladen oder geben Sie unten die zu ladenden Dateien von Hand an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie zum Beginnen auf OK.&lt;/li&gt;&lt;/ol&gt;</translation>
+        <translation>Willkommen bei &lt;a href=&quot;https://morva.example.org/&quot;&gt;Morva&lt;/a&gt;, dem Morva-Installer für Live-Systeme. So geht es:&lt;ol&gt;&lt;li&gt;Wählen Sie oben eine Distribution und Version zum Herunterladen oder geben Sie unten die zu ladenden Dateien von Hand an.&lt;/li&gt;&lt;li&gt;Wählen Sie eine Installationsart und klicken Sie zum Beginnen auf OK.&lt;/li&gt;&lt;/ol&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
