@@ -14,8 +14,6 @@ lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
     setupUi(this);
 }
 
-lodestrap::~lodestrap() = default;
-
 void lodestrap::prepareWindow()
 {
     secondlayer->setEnabled(false);
