@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -58,6 +59,16 @@ void noteErrno(int code)
         fileError = wide(std::strerror(code));
         break;
     }
+}
+
+// A write refused by a file system with no free block left is a full disk,
+// whatever code the file system gave (a FUSE FAT gives EPERM).
+void noteWriteErrno(int code, int fd)
+{
+    struct statvfs vfs;
+    if (code != ENOSPC && fd >= 0 && ::fstatvfs(fd, &vfs) == 0 && vfs.f_bavail == 0)
+        code = ENOSPC;
+    noteErrno(code);
 }
 
 const hosted::Drive* driveOfPath(const std::wstring& path)
@@ -274,7 +285,7 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0) {
-                noteErrno(w < 0 ? errno : ENOSPC);
+                noteWriteErrno(w < 0 ? errno : ENOSPC, out);
                 ok = false;
                 break;
             }
@@ -284,9 +295,15 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
             break;
     }
     ::close(in);
-    if (::close(out) != 0 && ok) {
-        noteErrno(errno);
-        ok = false;
+    if (ok) {
+        struct statvfs vfs;
+        const bool full = ::fstatvfs(out, &vfs) == 0 && vfs.f_bavail == 0;
+        if (::close(out) != 0) {
+            noteErrno(full ? ENOSPC : errno);
+            ok = false;
+        }
+    } else {
+        ::close(out);
     }
     if (!ok)
         ::unlink(dst.c_str()); // a full drive leaves no half copy behind
@@ -446,9 +463,9 @@ bool writeWholeFile(const std::wstring& path, const std::string& data)
     std::FILE* f = openFile(path, "wb");
     if (!f)
         return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size() && std::fflush(f) == 0;
     if (!ok)
-        noteErrno(errno ? errno : ENOSPC);
+        noteWriteErrno(errno ? errno : ENOSPC, ::fileno(f));
     if (std::fclose(f) != 0 && ok) {
         noteErrno(errno);
         ok = false;
