@@ -30,6 +30,7 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
     /_test/slow/PATH?chunk=N&delay=MS   the file in chunks of N bytes, MS apart
     /_test/stall/PATH             the first chunk of the file, then nothing
     /_test/nolength/PATH?chunk=N&delay=MS   the file without Content-Length, ended by closing
+                                  (delay 50 ms unless given)
     /_test/echo-headers           the request line and header lines as received
     /_test/bigheader?size=N       200 whose header lines come to about N bytes
     /_test/hits?path=/_test/loop  how often a path (without query) was asked for
@@ -227,7 +228,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def send_nolength(self, full, query, send_body):
         self.send_file_headers(0, length=False)
         if send_body:
-            self.send_chunks(full, query)
+            self.send_chunks(full, query, default_delay=50)
 
 
 class HttpServer(socketserver.ThreadingMixIn, http.server.HTTPServer):
