@@ -55,8 +55,10 @@ ExternalAppResult runExternalApp(const QString& program, const QString& argument
                                  bool view64 = false);
 
 // The flag that ends a running outside program and keeps further ones from
-// starting; null when nothing watches (the uninstaller).
+// starting; none is watched before a run (the uninstaller has none).
 void watchStopFlag(const std::atomic<bool>* flag);
+// Stops watching `flag` if it is the one watched.
+void forgetStopFlag(const std::atomic<bool>* flag);
 
 // Removes a registered hard-disk installation (the uninstaller).
 void removeInstallation();

@@ -10,7 +10,7 @@
 
 lodestrap::~lodestrap()
 {
-    watchStopFlag(nullptr);
+    forgetStopFlag(&runStopRequested);
     // Everything of the run's own lives there, the downloaded image too.
     platform::removePrivateTempDir(winfs::w(tempDir));
 }

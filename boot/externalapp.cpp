@@ -14,6 +14,12 @@ std::atomic<const std::atomic<bool>*> stopFlag{nullptr};
 
 void watchStopFlag(const std::atomic<bool>* flag) { stopFlag = flag; }
 
+void forgetStopFlag(const std::atomic<bool>* flag)
+{
+    const std::atomic<bool>* expected = flag;
+    stopFlag.compare_exchange_strong(expected, nullptr);
+}
+
 QString shellVerbFor(platform::WindowsVersion version)
 {
     switch (version) {
