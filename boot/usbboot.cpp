@@ -29,6 +29,10 @@ bool lodestrap::setupUsbBoot()
     const QString installer = installResourceAsTempFile("syslinux.exe", "exe");
     if (installer.isEmpty())
         return failRun(step, lastError);
+    // The installer's own files are the run's too, when they were not there.
+    for (const char* own : {"ldlinux.sys", "ldlinux.c32"})
+        if (!winfs::exists(installDir + own))
+            noteRunWrittenFile(installDir + own);
     const ExternalAppResult result = runExternalApp(installer, QString("-ma %1").arg(driveName));
     winfs::remove(installer);
     if (runStopRequested)
