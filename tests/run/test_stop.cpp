@@ -2,6 +2,7 @@
 // back what it wrote, No lets it finish; and whatever happened, no folder of
 // the run stays in the temporary directory once the program has ended.
 #include "app/startup.h"
+#include "platform/platform.h"
 #include "runfixture.h"
 #include "support/testmachine.h"
 #include "winfs.h"
@@ -102,6 +103,8 @@ private slots:
     void closingDuringADownload();
     void closingDuringAnExtraction_data();
     void closingDuringAnExtraction();
+    void noProgramStartsAfterAStop();
+    void closingDuringAnOutsideProgramEndsIt();
     void programLeavesNoFolderBehind_data();
     void programLeavesNoFolderBehind();
 
@@ -254,6 +257,63 @@ void TestStop::closingDuringAnExtraction()
     for (const char* file : {"syslinux.cfg", "vesamenu.c32", "pool/f399.txt"})
         QVERIFY2(!QFile::exists(drive + "/" + file), file);
     QCOMPARE(readHostFile(drive + "/notes.txt"), QByteArray("the user's own file"));
+}
+
+void TestStop::noProgramStartsAfterAStop()
+{
+    TestMachine machine;
+    const QString mark = machine.drivePath('C') + "/ran";
+    writeHostFile(machine.drivePath('C') + "/mark.exe", "#!/bin/sh\ntouch '" + mark.toUtf8() + "'\n");
+    std::atomic<bool> stop{true};
+    watchStopFlag(&stop);
+    const ExternalAppResult stopped = runExternalApp("C:\\mark.exe", QString());
+    QVERIFY(!stopped.started);
+    QCOMPARE(stopped.error, QString("The installation was stopped."));
+    QVERIFY(!QFile::exists(mark));
+    forgetStopFlag(&stop);
+    QVERIFY(runExternalApp("C:\\mark.exe", QString()).started);
+    QVERIFY(QFile::exists(mark));
+}
+
+void TestStop::closingDuringAnOutsideProgramEndsIt()
+{
+    TestMachine probeMachine;
+    writeHostFile(probeMachine.drivePath('C') + "/wait.exe", "#!/bin/sh\nsleep 2\n");
+    platform::RunRequest probe;
+    probe.program = L"C:\\wait.exe";
+    const std::atomic<bool> alreadyStopped{true};
+    probe.cancel = &alreadyStopped;
+    if (!platform::runAndWait(probe).cancelled)
+        QSKIP("the platform layer of this build does not end a program by its process");
+
+    // A bcdedit that takes half a minute, telling its process id.
+    const QString pidFile = files.path() + "/bcdedit.pid";
+    QFile::remove(pidFile);
+    writeHostFile(files.path() + "/bcdedit",
+                  "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 30\n");
+    QFile::setPermissions(files.path() + "/bcdedit",
+                          QFile::permissions(files.path() + "/bcdedit") | QFileDevice::ExeOwner);
+    TestMachine machine({}, "Vista", QString("[commands]\nbcdedit=%1/bcdedit\n").arg(files.path()));
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel());
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.show();
+    FirstPage page(w);
+    page.chooseTarget("Hard Disk");
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+    Closer closer(w, QMessageBox::Yes, [&] { return QFileInfo(pidFile).size() > 0; });
+    page.pressOk();
+    const qint64 afterAnswer = closer.answered.isValid() ? closer.answered.elapsed() : -1;
+    qInfo("stopped %lld ms after the answer", afterAnswer);
+    QVERIFY2(afterAnswer >= 0 && afterAnswer < 1000, qPrintable(QString::number(afterAnswer)));
+    QVERIFY(!w.isVisible());
+    QVERIFY(!page.text("sdesc4").contains("(Current)"));
+    const QString pid = QString::fromLatin1(readHostFile(pidFile)).trimmed();
+    QVERIFY(!pid.isEmpty());
+    QVERIFY2(!QFileInfo::exists("/proc/" + pid), "bcdedit is still running");
+    QVERIFY(!QFile::exists(machine.drivePath('C') + "/lodstrap/ldskern"));
 }
 
 void TestStop::programLeavesNoFolderBehind_data()
