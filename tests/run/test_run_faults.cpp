@@ -80,6 +80,10 @@ private:
             fuse.kill();
             fuse.waitForFinished(5000);
         }
+        // A mount that came up late, or whose process had to be killed,
+        // must not outlive the test.
+        if (mounted())
+            QProcess::execute("fusermount", {"-u", "-z", mountPoint});
     }
 
     QTemporaryDir images;
