@@ -8,7 +8,8 @@ BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).
 BUILD_PACKAGES += fonts-wqy-microhei
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
-	binutils cpio gzip xvfb xauth openssl ca-certificates
+	binutils cpio gzip xvfb xauth openssl ca-certificates \
+	fusefat fuse3
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test build deps test-deps clean screenshots boot-usb

@@ -17,8 +17,6 @@ lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
     makeCompact(diskimagetypeselect, this);
 }
 
-lodestrap::~lodestrap() = default;
-
 void lodestrap::prepareWindow()
 {
     secondlayer->setEnabled(false);

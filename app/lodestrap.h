@@ -43,6 +43,7 @@ extern const QList<QRegularExpression> kernelNamePatterns;
 // may ignore it.
 struct ExternalAppResult {
     bool started = false;
+    bool cancelled = false; // ended early by a stop of the run
     int exitCode = -1;
     QString error;
 };
@@ -52,6 +53,12 @@ struct ExternalAppResult {
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
                                  const QString& stdoutFile = QString(),
                                  bool view64 = false);
+
+// The flag that ends a running outside program and keeps further ones from
+// starting; none is watched before a run (the uninstaller has none).
+void watchStopFlag(const std::atomic<bool>* flag);
+// Stops watching `flag` if it is the one watched.
+void forgetStopFlag(const std::atomic<bool>* flag);
 
 // Removes a registered hard-disk installation (the uninstaller).
 void removeInstallation();
@@ -221,7 +228,13 @@ public slots:
     void dlprogressupdate(int dlbytes, int maxbytes);
     void dlprogressupdate64(qint64 dlbytes, qint64 maxbytes);
 
+protected:
+    // Closing during a run asks whether to stop it.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // After a stop: what the run wrote goes, and the window closes.
+    void finishStoppedRun();
     void setFieldText(QLineEdit* field, const QString& text);
     QString openFileDialog(const QString& caption);
     QString extractToTempCopy(const QString& pathInArchive, const QString& archivePath,

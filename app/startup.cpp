@@ -82,6 +82,14 @@ int run(QApplication& app)
     startup::loadLanguageTranslation(&languageTranslator, programDir, code);
     app.installTranslator(&languageTranslator);
 
+    // The machine the program runs on must be sound before anything reads it.
+    const QString machineProblem = winfs::q(platform::machineProblem());
+    if (!machineProblem.isEmpty()) {
+        QMessageBox box(QMessageBox::Critical, "Morva", machineProblem, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+
     if (startup::installationRegistered()) {
         QMessageBox box(QMessageBox::Information,
                         QCoreApplication::translate("uninstaller", "%1 Uninstaller").arg("Morva"),

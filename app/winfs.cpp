@@ -62,6 +62,7 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
+QString lastError() { return q(platform::lastFileError()); }
 QString nativeSeparators(const QString& path) { return q(platform::nativeSeparators(w(path))); }
 QString fromHostPath(const QString& hostPath)
 {

@@ -28,6 +28,8 @@ bool write(const QString& path, const QByteArray& data);
 bool writeText(const QString& path, const QString& text);
 // Lines of a text file with their line ends removed; empty when unreadable.
 QStringList readLines(const QString& path);
+// Why the last failing operation above failed, in Windows words.
+QString lastError();
 QString nativeSeparators(const QString& path);
 QString fromHostPath(const QString& hostPath);
 QString toHostPath(const QString& path);

@@ -13,6 +13,7 @@ public:
     QString arguments;
     QString stdoutFile;
     bool view64 = false;
+    const std::atomic<bool>* cancel = nullptr;
     platform::RunResult result;
 
 protected:

@@ -6,6 +6,20 @@
 
 #include <QEventLoop>
 
+namespace {
+
+std::atomic<const std::atomic<bool>*> stopFlag{nullptr};
+
+} // namespace
+
+void watchStopFlag(const std::atomic<bool>* flag) { stopFlag = flag; }
+
+void forgetStopFlag(const std::atomic<bool>* flag)
+{
+    const std::atomic<bool>* expected = flag;
+    stopFlag.compare_exchange_strong(expected, nullptr);
+}
+
 QString shellVerbFor(platform::WindowsVersion version)
 {
     switch (version) {
@@ -27,14 +41,23 @@ void callexternappT::run()
     request.verb = winfs::w(shellVerbFor(platform::windowsVersion()));
     request.stdoutFile = winfs::w(stdoutFile);
     request.view64 = view64;
+    request.cancel = cancel;
     result = platform::runAndWait(request);
 }
 
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
                                  const QString& stdoutFile, bool view64)
 {
+    const std::atomic<bool>* stop = stopFlag;
+    // After a stop no further program starts.
+    if (stop && *stop) {
+        ExternalAppResult stopped;
+        stopped.error = lodestrap::tr("The installation was stopped.");
+        return stopped;
+    }
     QEventLoop loop;
     callexternappT worker;
+    worker.cancel = stop;
     worker.program = program;
     worker.arguments = arguments;
     worker.stdoutFile = stdoutFile;
@@ -46,6 +69,7 @@ ExternalAppResult runExternalApp(const QString& program, const QString& argument
     worker.wait();
     ExternalAppResult outcome;
     outcome.started = worker.result.started;
+    outcome.cancelled = worker.result.cancelled;
     outcome.exitCode = worker.result.exitCode;
     outcome.error = winfs::q(worker.result.error);
     return outcome;

@@ -10,6 +10,9 @@
 
 bool lodestrap::confirmOverwrite(const QString& path)
 {
+    // After a stop no step goes on, so nothing is asked and nothing replaced.
+    if (runStopRequested)
+        return false;
     if (overwriteAllConfirmed) {
         winfs::remove(path);
         return true;
@@ -40,10 +43,19 @@ static bool writeResource(const QString& resourceName, const QString& destinatio
         *error = lodestrap::tr("The program carries no resource named %1.").arg(resourceName);
         return false;
     }
-    if (!winfs::write(destination, resource.readAll())) {
+    const QByteArray data = resource.readAll();
+    if (!winfs::write(destination, data)) {
+        const QString why = winfs::lastError();
         winfs::remove(destination); // no half-written file is left behind
-        *error = lodestrap::tr("%1 could not be written (is the drive full or read-only?).")
-                     .arg(destination);
+        *error = lodestrap::tr("%1 could not be written: %2").arg(destination, why);
+        return false;
+    }
+    // A drive that went away meanwhile took the file with it.
+    if (winfs::size(destination) != data.size()) {
+        *error = lodestrap::tr("%1 could not be written: it is not on the drive with its %2 bytes.")
+                     .arg(destination)
+                     .arg(data.size());
+        winfs::remove(destination);
         return false;
     }
     return true;
@@ -53,8 +65,12 @@ bool lodestrap::installResource(const QString& resourceName, const QString& dest
 {
     // Keeping the existing file is the user's answer, not a failure: the
     // kept file is what the later steps use.
-    if (winfs::exists(destination) && !confirmOverwrite(destination))
+    const bool existed = winfs::exists(destination);
+    if (existed && !confirmOverwrite(destination))
         return true;
+    // A file the user allowed to be replaced was there before: not ours to take back.
+    if (!existed)
+        noteRunWrittenFile(destination);
     return writeResource(resourceName, destination, &lastError);
 }
 

@@ -29,8 +29,14 @@ bool lodestrap::setupUsbBoot()
     const QString installer = installResourceAsTempFile("syslinux.exe", "exe");
     if (installer.isEmpty())
         return failRun(step, lastError);
+    // The installer's own files are the run's too, when they were not there.
+    for (const char* own : {"ldlinux.sys", "ldlinux.c32"})
+        if (!winfs::exists(installDir + own))
+            noteRunWrittenFile(installDir + own);
     const ExternalAppResult result = runExternalApp(installer, QString("-ma %1").arg(driveName));
     winfs::remove(installer);
+    if (runStopRequested)
+        return false;
     if (!result.started)
         return failRun(step, tr("The SYSLINUX installer could not be started: %1").arg(result.error));
     if (result.exitCode != 0)
@@ -39,7 +45,8 @@ bool lodestrap::setupUsbBoot()
                                  .arg(result.exitCode));
 
     const QString menuFile = installDir + "syslinux.cfg";
-    if (!winfs::exists(menuFile) || confirmOverwrite(menuFile)) {
+    const bool menuExisted = winfs::exists(menuFile);
+    if (!menuExisted || confirmOverwrite(menuFile)) {
         BootEntryLists entries;
         entries.kernels = entryKernels;
         entries.initrds = entryInitrds;
@@ -47,16 +54,23 @@ bool lodestrap::setupUsbBoot()
         entries.options = entryOptions;
         const QString text = syslinuxConfigText(kernelBootPath, initrdBootPath, kernelOptions,
                                                 initrdOption, entries);
+        if (!menuExisted)
+            noteRunWrittenFile(menuFile);
         if (!winfs::writeText(menuFile, text + "\n"))
-            return failRun(step, tr("%1 could not be written (is the drive full or read-only?).")
-                                     .arg(menuFile));
+            return failRun(step, tr("%1 could not be written: %2").arg(menuFile, winfs::lastError()));
+        if (!winfs::isFile(menuFile))
+            return failRun(step, tr("%1 is not on the drive after it was written.").arg(menuFile));
     }
+    if (runStopRequested)
+        return false;
     // The menu module of this SYSLINUX release cannot start without the two
     // libraries beside it in the drive's root.
     for (const char* module : {"vesamenu.c32", "libcom32.c32", "libutil.c32"}) {
         if (!installResource(module, installDir + module))
             return failRun(step, lastError);
     }
+    if (runStopRequested)
+        return false;
     showCompletionPage();
     return true;
 }

@@ -85,7 +85,13 @@ QString lodestrap::volumeLabelOf(const QString& driveName)
 QString lodestrap::driveIdentityOf(const QString& driveName)
 {
     const QString serial = volumeSerialOf(driveName);
-    if (serial == "None")
-        return QString("LABEL=%1").arg(volumeLabelOf(driveName));
-    return QString("UUID=%1").arg(serial);
+    if (serial != "None")
+        return QString("UUID=%1").arg(serial);
+    QString label = volumeLabelOf(driveName);
+    // The kernel splits its command line at blanks outside double quotes;
+    // quoted, "MY STICK" stays one option (root=LABEL="MY STICK").
+    static const QRegularExpression blank("[ \t\n\v\f\r]");
+    if (label.contains(blank))
+        label = QString("\"%1\"").arg(label);
+    return QString("LABEL=%1").arg(label);
 }

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "winfs.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +19,11 @@
 namespace {
 
 constexpr int maxRedirects = 10;
+// Slower than this for the stall time counts as stalled: a drip of a few
+// bytes would otherwise hold the run for days.
+constexpr long slowestRate = 1024; // bytes a second
+// More header than any real server sends; a larger one is refused.
+constexpr qint64 largestHeader = 64 * 1024;
 
 int stallSeconds()
 {
@@ -35,6 +41,11 @@ bool curlReady()
 // What one request brought back.
 struct Response {
     CURLcode code = CURLE_OK;
+    bool finished = false;   // the transfer reported its end
+    bool stopped = false;    // the run was stopped meanwhile
+    bool headerTooLarge = false;
+    QByteArray ftpReply;     // the FTP server's last reply line
+    qint64 msSinceLastByte = 0;
     long status = 0;
     QByteArray statusText; // "404 Not Found"
     QByteArray location;
@@ -50,6 +61,7 @@ class Transfer {
 public:
     Transfer(const QUrl& url, bool ftp, std::FILE* out) : ftp(ftp), out(out)
     {
+        sinceLastByte.start();
         easy = curl_easy_init();
         multi = curl_multi_init();
         if (!easy || !multi)
@@ -63,7 +75,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, response.detail);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, slowestRate);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(stall));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(stall));
         curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(stall));
@@ -117,6 +129,12 @@ public:
         QTimer pump;
         pump.setInterval(0);
         QObject::connect(&pump, &QTimer::timeout, &loop, [&] {
+            if (window->runStopRequested) {
+                response.stopped = true;
+                pump.stop();
+                loop.quit();
+                return;
+            }
             int running = 0;
             curl_multi_perform(multi, &running);
             report(window);
@@ -131,11 +149,16 @@ public:
         pump.start();
         loop.exec();
 
+        // The loop also ends when the application quits; only curl's own
+        // report of the end makes the transfer complete.
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            if (message->msg == CURLMSG_DONE)
+            if (message->msg == CURLMSG_DONE) {
                 response.code = message->data.result;
+                response.finished = true;
+            }
         }
+        response.msSinceLastByte = sinceLastByte.elapsed();
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         curl_off_t length = -1;
         if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK
@@ -166,10 +189,18 @@ private:
     {
         auto* t = static_cast<Transfer*>(self);
         const size_t bytes = size * count;
-        if (t->ftp)
-            return bytes;
         const QByteArray line = QByteArray(data, qsizetype(bytes)).trimmed();
+        if (t->ftp) {
+            t->response.ftpReply = line;
+            return bytes;
+        }
+        t->headerBytes += qint64(bytes);
+        if (t->headerBytes > largestHeader) {
+            t->response.headerTooLarge = true;
+            return 0; // ends the transfer
+        }
         if (line.startsWith("HTTP/")) {
+            t->headerBytes = qint64(bytes);
             // A new response begins (after an interim 1xx one).
             const int space = line.indexOf(' ');
             t->response.statusText = space < 0 ? QByteArray() : line.mid(space + 1).trimmed();
@@ -190,6 +221,8 @@ private:
             return bytes;
         const size_t written = std::fwrite(data, 1, bytes, t->out);
         t->response.received += qint64(written);
+        if (written > 0)
+            t->sinceLastByte.restart();
         return written;
     }
 
@@ -208,6 +241,8 @@ private:
     std::FILE* out;
     Response response;
     qint64 announced = 0;
+    qint64 headerBytes = 0;
+    QElapsedTimer sinceLastByte;
     qint64 shownBytes = -1;
     qint64 shownTotal = -1;
 };
@@ -234,6 +269,9 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         return failed();
     }
 
+    // A file that lands outside the private folder is the run's to take back.
+    if (tempDir.isEmpty() || !destination.startsWith(tempDir, Qt::CaseInsensitive))
+        noteRunWrittenFile(destination);
     const bool usbTarget = targetType == tr("USB Drive");
     QUrl current(url);
     QString shownUrl = url;
@@ -264,13 +302,26 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         }
         std::FILE* out = platform::openFile(winfs::w(workFile), "wb");
         if (!out) {
+            const QString why = winfs::lastError();
             if (usbTarget)
                 winfs::remove(workFile);
-            reason = tr("%1 could not be written.").arg(workFile);
+            reason = tr("%1 could not be written: %2").arg(workFile, why);
             break;
         }
         Response response = Transfer(current, ftp, out).run(this);
         const bool closed = std::fclose(out) == 0;
+        if (response.stopped || !response.finished) {
+            winfs::remove(workFile);
+            reason = response.stopped ? tr("the installation was stopped.")
+                                      : tr("the transfer did not reach its end.");
+            break;
+        }
+        if (response.headerTooLarge) {
+            winfs::remove(workFile);
+            reason = tr("the server's answer began with more than %1 bytes of header lines.")
+                         .arg(largestHeader);
+            break;
+        }
 
         const bool redirect = !ftp && response.code == CURLE_OK && response.status >= 300
                               && response.status <= 399 && !response.location.isEmpty();
@@ -300,7 +351,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             } else if (response.total >= 0 && response.received < response.total) {
                 reason = tr("the connection broke off after %1 of %2 bytes.").arg(received, total);
             } else if (!closed) {
-                reason = tr("%1 could not be written.").arg(workFile);
+                reason = tr("%1 could not be written (is the drive full?).").arg(workFile);
             } else {
                 arrived = true;
             }
@@ -312,7 +363,13 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             reason = tr("could not connect to host.");
             break;
         case CURLE_OPERATION_TIMEDOUT:
-            reason = tr("nothing arrived for %1 seconds.").arg(stallSeconds());
+            // A drip is not silence: say which of the two it was.
+            if (response.received > 0 && response.msSinceLastByte < stallSeconds() * 900)
+                reason = tr("less than %1 bytes arrived in %2 seconds.")
+                             .arg(slowestRate * stallSeconds())
+                             .arg(stallSeconds());
+            else
+                reason = tr("nothing arrived for %1 seconds.").arg(stallSeconds());
             break;
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
@@ -326,7 +383,12 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             reason = tr("the server refused the login.");
             break;
         case CURLE_REMOTE_FILE_NOT_FOUND:
-            reason = tr("the server has no such file.");
+            // FTP has one code, 550, for a missing file and a refused one.
+            if (response.ftpReply.contains("ermission") || response.ftpReply.contains("denied"))
+                reason = tr("the server refused access to the file (%1).")
+                             .arg(QString::fromLatin1(response.ftpReply));
+            else
+                reason = tr("the server has no such file.");
             break;
         case CURLE_REMOTE_ACCESS_DENIED:
             reason = tr("the server refused access to the file.");
@@ -342,7 +404,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             reason = tr("no secure connection could be made.");
             break;
         case CURLE_WRITE_ERROR:
-            reason = tr("%1 could not be written.").arg(workFile);
+            reason = tr("%1 could not be written (is the drive full?).").arg(workFile);
             break;
         default:
             reason = response.detail[0] ? QString::fromLocal8Bit(response.detail)
@@ -354,9 +416,10 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             break;
         }
         if (usbTarget && !winfs::rename(workFile, destination)) {
+            const QString why = winfs::lastError();
             winfs::remove(workFile);
             arrived = false;
-            reason = tr("the file could not be moved to %1.").arg(destination);
+            reason = tr("the file could not be moved to %1: %2").arg(destination, why);
         }
         break;
     }

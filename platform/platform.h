@@ -56,9 +56,14 @@ bool setFileAttributes(const std::wstring& path, unsigned attributes);
 std::FILE* openFile(const std::wstring& path, const char* mode);
 bool readWholeFile(const std::wstring& path, std::string* data);
 bool writeWholeFile(const std::wstring& path, const std::string& data);
+// Why the last file operation of this thread failed, as Windows words it
+// ("There is not enough space on the disk.", "The device is not ready.").
+std::wstring lastFileError();
 
 // A private directory (mode 0700) for this run, with the trailing separator.
 std::wstring createPrivateTempDir();
+// Removes such a directory with everything in it; refuses any other path.
+bool removePrivateTempDir(const std::wstring& dir);
 std::wstring environmentVariable(const std::wstring& name);
 // Backslashes for every slash; the layer's own separator helper.
 std::wstring nativeSeparators(const std::wstring& path);
@@ -90,6 +95,10 @@ struct RunResult {
 };
 // Blocks until the process has ended; safe to call from a worker thread.
 RunResult runAndWait(const RunRequest& request);
+
+// Why the machine cannot be used, for a message before the window opens;
+// empty when it can. (A real Windows machine always can.)
+std::wstring machineProblem();
 
 // Asks Windows to restart; false when it refused.
 bool requestReboot();

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,6 +19,76 @@ namespace platform {
 using hosted::machine;
 using hosted::utf8;
 using hosted::wide;
+
+namespace {
+
+thread_local std::wstring fileError;
+
+// The Windows wording of what went wrong, so a message reads as it would
+// on the real machine.
+void noteErrno(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        fileError = L"There is not enough space on the disk.";
+        break;
+    case EROFS:
+        fileError = L"The media is write protected.";
+        break;
+    case EACCES:
+    case EPERM:
+        fileError = L"Access is denied.";
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        fileError = L"The system cannot find the path specified.";
+        break;
+    case EEXIST:
+        fileError = L"The file exists.";
+        break;
+    case EIO:
+        fileError = L"The request could not be performed because of an I/O device error.";
+        break;
+    case ENODEV:
+    case ENXIO:
+        fileError = L"The device is not ready.";
+        break;
+    default:
+        fileError = wide(std::strerror(code));
+        break;
+    }
+}
+
+// A write refused by a file system with no free block left is a full disk,
+// whatever code the file system gave (a FUSE FAT gives EPERM).
+void noteWriteErrno(int code, int fd)
+{
+    struct statvfs vfs;
+    if (code != ENOSPC && fd >= 0 && ::fstatvfs(fd, &vfs) == 0 && vfs.f_bavail == 0)
+        code = ENOSPC;
+    noteErrno(code);
+}
+
+const hosted::Drive* driveOfPath(const std::wstring& path)
+{
+    if (path.size() < 2 || path[1] != L':')
+        return nullptr;
+    const auto& drives = machine().drives;
+    auto it = drives.find(wchar_t(std::towupper(path[0])));
+    return it == drives.end() ? nullptr : &it->second;
+}
+
+bool isFolder(const std::string& host)
+{
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+std::wstring lastFileError() { return fileError; }
 
 std::wstring nativeSeparators(const std::wstring& path)
 {
@@ -54,9 +126,16 @@ std::string toHostPath(const std::wstring& path)
         const auto& drives = machine().drives;
         auto it = drives.find(letter);
         if (it != drives.end()) {
+            const std::string& root = it->second.hostPath;
+            if (root.empty())
+                return std::string();
             if (rest == "/")
-                return it->second.hostPath;
-            return it->second.hostPath + rest.toStdString();
+                return root;
+            std::string mapped = root + rest.toStdString();
+            // The mapped path stays inside the drive's folder, or maps to nothing.
+            if (mapped.compare(0, root.size() + 1, root + "/") != 0)
+                return std::string();
+            return mapped;
         }
         if (letter == L'Z')
             return rest.toStdString();
@@ -90,6 +169,24 @@ std::wstring fromHostPath(const std::string& hostPath)
         return best;
     QString rest = clean.mid(1);
     return L"Z:\\" + nativeSeparators(rest.toStdWString());
+}
+
+// The host path for an operation that needs the drive's medium. A drive
+// whose folder is missing has none: Windows says the device is not ready,
+// and nothing may bring the folder back.
+static std::string usablePath(const std::wstring& path)
+{
+    std::string host = toHostPath(path);
+    if (host.empty()) {
+        fileError = L"The system cannot find the path specified.";
+        return host;
+    }
+    const hosted::Drive* drive = driveOfPath(path);
+    if (drive && !isFolder(drive->hostPath)) {
+        fileError = L"The device is not ready.";
+        return std::string();
+    }
+    return host;
 }
 
 static bool statOf(const std::wstring& path, struct stat* st)
@@ -126,28 +223,47 @@ std::int64_t fileSize(const std::wstring& path)
 
 bool removeFile(const std::wstring& path)
 {
-    std::string host = toHostPath(path);
+    std::string host = usablePath(path);
     struct stat st;
-    if (host.empty() || ::lstat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (host.empty())
         return false;
-    return ::unlink(host.c_str()) == 0;
+    if (::lstat(host.c_str(), &st) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        fileError = L"Access is denied.";
+        return false;
+    }
+    if (::unlink(host.c_str()) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    return true;
 }
 
 bool copyFile(const std::wstring& from, const std::wstring& to)
 {
-    std::string src = toHostPath(from), dst = toHostPath(to);
-    if (src.empty() || dst.empty())
+    std::string src = usablePath(from);
+    if (src.empty())
+        return false;
+    std::string dst = usablePath(to);
+    if (dst.empty())
         return false;
     int in = ::open(src.c_str(), O_RDONLY);
-    if (in < 0)
+    if (in < 0) {
+        noteErrno(errno);
         return false;
+    }
     struct stat st;
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fileError = L"Access is denied.";
         ::close(in);
         return false;
     }
     int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (out < 0) {
+        noteErrno(errno);
         ::close(in);
         return false;
     }
@@ -160,6 +276,7 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            noteErrno(errno);
             ok = false;
             break;
         }
@@ -168,6 +285,7 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
             if (w < 0 && errno == EINTR)
                 continue;
             if (w <= 0) {
+                noteWriteErrno(w < 0 ? errno : ENOSPC, out);
                 ok = false;
                 break;
             }
@@ -177,8 +295,16 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
             break;
     }
     ::close(in);
-    if (::close(out) != 0)
-        ok = false;
+    if (ok) {
+        struct statvfs vfs;
+        const bool full = ::fstatvfs(out, &vfs) == 0 && vfs.f_bavail == 0;
+        if (::close(out) != 0) {
+            noteErrno(full ? ENOSPC : errno);
+            ok = false;
+        }
+    } else {
+        ::close(out);
+    }
     if (!ok)
         ::unlink(dst.c_str()); // a full drive leaves no half copy behind
     return ok;
@@ -186,16 +312,23 @@ bool copyFile(const std::wstring& from, const std::wstring& to)
 
 bool renameFile(const std::wstring& from, const std::wstring& to)
 {
-    std::string src = toHostPath(from), dst = toHostPath(to);
-    if (src.empty() || dst.empty())
+    std::string src = usablePath(from);
+    if (src.empty())
+        return false;
+    std::string dst = usablePath(to);
+    if (dst.empty())
         return false;
     struct stat st;
-    if (::lstat(dst.c_str(), &st) == 0)
+    if (::lstat(dst.c_str(), &st) == 0) {
+        fileError = L"Cannot create a file when that file already exists.";
         return false;
+    }
     if (::rename(src.c_str(), dst.c_str()) == 0)
         return true;
-    if (errno != EXDEV)
+    if (errno != EXDEV) {
+        noteErrno(errno);
         return false;
+    }
     // Across host file systems (a temporary directory and a drive): copy.
     if (!copyFile(from, to))
         return false;
@@ -205,31 +338,51 @@ bool renameFile(const std::wstring& from, const std::wstring& to)
 
 bool makeDirectory(const std::wstring& path)
 {
-    std::string host = toHostPath(path);
-    return !host.empty() && ::mkdir(host.c_str(), 0755) == 0;
+    std::string host = usablePath(path);
+    if (host.empty())
+        return false;
+    if (::mkdir(host.c_str(), 0755) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    return true;
 }
 
 bool makePath(const std::wstring& path)
 {
-    std::string host = toHostPath(path);
-    return !host.empty() && QDir().mkpath(QString::fromStdString(host));
+    std::string host = usablePath(path);
+    if (host.empty())
+        return false;
+    if (!QDir().mkpath(QString::fromStdString(host))) {
+        noteErrno(errno ? errno : EACCES);
+        return false;
+    }
+    return true;
 }
 
 bool removeDirectory(const std::wstring& path)
 {
-    std::string host = toHostPath(path);
-    return !host.empty() && ::rmdir(host.c_str()) == 0;
+    std::string host = usablePath(path);
+    if (host.empty())
+        return false;
+    if (::rmdir(host.c_str()) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::wstring> listFiles(const std::wstring& dir, bool withHidden)
 {
     std::vector<std::wstring> names;
-    std::string host = toHostPath(dir);
+    std::string host = usablePath(dir);
     if (host.empty())
         return names;
     DIR* d = ::opendir(host.c_str());
-    if (!d)
+    if (!d) {
+        noteErrno(errno);
         return names;
+    }
     while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..")
@@ -246,29 +399,46 @@ std::vector<std::wstring> listFiles(const std::wstring& dir, bool withHidden)
 
 bool setPermissiveAccess(const std::wstring& path)
 {
-    std::string host = toHostPath(path);
-    return !host.empty() && ::chmod(host.c_str(), 0777) == 0;
+    std::string host = usablePath(path);
+    if (host.empty())
+        return false;
+    if (::chmod(host.c_str(), 0777) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    return true;
 }
 
 bool setFileAttributes(const std::wstring& path, unsigned attributes)
 {
-    std::string host = toHostPath(path);
+    std::string host = usablePath(path);
     struct stat st;
-    if (host.empty() || ::stat(host.c_str(), &st) != 0)
+    if (host.empty())
         return false;
+    if (::stat(host.c_str(), &st) != 0) {
+        noteErrno(errno);
+        return false;
+    }
     // Only read-only has a host counterpart; the other attributes are
     // Windows matters that this host does not keep.
     mode_t mode = st.st_mode & 07777;
     mode = (attributes & AttrReadOnly) ? (mode & ~mode_t(0222)) : (mode | S_IWUSR);
-    return ::chmod(host.c_str(), mode) == 0;
+    if (::chmod(host.c_str(), mode) != 0) {
+        noteErrno(errno);
+        return false;
+    }
+    return true;
 }
 
 std::FILE* openFile(const std::wstring& path, const char* mode)
 {
-    std::string host = toHostPath(path);
+    std::string host = usablePath(path);
     if (host.empty())
         return nullptr;
-    return std::fopen(host.c_str(), mode);
+    std::FILE* f = std::fopen(host.c_str(), mode);
+    if (!f)
+        noteErrno(errno);
+    return f;
 }
 
 bool readWholeFile(const std::wstring& path, std::string* data)
@@ -282,6 +452,8 @@ bool readWholeFile(const std::wstring& path, std::string* data)
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         data->append(buffer, n);
     bool ok = !std::ferror(f);
+    if (!ok)
+        noteErrno(errno);
     std::fclose(f);
     return ok;
 }
@@ -291,9 +463,13 @@ bool writeWholeFile(const std::wstring& path, const std::string& data)
     std::FILE* f = openFile(path, "wb");
     if (!f)
         return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    if (std::fclose(f) != 0)
+    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size() && std::fflush(f) == 0;
+    if (!ok)
+        noteWriteErrno(errno ? errno : ENOSPC, ::fileno(f));
+    if (std::fclose(f) != 0 && ok) {
+        noteErrno(errno);
         ok = false;
+    }
     return ok;
 }
 
@@ -309,6 +485,19 @@ std::wstring createPrivateTempDir()
     if (!dir.empty() && dir.back() != L'\\')
         dir += L'\\';
     return dir;
+}
+
+bool removePrivateTempDir(const std::wstring& dir)
+{
+    if (dir.empty())
+        return false;
+    const QString host = QDir::cleanPath(QString::fromStdString(toHostPath(dir)));
+    const QFileInfo info(host);
+    // Only a folder that createPrivateTempDir can have made.
+    if (info.isSymLink() || !info.isDir() || info.absolutePath() != QDir::cleanPath(QDir::tempPath()) ||
+        !info.fileName().startsWith("lodestrap-"))
+        return false;
+    return QDir(host).removeRecursively();
 }
 
 std::wstring environmentVariable(const std::wstring& name)

@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace platform::hosted {
 
 namespace {
@@ -58,13 +60,45 @@ std::string resolve(const QString& base, const QString& path)
     return QDir::cleanPath(QDir(base).absoluteFilePath(path)).toStdString();
 }
 
+// A machine file is a small text file; a folder or a device (/dev/zero would
+// be read for ever) is refused before the settings reader sees it.
+constexpr off_t largestMachineFile = 1 << 20;
+
+std::wstring unreadableReason(const std::string& file)
+{
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0)
+        return L"it does not exist or cannot be reached";
+    if (S_ISDIR(st.st_mode))
+        return L"it is a folder, not a file";
+    if (!S_ISREG(st.st_mode))
+        return L"it is not a plain file";
+    if (st.st_size > largestMachineFile)
+        return L"it is larger than a machine file can be";
+    if (std::FILE* f = std::fopen(file.c_str(), "r")) {
+        std::fclose(f);
+        return std::wstring();
+    }
+    return L"it cannot be read";
+}
+
 std::unique_ptr<Machine> load(const std::string& file)
 {
     auto m = std::make_unique<Machine>();
     m->file = file;
     QString base = QFileInfo(QString::fromStdString(file)).absolutePath();
     m->baseDir = base.toStdString();
+    const std::wstring unreadable = unreadableReason(file);
+    if (!unreadable.empty()) {
+        m->problem = L"The machine file " + wide(file) + L" cannot be used: " + unreadable + L".";
+        return m;
+    }
     QSettings ini(QString::fromStdString(file), QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) {
+        m->problem = L"The machine file " + wide(file) + L" cannot be used: it is not a settings file.";
+        return m;
+    }
+    QStringList problems;
     m->version = versionFromText(valueOf(ini, "machine/version", "Vista"));
     QString sys = valueOf(ini, "machine/systemDrive");
     m->systemDrive = sys.isEmpty() ? L"c:" : sys.toStdWString();
@@ -76,7 +110,13 @@ std::unique_ptr<Machine> load(const std::string& file)
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());
             Drive d;
-            d.hostPath = resolve(base, valueOf(ini, group + "/path"));
+            const QString path = valueOf(ini, group + "/path");
+            // Without a folder the drive would be the host's root.
+            if (path.isEmpty()) {
+                problems << QString("[%1] has no path=").arg(group);
+                continue;
+            }
+            d.hostPath = resolve(base, path);
             d.type = typeFromText(valueOf(ini, group + "/type", "fixed"));
             d.serial = valueOf(ini, group + "/serial").toUInt(nullptr, 16);
             d.label = valueOf(ini, group + "/label").toStdWString();
@@ -92,6 +132,13 @@ std::unique_ptr<Machine> load(const std::string& file)
             table[key.toLower().toStdString()] = host;
         }
         ini.endGroup();
+    }
+    if (problems.isEmpty() && m->drives.empty())
+        problems << "it names no drive ([drive C] with path=...)";
+    if (!problems.isEmpty()) {
+        m->problem = L"The machine file " + wide(file) + L" cannot be used: " +
+                     problems.join("; ").toStdWString() + L".";
+        m->drives.clear();
     }
     return m;
 }
@@ -145,6 +192,16 @@ void reloadMachine()
 }
 
 std::string machineFilePath() { return machine().file; }
+
+} // namespace platform::hosted
+
+namespace platform {
+
+std::wstring machineProblem() { return hosted::machine().problem; }
+
+} // namespace platform
+
+namespace platform::hosted {
 
 void appendMachineLog(const std::string& line)
 {

@@ -18,6 +18,9 @@ struct Drive {
 
 struct Machine {
     std::string file;       // the machine file itself
+    // Why the file cannot serve as a machine, in words for a message box;
+    // empty when it is sound.
+    std::wstring problem;
     std::string baseDir;    // relative paths in the file are relative to this
     WindowsVersion version = WindowsVersion::Vista;
     std::wstring systemDrive = L"C:";

@@ -17,6 +17,8 @@ private slots:
     void noRemovableDriveLeavesTheListEmpty();
     void identityPrefersTheSerial_data();
     void identityPrefersTheSerial();
+    void labelStaysOneKernelOption_data();
+    void labelStaysOneKernelOption();
 
 private:
     std::unique_ptr<TestMachine> machine;
@@ -112,6 +114,84 @@ void TestDrives::identityPrefersTheSerial()
     QCOMPARE(lodestrap::volumeSerialOf(drive), serial);
     QCOMPARE(lodestrap::volumeLabelOf(drive), label);
     QCOMPARE(lodestrap::driveIdentityOf(drive), identity);
+}
+
+// The kernel's reading of its command line (next_arg): blanks split it
+// except inside double quotes; a value that starts with a quote loses that
+// quote and the option's last one. Gives each option as param=value.
+static QStringList kernelOptions(const QString& line)
+{
+    QStringList options;
+    const QByteArray text = line.toLatin1();
+    int at = 0;
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (at < text.size() && space(text[at]))
+        ++at;
+    while (at < text.size()) {
+        bool inQuote = false, quoted = false;
+        if (text[at] == '"') {
+            ++at;
+            inQuote = quoted = true;
+        }
+        int i = at, equals = -1;
+        for (; i < text.size(); ++i) {
+            if (space(text[i]) && !inQuote)
+                break;
+            if (equals < 0 && text[i] == '=')
+                equals = i;
+            if (text[i] == '"')
+                inQuote = !inQuote;
+        }
+        QByteArray option = text.mid(at, i - at);
+        if (equals >= 0) {
+            QByteArray param = text.mid(at, equals - at);
+            QByteArray value = text.mid(equals + 1, i - equals - 1);
+            if (value.startsWith('"')) {
+                value.remove(0, 1);
+                if (value.endsWith('"'))
+                    value.chop(1);
+            }
+            option = param + "=" + value;
+        } else if (quoted && option.endsWith('"')) {
+            option.chop(1);
+        }
+        options << QString::fromLatin1(option);
+        at = i;
+        while (at < text.size() && space(text[at]))
+            ++at;
+    }
+    return options;
+}
+
+void TestDrives::labelStaysOneKernelOption_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("identity");
+    QTest::addColumn<QString>("rootOption");
+    QTest::newRow("plain label") << "" << "LIVE" << "LABEL=LIVE" << "root=LABEL=LIVE";
+    QTest::newRow("label with a blank")
+        << "" << "MY STICK" << "LABEL=\"MY STICK\"" << "root=LABEL=\"MY STICK\"";
+    QTest::newRow("label with a tab") << "" << "A\tB" << "LABEL=\"A\tB\"" << "root=LABEL=\"A\tB\"";
+    QTest::newRow("serial wins over a blank label")
+        << "1234ABCD" << "MY STICK" << "UUID=1234-ABCD" << "root=UUID=1234-ABCD";
+}
+
+void TestDrives::labelStaysOneKernelOption()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, label);
+    QFETCH(QString, identity);
+    QFETCH(QString, rootOption);
+    machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", serial, label}}));
+    QCOMPARE(lodestrap::driveIdentityOf("E:"), identity);
+    lodestrap w;
+    w.driveIdentity = lodestrap::driveIdentityOf("E:");
+    const QString options = w.rewriteOptions("boot=casper root=CDLABEL=LIVECD quiet --");
+    // What the kernel sees after SYSLINUX put BOOT_IMAGE in front.
+    const QStringList seen = kernelOptions("BOOT_IMAGE=/ldskern initrd=/ldsinit " + options);
+    QCOMPARE(seen, QStringList({"BOOT_IMAGE=/ldskern", "initrd=/ldsinit", "boot=casper", rootOption,
+                                "quiet", "--"}));
 }
 
 QTEST_MAIN(TestDrives)

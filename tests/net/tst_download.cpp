@@ -177,6 +177,7 @@ private slots:
     void failuresLeaveNothing_data();
     void failuresLeaveNothing();
     void redirectLoopStopsAtTheBound();
+    void stalledTransferStops_data();
     void stalledTransferStops();
     void emptyUrlTouchesNothing();
     void requestHeaderLines_data();
@@ -202,7 +203,7 @@ void tst_download::initTestCase()
 {
     QVERIFY(root.isValid());
     big = bigContent();
-    for (const char* folder : {"pub", "slow"}) {
+    for (const char* folder : {"pub", "slow", "denied"}) {
         QVERIFY(QDir(root.path()).mkpath(folder));
         QFile f(root.path() + "/" + folder + "/big.bin");
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -410,6 +411,13 @@ void tst_download::failuresLeaveNothing_data()
         << QString("http://127.0.0.3:%1/pub/big.bin").arg(port) << "USB Drive"
         << "could not connect to host";
     QTest::newRow("ftp missing file") << ftp("/pub/missing.bin") << "Hard Disk" << "no such file";
+    QTest::newRow("ftp permission denied")
+        << ftp("/denied/big.bin") << "USB Drive" << "refused access to the file (550 Permission denied.)";
+    QTest::newRow("a megabyte of header lines")
+        << http("/_test/bigheader?size=1048576") << "Hard Disk" << "more than 65536 bytes of header lines";
+    QTest::newRow("a megabyte of header lines after a redirect")
+        << http("/_test/other/_test/bigheader?size=1048576") << "USB Drive"
+        << "more than 65536 bytes of header lines";
     QTest::newRow("local file address")
         << QString("file://%1/pub/big.bin").arg(root.path()) << "Hard Disk"
         << "not an HTTP, HTTPS or FTP address";
@@ -469,14 +477,26 @@ void tst_download::redirectLoopStopsAtTheBound()
     QCOMPARE(readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt() - before, 11);
 }
 
+void tst_download::stalledTransferStops_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("silence") << "/_test/stall/pub/big.bin" << "nothing arrived for 2 seconds";
+    // 80 bytes a second: alive, but a 2 MB file would take most of a day.
+    QTest::newRow("drip") << "/_test/slow/pub/big.bin?chunk=16&delay=200"
+                          << "less than 2048 bytes arrived in 2 seconds";
+}
+
 void tst_download::stalledTransferStops()
 {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
     qputenv("LODESTRAP_STALL_SECONDS", "2");
     Session s("Hard Disk");
-    const bool ok = s.w.downloadFile(http("/_test/stall/pub/big.bin"), s.destination);
+    const bool ok = s.w.downloadFile(http(path), s.destination);
     qunsetenv("LODESTRAP_STALL_SECONDS");
     QVERIFY(!ok);
-    QVERIFY2(s.w.lastError.contains("nothing arrived for 2 seconds"), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
     QVERIFY(!QFile::exists(s.destinationHost));
 }
 

@@ -19,6 +19,7 @@ HTTPS listens on the HTTP addresses with the certificate and key of the PEM file
 FTP takes anonymous logins and the --ftp-user accounts. With --ftp-rate, files below a
 folder named slow go out in bursts of that many bytes a second (pyftpdlib's throttle:
 two bursts at once, then a pause of about two seconds), so progress can be watched.
+Files below a folder named denied are refused with "550 Permission denied.".
 
 Special HTTP paths, outside the served tree (PATH is a served path, prefix included):
     /_test/redirect?to=URL        302 with Location: URL (URL as given, may be relative)
@@ -29,7 +30,9 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
     /_test/slow/PATH?chunk=N&delay=MS   the file in chunks of N bytes, MS apart
     /_test/stall/PATH             the first chunk of the file, then nothing
     /_test/nolength/PATH?chunk=N&delay=MS   the file without Content-Length, ended by closing
+                                  (delay 50 ms unless given)
     /_test/echo-headers           the request line and header lines as received
+    /_test/bigheader?size=N       200 whose header lines come to about N bytes
     /_test/hits?path=/_test/loop  how often a path (without query) was asked for
 Only 127.0.0.0/8 addresses are accepted.
 """
@@ -147,6 +150,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with HITS_LOCK:
                 count = HITS.get(query.get("path", [""])[0], 0)
             self.send_plain(200, str(count), send_body=send_body)
+        elif kind == "bigheader":
+            size = int(query.get("size", ["1048576"])[0])
+            self.send_response(200)
+            line = 1000
+            for i in range(max(1, size // (line + 12))):
+                self.send_header("X-Filler-%d" % i, "f" * line)
+            self.send_header("Content-Length", "2")
+            self.end_headers()
+            if send_body:
+                self.wfile.write(b"ok")
         elif kind == "echo-headers":
             lines = [self.requestline] + [f"{k}: {v}" for k, v in self.headers.items()]
             self.send_plain(200, "\r\n".join(lines) + "\r\n", send_body=send_body)
@@ -215,7 +228,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def send_nolength(self, full, query, send_body):
         self.send_file_headers(0, length=False)
         if send_body:
-            self.send_chunks(full, query)
+            self.send_chunks(full, query, default_delay=50)
 
 
 class HttpServer(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -280,6 +293,9 @@ def start_ftp(hosts, port, args):
         dtp_handler = SlowWhereAsked
 
         def ftp_RETR(self, file):
+            if "/denied/" in file.replace(os.sep, "/"):
+                self.respond("550 Permission denied.")
+                return
             self.retrieving = file
             return super().ftp_RETR(file)
 

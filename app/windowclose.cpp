@@ -1,0 +1,45 @@
+// Closing the window: during a run it asks first, and a stop leaves the drive
+// as it was; whenever the window goes, its private temporary folder goes too.
+#include "lodestrap.h"
+
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+
+lodestrap::~lodestrap()
+{
+    forgetStopFlag(&runStopRequested);
+    // Everything of the run's own lives there, the downloaded image too.
+    platform::removePrivateTempDir(winfs::w(tempDir));
+}
+
+void lodestrap::closeEvent(QCloseEvent* event)
+{
+    if (!runActive) {
+        event->accept();
+        return;
+    }
+    // The run's call stack is below this event; it has to unwind before the
+    // window may go, so the close waits for the run to notice the stop.
+    event->ignore();
+    if (runStopRequested)
+        return;
+    QMessageBox box(QMessageBox::Question, "Morva", tr("Stop the installation?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    if (runActive)
+        runStopRequested = true;
+    else
+        close(); // the run ended while the question was open
+}
+
+void lodestrap::finishStoppedRun()
+{
+    undoRunWrites();
+    runActive = false;
+    close();
+}
