@@ -69,6 +69,11 @@ void lodestrap::runInstallation()
         failRun(tr("Preparing the drive"), tr("The folder %1 could not be created.").arg(installDir));
         return;
     }
+    // Windows' boot files are backed up before the run writes anything.
+    if (targetType == tr("Hard Disk") && !prepareHardDiskRun()) {
+        failRun(tr("Preparing the drive"), lastError);
+        return;
+    }
 
     const QString kernelFile = installDir + "ldskern";
     const QString initrdFile = installDir + "ldsinit";
