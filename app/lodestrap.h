@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -212,6 +213,9 @@ public:
     QStringList earlierFileList;      // the earlier installation's lists
     QStringList earlierPathList;
     QStringList earlierUndoLines;
+    // The real boot.ini and config.sys as the run found them, by name, so
+    // that their backups stay true whatever the run copies afterwards.
+    QMap<QString, QByteArray> bootFileOriginals;
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

@@ -34,11 +34,22 @@ bool replaceBootFile(const QString& working, const QString& target)
     return winfs::copy(working, target);
 }
 
-// The run normally made the backup already, before it wrote anything. The
-// first installation's backup holds the state before it, so a later one
-// makes none; nor is there one of a file that did not exist.
-bool backUpOnce(lodestrap& w, const QString& real, const QString& backup)
+// The run normally made the backup already, before it wrote anything; it is
+// put right if something was copied over it since. The first installation's
+// backup holds the state before it, so a later one makes none; nor is there
+// one of a file that did not exist.
+bool backUpOnce(lodestrap& w, const QString& name)
 {
+    const QString real = w.chosenDrive + name;
+    const QString backup = w.installDir + name;
+    if (w.bootFileOriginals.contains(name)) {
+        const QByteArray& original = w.bootFileOriginals[name];
+        QByteArray now;
+        if (winfs::read(backup, &now) && now == original)
+            return true;
+        winfs::remove(backup);
+        return winfs::write(backup, original);
+    }
     if (w.earlierInstallation || !winfs::exists(real) || winfs::exists(backup))
         return true;
     if (!winfs::copy(real, backup))
@@ -146,7 +157,7 @@ bool lodestrap::addConfigSysMenu()
     const QString backup = installDir + "config.sys";
     if (!earlierInstallation && !winfs::exists(configSys))
         configSysCreated = true;
-    if (!backUpOnce(*this, configSys, backup)) {
+    if (!backUpOnce(*this, "config.sys")) {
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(configSys, backup);
         return false;
     }
@@ -169,7 +180,7 @@ bool lodestrap::addBootIniEntry()
     const QString backup = installDir + "boot.ini";
     if (!earlierInstallation && !winfs::exists(bootIni))
         bootIniCreated = true;
-    if (!backUpOnce(*this, bootIni, backup)) {
+    if (!backUpOnce(*this, "boot.ini")) {
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(bootIni, backup);
         return false;
     }

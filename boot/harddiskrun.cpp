@@ -64,6 +64,7 @@ bool lodestrap::prepareHardDiskRun()
     earlierFileList.clear();
     earlierPathList.clear();
     earlierUndoLines.clear();
+    bootFileOriginals.clear();
     earlierInstallation = startup::installationRegistered() &&
                           sameDrive(installrecord::value(L"Location"), chosenDrive);
     if (earlierInstallation) {
@@ -95,10 +96,13 @@ bool lodestrap::prepareHardDiskRun()
         // Whatever lies in the backup's place without a registered
         // installation is not a backup of ours.
         const bool existed = winfs::exists(backup);
-        if ((existed && !winfs::remove(backup)) || !winfs::copy(real, backup)) {
+        QByteArray original;
+        if (!winfs::read(real, &original) || (existed && !winfs::remove(backup)) ||
+            !winfs::write(backup, original)) {
             lastError = tr("%1 could not be backed up to %2; nothing was changed.").arg(real, backup);
             return false;
         }
+        bootFileOriginals.insert(f.name, original);
         if (!existed)
             noteRunWrittenFile(backup);
     }

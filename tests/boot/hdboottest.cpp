@@ -86,7 +86,7 @@ void HardDiskBootTest::installedSystemDriveBoots()
     BoxAnswerer boxes;
     page.pressOk();
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('\n')));
-    QVERIFY2(page.visible("rebootlayer"), "the run did not reach the completion page");
+    QVERIFY2(page.visible("frebootbutton"), "the run did not reach the completion page");
 
     const QString drive = machine.drivePath('C');
     QVERIFY(readHostFile(drive + "/boot.ini").endsWith("C:\\ldsldr.mbr=\"Morva\"\r\n"));
