@@ -43,6 +43,7 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     QTest::addColumn<QString>("fileSystem");
     QTest::addColumn<QString>("hotkey"); // held at the menu, then Enter; empty: the default boots
     QTest::addColumn<QStringList>("commandLine");
+    QTest::addColumn<QString>("secondDisk"); // a folder of C: moved onto a second hard disk
 
     // The default entry: the CD's first append line without the image's
     // initrd, the root pointed at C: (serial 1234ABCD, a fixed disk's form),
@@ -54,10 +55,12 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     // its initrd given by the menu's initrd line, not the command line.
     const QStringList safe{"BOOT_IMAGE=/casper/vmlinuz", "console=ttyS0",
                            "lodestrap.test=cd-safe", "nomodeset", "--"};
-    QTest::newRow("fat32") << "fat32" << QString() << first;
-    QTest::newRow("fat32_safe") << "fat32" << "down" << safe;
-    QTest::newRow("ntfs") << "ntfs" << QString() << first;
-    QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe;
+    QTest::newRow("fat32") << "fat32" << QString() << first << QString();
+    QTest::newRow("fat32_safe") << "fat32" << "down" << safe << QString();
+    QTest::newRow("ntfs") << "ntfs" << QString() << first << QString();
+    QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe << QString();
+    // The entry's "find --set-root /casper/vmlinuz" must find the other disk.
+    QTest::newRow("ntfs_safe_other_disk") << "ntfs" << "down" << safe << "casper";
 }
 
 void HardDiskBootTest::installedSystemDriveBoots()
@@ -65,6 +68,7 @@ void HardDiskBootTest::installedSystemDriveBoots()
     QFETCH(QString, fileSystem);
     QFETCH(QString, hotkey);
     QFETCH(QStringList, commandLine);
+    QFETCH(QString, secondDisk);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -95,7 +99,8 @@ void HardDiskBootTest::installedSystemDriveBoots()
     if (!hotkey.isEmpty())
         args << hotkey;
     ScriptResult booted = runScript("pack-hd-and-boot.sh", args, 300000,
-                                    {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR)});
+                                    {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR),
+                                     "LDS_SECOND_DISK_FOLDER=" + secondDisk});
     QVERIFY2(booted.finished && booted.exitCode == 0,
              qPrintable(QString("C: did not boot to the marker; menu.lst:\n%1\n%2")
                             .arg(readText(drive + "/lodstrap/menu.lst"), booted.output)));

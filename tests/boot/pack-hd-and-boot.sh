@@ -8,7 +8,9 @@
 # Then boots it in qemu and waits for MARKER on the serial port.
 #   pack-hd-and-boot.sh DRIVE_DIR WORK_DIR fat32|ntfs MARKER [LIMIT_SECONDS [HOTKEY]]
 # NTFS folders are made with the helper named by LDS_NTFS_MKDIR (ntfscp only
-# copies files into folders that exist).
+# copies files into folders that exist). With LDS_SECOND_DISK_FOLDER=NAME, the
+# drive's folder NAME goes onto a second hard disk (FAT32) instead, so that a
+# menu entry's files lie on another disk than the menu.
 set -euo pipefail
 
 drive=${1:?usage: pack-hd-and-boot.sh DRIVE_DIR WORK_DIR fat32|ntfs MARKER [LIMIT [HOTKEY]]}
@@ -31,18 +33,20 @@ done
 mkdir -p "$work"
 img=$work/disk.img
 export MTOOLS_SKIP_CHECK=1
+rm -rf "$img" "$work/serial.log" "$work/floppy.img" "$work/second.img" "$work/stage" "$work/second"
 
-used_mib=$(( $(du -sk "$drive" | cut -f1) / 1024 ))
-size_mib=$(( used_mib * 2 + 64 ))
-part_kib=$(( size_mib * 1024 - 1024 ))
-case $fs in
-    fat32) type=0x0C ;;
-    ntfs) type=0x07 ;;
-    *) fail "unknown file system $fs" ;;
-esac
-rm -f "$img" "$work/serial.log" "$work/floppy.img"
-truncate -s "${size_mib}M" "$img"
-python3 - "$img" "$type" <<'PY'
+second=()
+if [ -n "${LDS_SECOND_DISK_FOLDER:-}" ]; then
+    [ -d "$drive/$LDS_SECOND_DISK_FOLDER" ] || fail "the drive has no folder $LDS_SECOND_DISK_FOLDER"
+    cp -a "$drive" "$work/stage"
+    mkdir -p "$work/second"
+    mv "$work/stage/$LDS_SECOND_DISK_FOLDER" "$work/second/"
+    drive=$work/stage
+fi
+
+# partition_table IMAGE TYPE: one active partition from 1 MiB to the end.
+partition_table() {
+python3 - "$1" "$2" <<'PY'
 import struct, sys
 path, kind = sys.argv[1], int(sys.argv[2], 0)
 with open(path, "r+b") as f:
@@ -55,22 +59,43 @@ with open(path, "r+b") as f:
     f.seek(446)
     f.write(entry + bytes(48) + b"\x55\xaa")
 PY
+}
+
+# fat32_disk IMAGE DIR LABEL: a disk image with one FAT32 partition holding DIR's files.
+fat32_disk() {
+    local size_mib=$(( $(du -sk "$2" | cut -f1) / 1024 * 2 + 64 ))
+    truncate -s "${size_mib}M" "$1"
+    partition_table "$1" 0x0C
+    mkfs.fat -F 32 --offset=2048 -h 2048 -n "$3" "$1" $(( size_mib * 1024 - 1024 )) >/dev/null ||
+        fail "mkfs.fat failed"
+    shopt -s dotglob nullglob
+    local entries=("$2"/*)
+    shopt -u dotglob nullglob
+    if [ ${#entries[@]} -gt 0 ]; then
+        mcopy -s -i "$1@@1M" "${entries[@]}" ::/ || fail "mcopy failed"
+    fi
+}
+
+if [ -d "$work/second" ]; then
+    fat32_disk "$work/second.img" "$work/second" DATA
+    second=(-drive "file=$work/second.img,format=raw,if=ide,index=1")
+fi
 
 chain_cfg=$work/syslinux.cfg
 if [ "$fs" = fat32 ]; then
     printf 'default ntldr\nprompt 0\nlabel ntldr\n  com32 chain.c32\n  append file=/ldsldr.mbr\n' > "$chain_cfg"
-    mkfs.fat -F 32 --offset=2048 -h 2048 -n SYSTEM "$img" "$part_kib" >/dev/null || fail "mkfs.fat failed"
-    shopt -s dotglob nullglob
-    entries=("$drive"/*)
-    shopt -u dotglob nullglob
-    mcopy -s -i "$img@@1M" "${entries[@]}" ::/ || fail "mcopy failed"
+    fat32_disk "$img" "$drive" SYSTEM
     mcopy -i "$img@@1M" "$chain_cfg" "$bios/chain.c32" "$bios/libcom32.c32" "$bios/libutil.c32" ::/ ||
         fail "mcopy of the chain loader failed"
     syslinux --install --offset 1048576 "$img" || fail "syslinux --install failed"
-    boot=(-drive "file=$img,format=raw,if=ide" -boot c)
+    boot=(-drive "file=$img,format=raw,if=ide,index=0" -boot c)
 else
     need mkntfs ntfs-3g; need ntfscp ntfs-3g
     mkdir_tool=${LDS_NTFS_MKDIR:?LDS_NTFS_MKDIR names no helper}
+    size_mib=$(( $(du -sk "$drive" | cut -f1) / 1024 * 2 + 64 ))
+    part_kib=$(( size_mib * 1024 - 1024 ))
+    truncate -s "${size_mib}M" "$img"
+    partition_table "$img" 0x07
     part=$work/part.img
     rm -f "$part"
     truncate -s "${part_kib}K" "$part"
@@ -95,8 +120,8 @@ else
     mcopy -i "$floppy" "$chain_cfg" "$bios/chain.c32" "$bios/libcom32.c32" "$bios/libutil.c32" \
         "$drive/ldsldr.mbr" ::/ || fail "mcopy onto the floppy failed"
     syslinux --install "$floppy" || fail "syslinux --install on the floppy failed"
-    boot=(-drive "file=$img,format=raw,if=ide" -drive "file=$floppy,format=raw,if=floppy" -boot a)
+    boot=(-drive "file=$img,format=raw,if=ide,index=0" -drive "file=$floppy,format=raw,if=floppy" -boot a)
 fi
 dd if=/usr/lib/syslinux/mbr/mbr.bin of="$img" bs=440 count=1 conv=notrunc status=none
 
-exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" "${boot[@]}"
+exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" "${boot[@]}" "${second[@]}"
