@@ -96,6 +96,7 @@ private slots:
     void createdBootFilesGoAgain_data();
     void createdBootFilesGoAgain();
     void twoInstallationsOneRemoval();
+    void failedBootSetupTakesItsChangesBack();
     void recordOfAnotherDrive_data();
     void recordOfAnotherDrive();
 
@@ -128,13 +129,16 @@ private:
 void TestHardDiskSafety::makeMachine(const QString& version, bool wow64, bool withWindowsFiles)
 {
     // A bcdedit that records what it was asked; with the file "fail" beside
-    // it, /delete fails as it does for an entry it cannot find.
+    // it, /delete fails as it does for an entry it cannot find, and with
+    // "nocreate", /create fails.
     QFile::remove(tools.path() + "/bcdedit.log");
     QFile::remove(tools.path() + "/fail");
+    QFile::remove(tools.path() + "/nocreate");
     writeHostFile(tools.path() + "/bcdedit",
                   "#!/bin/sh\nhere=$(dirname \"$0\")\necho \"$*\" >> \"$here/bcdedit.log\"\n"
                   "case \"$1\" in\n"
-                  "/create) echo 'The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was successfully created.';;\n"
+                  "/create) [ -e \"$here/nocreate\" ] && exit 1;"
+                  " echo 'The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was successfully created.';;\n"
                   "/delete) [ -e \"$here/fail\" ] && { echo 'The specified entry does not exist.'; exit 1; };"
                   " echo 'The operation completed successfully.';;\n"
                   "*) echo 'The operation completed successfully.';;\nesac\n");
@@ -390,6 +394,49 @@ void TestHardDiskSafety::twoInstallationsOneRemoval()
     QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
     Tree after = treeOf(machine->drivePath('C'));
     after.remove("lodstrap.exe");
+    QVERIFY2(after == before, qPrintable(difference(before, after)));
+}
+
+void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
+{
+    // A later Windows gets all three boot menus; the last one fails.
+    makeMachine("Other");
+    writeHostFile(c("config.sys"), "DEVICE=C:\\WINDOWS\\HIMEM.SYS\r\n");
+    writeHostFile(tools.path() + "/nocreate", "");
+    const Tree before = treeOf(machine->drivePath('C'));
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel());
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget("Hard Disk");
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList{"Installation failed"});
+    QVERIFY2(answers.texts.value(0).contains("bcdedit named no new entry"), qPrintable(answers.texts.value(0)));
+    QVERIFY(!page.visible("frebootbutton"));
+
+    const Tree failed = treeOf(machine->drivePath('C'));
+    for (const char* file : {"boot.ini", "config.sys"})
+        QVERIFY2(failed.value(file) == before.value(file), file);
+    QCOMPARE(registry("Location"), QString());
+    QSettings reg(machine->registryFile(), QSettings::IniFormat);
+    QVERIFY(!reg.contains(QString(startup::runOnceKey).replace('\\', '/') + "/Morva Uninstaller"));
+    // Everything the boot setup wrote is noted, so the run's undo takes it.
+    for (const char* file : {"lodstrap.exe", "ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodstrap\\menu.lst",
+                             "lodstrap\\boot.ini", "lodstrap\\bootnw.txt", "lodstrap\\config.sys",
+                             "lodstrap\\confignw.txt", "lodstrap\\emtxfile.exe", "lodstrap\\vbcdedit.bat",
+                             "lodstrap\\tmpbcdid"}) {
+        QVERIFY2(failed.contains(QString(file).replace('\\', '/')), file);
+        QVERIFY2(w.runWrittenFiles.contains(QString("C:\\") + file, Qt::CaseInsensitive), file);
+    }
+    w.undoRunWrites();
+    Tree after = treeOf(machine->drivePath('C'));
+    // What the run wrote before the boot setup is the run's own to note.
+    after.remove("lodstrap/ldskern");
+    after.remove("lodstrap/");
     QVERIFY2(after == before, qPrintable(difference(before, after)));
 }
 
