@@ -87,6 +87,8 @@ const QStringList guarded = {"boot.ini", "config.sys", "ntldr", "bootmgr", "Boot
 class TestHardDiskSafety : public QObject {
     Q_OBJECT
 private slots:
+    void reservedPaths_data();
+    void reservedPaths();
     void hostileImages_data();
     void hostileImages();
     void changedFilesAreNotTrusted_data();
@@ -196,6 +198,30 @@ QStringList TestHardDiskSafety::startAndRemove()
     BoxAnswerer answers({QMessageBox::Ok}, QMessageBox::Ok);
     startup::run(*qApp);
     return answers.titles;
+}
+
+void TestHardDiskSafety::reservedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("the program copy") << "lodstrap.exe" << true;
+    QTest::newRow("a file in the installation folder") << "lodstrap/emtxfile.exe" << true;
+    QTest::newRow("the installation folder itself") << "LODSTRAP" << true;
+    QTest::newRow("any case, backslashes") << "BOOT\\bcd" << true;
+    QTest::newRow("Windows drops trailing dots") << "ntldr." << true;
+    QTest::newRow("and trailing blanks") << "boot.ini " << true;
+    QTest::newRow("a leading separator") << "/bootmgr" << true;
+    QTest::newRow("deep in Windows' folder") << "WINDOWS/system32/hal.dll" << true;
+    QTest::newRow("a longer name is not the file") << "ntldr.txt" << false;
+    QTest::newRow("a longer folder name is not the folder") << "windowsapps/x" << false;
+    QTest::newRow("an image's own folder") << "casper/vmlinuz" << false;
+}
+
+void TestHardDiskSafety::reservedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, reserved);
+    QCOMPARE(lodestrap::isReservedOnSystemDrive(path), reserved);
 }
 
 void TestHardDiskSafety::hostileImages_data()
