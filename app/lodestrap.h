@@ -152,7 +152,8 @@ public:
     QString grubMenuText() const;
     // Hard-disk runs: the Windows boot files backed up before the run writes
     // anything, the record that lets the removal trust what it finds, and the
-    // undoing of a run that failed during the boot setup.
+    // undoing of a failed run's boot menu entries, record and changes to an
+    // earlier installation's lists (safe to call more than once).
     bool prepareHardDiskRun();
     bool recordHardDiskInstallation();
     void undoHardDiskRun();
@@ -216,6 +217,9 @@ public:
     // The real boot.ini and config.sys as the run found them, by name, so
     // that their backups stay true whatever the run copies afterwards.
     QMap<QString, QByteArray> bootFileOriginals;
+    // Digests of the uninstall lists found before the run, by path: a list
+    // the run did not write is not taken for this installation's.
+    QMap<QString, QString> listDigestsAtStart;
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

@@ -100,8 +100,8 @@ QString lodestrap::grubMenuText() const
 bool lodestrap::setupHardDiskBoot()
 {
     const QString step = tr("Installing the boot loader");
-    // Every file this writes that was not there is noted, so that a failed
-    // run leaves the drive as it was.
+    // Every file written here that was not there is noted for the run's
+    // undo; the changed Windows boot files and the record are put back here.
     auto fail = [this, &step](const QString& reason) {
         undoHardDiskRun();
         return failRun(step, reason);

@@ -65,6 +65,10 @@ bool lodestrap::prepareHardDiskRun()
     earlierPathList.clear();
     earlierUndoLines.clear();
     bootFileOriginals.clear();
+    listDigestsAtStart.clear();
+    for (const char* list : {"ldsfilel.txt", "ldspathl.txt"})
+        if (winfs::isFile(installDir + list))
+            listDigestsAtStart.insert(installDir + list, installrecord::digestOf(installDir + list));
     earlierInstallation = startup::installationRegistered() &&
                           sameDrive(installrecord::value(L"Location"), chosenDrive);
     if (earlierInstallation) {
@@ -114,8 +118,16 @@ bool lodestrap::recordHardDiskInstallation()
     const QString fileList = installDir + "ldsfilel.txt";
     const QString pathList = installDir + "ldspathl.txt";
     const QString undo = installDir + "vbcdundo.bat";
-    QStringList files = unionOf(winfs::readLines(fileList), earlierFileList);
-    QStringList paths = unionOf(winfs::readLines(pathList), earlierPathList);
+    // A list is this run's when the image installation wrote it now; one
+    // that lay there unchanged stays out of the record, so the removal does
+    // not follow it.
+    auto writtenNow = [this](const QString& path) {
+        return winfs::isFile(path) && installrecord::digestOf(path) != listDigestsAtStart.value(path);
+    };
+    const bool filesNow = writtenNow(fileList);
+    const bool pathsNow = writtenNow(pathList);
+    QStringList files = unionOf(filesNow ? winfs::readLines(fileList) : QStringList(), earlierFileList);
+    QStringList paths = unionOf(pathsNow ? winfs::readLines(pathList) : QStringList(), earlierPathList);
     // Deepest first, so each folder is empty when the removal reaches it.
     std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
         return QString(a).replace('/', '\\').count('\\') > QString(b).replace('/', '\\').count('\\');
@@ -123,11 +135,12 @@ bool lodestrap::recordHardDiskInstallation()
     struct Listed {
         QString path;
         QStringList lines;
+        bool ours;
         const wchar_t* digest;
     };
-    for (const Listed& l : {Listed{fileList, files, installrecord::fileListDigest},
-                            Listed{pathList, paths, installrecord::pathListDigest}}) {
-        if (!winfs::exists(l.path) && l.lines.isEmpty()) {
+    for (const Listed& l : {Listed{fileList, files, filesNow || earlierInstallation, installrecord::fileListDigest},
+                            Listed{pathList, paths, pathsNow || earlierInstallation, installrecord::pathListDigest}}) {
+        if (!l.ours || (!winfs::exists(l.path) && l.lines.isEmpty())) {
             platform::registryRemoveValue(installrecord::key(), l.digest);
             continue;
         }
@@ -140,7 +153,8 @@ bool lodestrap::recordHardDiskInstallation()
             noteRunWrittenFile(l.path);
         installrecord::setValue(l.digest, installrecord::digestOf(l.path));
     }
-    if (winfs::isFile(undo))
+    // Only an undo script of ours is ever run by the removal.
+    if (winfs::isFile(undo) && (!bcdUndoWritten.isEmpty() || !earlierUndoLines.isEmpty()))
         installrecord::setValue(installrecord::undoScriptDigest, installrecord::digestOf(undo));
     else
         platform::registryRemoveValue(installrecord::key(), installrecord::undoScriptDigest);

@@ -107,9 +107,9 @@ QString locationProblem(const QString& location)
     return QString();
 }
 
-// The lists and the undo script that exist must be the ones this
-// installation wrote; returns the first that is not.
-QString untrustedFile(const QString& installDirectory)
+// The lists, and the undo script where it is run, must be the ones this
+// installation wrote when they exist; returns the first that is not.
+QString untrustedFile(const QString& installDirectory, bool undoScriptRuns)
 {
     const struct {
         const char* name;
@@ -118,6 +118,8 @@ QString untrustedFile(const QString& installDirectory)
                    {"ldspathl.txt", installrecord::pathListDigest},
                    {"vbcdundo.bat", installrecord::undoScriptDigest}};
     for (const auto& t : trusted) {
+        if (t.digest == installrecord::undoScriptDigest && !undoScriptRuns)
+            continue;
         const QString path = installDirectory + t.name;
         if (!winfs::exists(path))
             continue;
@@ -157,7 +159,8 @@ void removeInstallation()
         return;
     }
     const QString installDirectory = winfs::nativeSeparators(location + "lodstrap/");
-    const QString untrusted = untrustedFile(installDirectory);
+    const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
+    const QString untrusted = untrustedFile(installDirectory, kinds.bcdStore);
     if (!untrusted.isEmpty()) {
         tell(QMessageBox::Warning, notRemoved,
              uninstaller::tr("%1 is not the file that the installation wrote: it was changed. Nothing "
@@ -166,7 +169,6 @@ void removeInstallation()
         return;
     }
 
-    const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
     if (kinds.configSys)
         restoreConfigSys(location);
     if (kinds.bootIni)

@@ -93,6 +93,7 @@ private slots:
     void hostileImages();
     void changedFilesAreNotTrusted_data();
     void changedFilesAreNotTrusted();
+    void listFoundBeforeTheRunIsNotFollowed();
     void failedUndoKeepsTheRecord_data();
     void failedUndoKeepsTheRecord();
     void createdBootFilesGoAgain_data();
@@ -339,6 +340,28 @@ void TestHardDiskSafety::changedFilesAreNotTrusted()
     QVERIFY2(after == installed, qPrintable(difference(installed, after)));
     QVERIFY(bcdeditCalls().isEmpty());
     QCOMPARE(registry("Location"), QString("C:\\"));
+}
+
+void TestHardDiskSafety::listFoundBeforeTheRunIsNotFollowed()
+{
+    makeMachine("XP");
+    writeHostFile(c("lodstrap/ldsfilel.txt"), "mydata\\letter.txt\r\n");
+    writeHostFile(c("mydata/letter.txt"), "the user's letter");
+    // A kernel given by hand writes no list of its own.
+    QVERIFY(install({}, QMessageBox::YesToAll));
+    QCOMPARE(registry("FileListDigest"), QString());
+    {
+        BoxAnswerer answers({QMessageBox::Ok}, QMessageBox::Ok);
+        startup::run(*qApp);
+        QCOMPARE(answers.titles.value(1), QString("Morva was not uninstalled"));
+        QVERIFY2(answers.texts.value(1).contains("C:\\lodstrap\\ldsfilel.txt"), qPrintable(answers.texts.value(1)));
+    }
+    QCOMPARE(readHostFile(c("mydata/letter.txt")), QByteArray("the user's letter"));
+    // The user deletes it, as the message says, and the removal goes on.
+    QFile::remove(c("lodstrap/ldsfilel.txt"));
+    QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
+    QCOMPARE(readHostFile(c("mydata/letter.txt")), QByteArray("the user's letter"));
+    QCOMPARE(readHostFile(c("boot.ini")), windowsFiles("XP").value("boot.ini"));
 }
 
 void TestHardDiskSafety::failedUndoKeepsTheRecord_data()
