@@ -163,8 +163,9 @@ void removeInstallation()
     const QString untrusted = untrustedFile(installDirectory, kinds.bcdStore);
     if (!untrusted.isEmpty()) {
         tell(QMessageBox::Warning, notRemoved,
-             uninstaller::tr("%1 is not the file that the installation wrote: it was changed. Nothing "
-                             "was removed. Put the original back or delete the file, then start %2 again.")
+             uninstaller::tr("%1 is not the file that this installation wrote (it was changed, or put "
+                             "there by something else). Nothing was removed. Put the original back or "
+                             "delete the file, then start %2 again.")
                  .arg(untrusted, "Morva"));
         return;
     }
