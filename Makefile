@@ -4,12 +4,13 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
-	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common
+	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common \
+	grub-pc-bin grub-common
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).
 BUILD_PACKAGES += fonts-wqy-microhei
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates \
-	fusefat fuse3
+	fusefat fuse3 ntfs-3g ntfs-3g-dev
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test build deps test-deps clean screenshots boot-usb

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,8 @@ public:
     // Resources
     bool confirmOverwrite(const QString& path);
     bool installResource(const QString& resourceName, const QString& destination);
+    // Our own files (not the user's): written fresh, without the question.
+    bool installOwnResource(const QString& resourceName, const QString& destination);
     QString installResourceAsTempFile(const QString& resourceName, const QString& extension);
 
     // Archive tool
@@ -154,6 +157,13 @@ public:
     bool addBootIniEntry();
     bool addBcdEntry();
     QString grubMenuText() const;
+    // Hard-disk runs: the Windows boot files backed up before the run writes
+    // anything, the record that lets the removal trust what it finds, and the
+    // undoing of a failed run's boot menu entries, record and changes to an
+    // earlier installation's lists (safe to call more than once).
+    bool prepareHardDiskRun();
+    bool recordHardDiskInstallation();
+    void undoHardDiskRun();
     static QString syslinuxConfigText(const QString& kernelBootPath,
                                       const QString& initrdBootPath,
                                       const QString& kernelOptions,
@@ -200,6 +210,23 @@ public:
     // every outside program watches it.
     std::atomic<bool> runStopRequested{false};
     bool runActive = false;
+
+    // The hard-disk run's view of the system drive before it wrote anything.
+    bool earlierInstallation = false; // one is registered for this drive
+    bool bootIniCreated = false;      // there was no boot.ini
+    bool configSysCreated = false;    // there was no config.sys
+    bool bootIniEdited = false;
+    bool configSysEdited = false;
+    QString bcdUndoWritten;           // the undo script this run wrote, if any
+    QStringList earlierFileList;      // the earlier installation's lists
+    QStringList earlierPathList;
+    QStringList earlierUndoLines;
+    // The real boot.ini and config.sys as the run found them, by name, so
+    // that their backups stay true whatever the run copies afterwards.
+    QMap<QString, QByteArray> bootFileOriginals;
+    // Digests of the uninstall lists found before the run, by path: a list
+    // the run did not write is not taken for this installation's.
+    QMap<QString, QString> listDigestsAtStart;
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

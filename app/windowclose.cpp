@@ -39,6 +39,8 @@ void lodestrap::closeEvent(QCloseEvent* event)
 
 void lodestrap::finishStoppedRun()
 {
+    if (targetType == tr("Hard Disk"))
+        undoHardDiskRun();
     undoRunWrites();
     runActive = false;
     close();

@@ -1,4 +1,4 @@
-// Makes the hard disk boot the installation: a GRUB4DOS loader in the system
+// Makes the hard disk boot the installation: the loader in the system
 // drive's root, its menu, the uninstall record, and one entry in the Windows
 // boot menu by the means the running Windows version uses.
 #include "lodestrap.h"
@@ -34,6 +34,41 @@ bool replaceBootFile(const QString& working, const QString& target)
     return winfs::copy(working, target);
 }
 
+// The run normally made the backup already, before it wrote anything; it is
+// put right if something was copied over it since. The first installation's
+// backup holds the state before it, so a later one makes none; nor is there
+// one of a file that did not exist.
+bool backUpOnce(lodestrap& w, const QString& name)
+{
+    const QString real = w.chosenDrive + name;
+    const QString backup = w.installDir + name;
+    if (w.bootFileOriginals.contains(name)) {
+        const QByteArray& original = w.bootFileOriginals[name];
+        QByteArray now;
+        if (winfs::read(backup, &now) && now == original)
+            return true;
+        winfs::remove(backup);
+        return winfs::write(backup, original);
+    }
+    if (w.earlierInstallation || !winfs::exists(real) || winfs::exists(backup))
+        return true;
+    if (!winfs::copy(real, backup))
+        return false;
+    w.noteRunWrittenFile(backup);
+    return true;
+}
+
+// Writes a text file of ours and notes it when it is new.
+bool writeOwnText(lodestrap& w, const QString& path, const QString& text)
+{
+    const bool existed = winfs::exists(path);
+    if (!winfs::writeText(path, text))
+        return false;
+    if (!existed)
+        w.noteRunWrittenFile(path);
+    return true;
+}
+
 // The identifier bcdedit names in braces, without them.
 QString bcdIdentifier(const QString& output)
 {
@@ -65,21 +100,38 @@ QString lodestrap::grubMenuText() const
 bool lodestrap::setupHardDiskBoot()
 {
     const QString step = tr("Installing the boot loader");
+    // Every file written here that was not there is noted for the run's
+    // undo; the changed Windows boot files and the record are put back here.
+    auto fail = [this, &step](const QString& reason) {
+        undoHardDiskRun();
+        return failRun(step, reason);
+    };
     const QString programCopy = chosenDrive + "lodstrap.exe";
-    if (winfs::exists(programCopy))
+    const bool programCopyExisted = winfs::exists(programCopy);
+    if (programCopyExisted)
         winfs::remove(programCopy);
     if (!winfs::copy(programFilePath, programCopy))
-        return failRun(step, tr("%1 could not be copied to %2.").arg(programFilePath, programCopy));
+        return fail(tr("%1 could not be copied to %2.").arg(programFilePath, programCopy));
+    if (!programCopyExisted)
+        noteRunWrittenFile(programCopy);
     platform::setPermissiveAccess(winfs::w(programCopy));
 
-    for (const char* loader : {"ldsldr", "ldsldr.mbr", "ldsldr.exe"})
-        if (!installResource(loader, chosenDrive + loader))
-            return failRun(step, lastError);
+    for (const char* loader : {"ldsldr", "ldsldr.mbr", "ldsldr.exe"}) {
+        const QString target = chosenDrive + loader;
+        const bool existed = winfs::exists(target);
+        if (!installResource(loader, target))
+            return fail(lastError);
+        if (!existed)
+            noteRunWrittenFile(target);
+    }
 
     const QString menu = installDir + "menu.lst";
+    const bool menuExisted = winfs::exists(menu);
     winfs::remove(menu);
     if (!winfs::writeText(menu, grubMenuText() + "\n"))
-        return failRun(step, tr("%1 could not be written.").arg(menu));
+        return fail(tr("%1 could not be written.").arg(menu));
+    if (!menuExisted)
+        noteRunWrittenFile(menu);
 
     const QString uninstaller = winfs::nativeSeparators(programCopy);
     const std::wstring uninstall = key(startup::uninstallKey);
@@ -87,13 +139,13 @@ bool lodestrap::setupHardDiskBoot()
     platform::registrySetValue(uninstall, L"DisplayName", L"Morva");
     platform::registrySetValue(uninstall, L"UninstallString", winfs::w(uninstaller));
     if (!platform::registrySetValue(key(startup::runOnceKey), L"Morva Uninstaller", winfs::w(uninstaller)))
-        return failRun(step, tr("The uninstall record could not be written to the registry."));
+        return fail(tr("The uninstall record could not be written to the registry."));
 
     const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
     const bool ok = (!kinds.configSys || addConfigSysMenu()) && (!kinds.bootIni || addBootIniEntry()) &&
-                    (!kinds.bcdStore || addBcdEntry());
+                    (!kinds.bcdStore || addBcdEntry()) && recordHardDiskInstallation();
     if (!ok)
-        return failRun(step, lastError);
+        return fail(lastError);
     showCompletionPage();
     return true;
 }
@@ -103,7 +155,9 @@ bool lodestrap::addConfigSysMenu()
     const QString configSys = chosenDrive + "config.sys";
     platform::setFileAttributes(winfs::w(configSys), platform::AttrNormal);
     const QString backup = installDir + "config.sys";
-    if (!winfs::exists(backup) && winfs::exists(configSys) && !winfs::copy(configSys, backup)) {
+    if (!earlierInstallation && !winfs::exists(configSys))
+        configSysCreated = true;
+    if (!backUpOnce(*this, "config.sys")) {
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(configSys, backup);
         return false;
     }
@@ -111,7 +165,8 @@ bool lodestrap::addConfigSysMenu()
                                  "menudefault=windows,30\n[grub]\ndevice=ldsldr.exe\n[windows]\n%1")
                              .arg(readText(configSys));
     const QString working = installDir + "confignw.txt";
-    if (!winfs::writeText(working, text + "\n") || !replaceBootFile(working, configSys)) {
+    configSysEdited = true;
+    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, configSys)) {
         lastError = tr("%1 could not be written.").arg(configSys);
         return false;
     }
@@ -123,7 +178,9 @@ bool lodestrap::addBootIniEntry()
     const QString bootIni = chosenDrive + "boot.ini";
     platform::setFileAttributes(winfs::w(bootIni), platform::AttrNormal);
     const QString backup = installDir + "boot.ini";
-    if (!winfs::exists(backup) && winfs::exists(bootIni) && !winfs::copy(bootIni, backup)) {
+    if (!earlierInstallation && !winfs::exists(bootIni))
+        bootIniCreated = true;
+    if (!backUpOnce(*this, "boot.ini")) {
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(bootIni, backup);
         return false;
     }
@@ -139,7 +196,8 @@ bool lodestrap::addBootIniEntry()
     const QString text = QString("%1\n%2=\"Morva\"")
                              .arg(lines.join('\n'), winfs::nativeSeparators(chosenDrive + "ldsldr.mbr"));
     const QString working = installDir + "bootnw.txt";
-    if (!winfs::writeText(working, text + "\n") || !replaceBootFile(working, bootIni)) {
+    bootIniEdited = true;
+    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, bootIni)) {
         lastError = tr("%1 could not be written.").arg(bootIni);
         return false;
     }
@@ -149,13 +207,22 @@ bool lodestrap::addBootIniEntry()
 bool lodestrap::addBcdEntry()
 {
     const QString launcher = installDir + "emtxfile.exe";
-    if (!installResource("emtxfile.exe", launcher))
-        return false;
     const QString create = installDir + "vbcdedit.bat";
     const QString capture = installDir + "tmpbcdid";
-    if (!winfs::writeText(create, QString("bcdedit /create /d \"Morva\" /application bootsector > %1tmpbcdid\n")
-                                      .arg(installDir))) {
+    const bool launcherExisted = winfs::exists(launcher);
+    if (!installOwnResource("emtxfile.exe", launcher))
+        return false;
+    if (!launcherExisted)
+        noteRunWrittenFile(launcher);
+    if (!writeOwnText(*this, create,
+                      QString("bcdedit /create /d \"Morva\" /application bootsector > %1tmpbcdid\n").arg(installDir))) {
         lastError = tr("%1 could not be written.").arg(create);
+        return false;
+    }
+    // Only what bcdedit says now may name the entry.
+    const bool captureExisted = winfs::exists(capture);
+    if (captureExisted && !winfs::remove(capture)) {
+        lastError = tr("%1 could not be replaced.").arg(capture);
         return false;
     }
     runExternalApp(create, QString());
@@ -164,10 +231,13 @@ bool lodestrap::addBcdEntry()
     if (!(output.contains('{') && output.contains('}') && output.contains('-'))) {
         // A 32-bit program on 64-bit Windows sees no bcdedit; the 64-bit
         // launcher does.
+        winfs::remove(capture);
         runExternalApp(launcher, QString("%1vbcdedit.bat runas").arg(installDir));
         output = readText(capture);
         arch64 = true;
     }
+    if (!captureExisted && winfs::exists(capture))
+        noteRunWrittenFile(capture);
     const QString id = bcdIdentifier(output);
     platform::registrySetValue(key(startup::uninstallKey), L"WArch64", arch64 ? L"true" : L"false");
     if (id.isEmpty()) {
@@ -176,10 +246,20 @@ bool lodestrap::addBcdEntry()
     }
     const QString second = installDir + "vbcdedt2.bat";
     const QString undo = installDir + "vbcdundo.bat";
-    if (!winfs::writeText(second, QString("bcdedit /set {%1} device boot\nbcdedit /set {%1} path \\ldsldr.mbr\n"
-                                          "bcdedit /displayorder {%1} /addlast\nbcdedit /timeout 30\n")
-                                      .arg(id)) ||
-        !winfs::writeText(undo, QString("bcdedit /delete {%1}\n").arg(id))) {
+    // An earlier installation's entry is deleted by the same removal.
+    QStringList undoLines{QString("bcdedit /delete {%1}").arg(id)};
+    for (const QString& line : std::as_const(earlierUndoLines))
+        if (!line.trimmed().isEmpty() && !undoLines.contains(line))
+            undoLines << line;
+    if (!writeOwnText(*this, undo, undoLines.join('\n') + '\n')) {
+        lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
+        return false;
+    }
+    bcdUndoWritten = undo;
+    if (!writeOwnText(*this, second,
+                      QString("bcdedit /set {%1} device boot\nbcdedit /set {%1} path \\ldsldr.mbr\n"
+                              "bcdedit /displayorder {%1} /addlast\nbcdedit /timeout 30\n")
+                          .arg(id))) {
         lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
         return false;
     }

@@ -87,3 +87,14 @@ QString lodestrap::installResourceAsTempFile(const QString& resourceName, const 
         return QString();
     return path;
 }
+
+bool lodestrap::installOwnResource(const QString& resourceName, const QString& destination)
+{
+    // A file of that name in our folder may have come from an image; it is
+    // never what runs or what the removal reads.
+    if (winfs::exists(destination) && !winfs::remove(destination)) {
+        lastError = tr("%1 could not be replaced.").arg(destination);
+        return false;
+    }
+    return writeResource(resourceName, destination, &lastError);
+}

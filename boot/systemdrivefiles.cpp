@@ -7,7 +7,7 @@ namespace {
 // Lower case, backslashes. Folders end with a backslash and cover all below.
 const char* const reservedPaths[] = {
     // The installation itself.
-    "lodstrap\\", "ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodestrap.exe",
+    "lodstrap\\", "ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodstrap.exe",
     // NT loaders and their files.
     "boot.ini", "ntldr", "ntdetect.com", "bootfont.bin", "ntbootdd.sys", "bootsect.dos",
     "arcldr.exe", "arcsetup.exe", "cmldr", "cmdcons\\",

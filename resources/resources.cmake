@@ -30,6 +30,17 @@ foreach(logo ${logos})
 endforeach()
 
 set(own ${CMAKE_SOURCE_DIR}/resources/tools)
+
+# The hard-disk loader, built from Debian's GRUB 2.
+if(NOT EXISTS /usr/lib/grub/i386-pc/g2hdr.bin)
+  message(FATAL_ERROR "/usr/lib/grub/i386-pc/g2hdr.bin is missing: install grub-pc-bin and grub-common")
+endif()
+set(loader_src ${CMAKE_SOURCE_DIR}/resources/loader)
+set(loader_dir ${CMAKE_BINARY_DIR}/loader)
+add_custom_command(OUTPUT ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
+  COMMAND bash ${loader_src}/make-loader.sh ${loader_src}/grub.cfg ${loader_dir}
+  DEPENDS ${loader_src}/make-loader.sh ${loader_src}/grub.cfg
+  VERBATIM)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
 "<!DOCTYPE RCC><RCC version=\"1.0\">
   <qresource prefix=\"/\">
@@ -41,8 +52,8 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
     <file alias=\"libcom32.c32\">${syslinux_bios}/libcom32.c32</file>
     <file alias=\"libutil.c32\">${syslinux_bios}/libutil.c32</file>
     <file alias=\"memdisk\">/usr/lib/syslinux/memdisk</file>
-    <file alias=\"ldsldr\">${own}/ldsldr</file>
-    <file alias=\"ldsldr.mbr\">${own}/ldsldr.mbr</file>
+    <file alias=\"ldsldr\">${loader_dir}/ldsldr</file>
+    <file alias=\"ldsldr.mbr\">${loader_dir}/ldsldr.mbr</file>
     <file alias=\"ldsldr.exe\">${own}/ldsldr.exe</file>
 ${qm_entries}${logo_entries}  </qresource>
 </RCC>
@@ -52,7 +63,7 @@ set(qrc_cpp ${CMAKE_BINARY_DIR}/resources/qrc_embedded.cpp)
 add_custom_command(OUTPUT ${qrc_cpp}
   COMMAND Qt6::rcc --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
   DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc sevnz syslinux-standin emtxfile
-          ${qm_files} ${logo_files} ${own}/sevnz.dll ${own}/ldsldr ${own}/ldsldr.mbr
+          ${qm_files} ${logo_files} ${own}/sevnz.dll ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
   VERBATIM)
 target_sources(lodestrapcore PRIVATE ${qrc_cpp})

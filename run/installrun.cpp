@@ -14,6 +14,7 @@ bool lodestrap::failRun(const QString& step, const QString& reason)
     QString told = reason;
     // The system drive is left as it was; a USB drive keeps what arrived.
     if (targetType == tr("Hard Disk")) {
+        undoHardDiskRun();
         const QStringList left = undoRunWrites();
         if (!left.isEmpty())
             told += " " + tr("These could not be removed again: %1").arg(left.join(", "));
@@ -119,6 +120,9 @@ void lodestrap::runInstallation()
         initrdBootPath = QString("/%1ldsinit").arg(subdirectory);
         installDir = winfs::nativeSeparators(QString("%1%2").arg(chosenDrive, subdirectory));
         if (!makeInstallDir(*this, installDir, &lastError))
+            return failRun(tr("Preparing the drive"), lastError);
+        // Windows' boot files are backed up before the run writes anything.
+        if (targetType == tr("Hard Disk") && !prepareHardDiskRun())
             return failRun(tr("Preparing the drive"), lastError);
 
         const QString kernelFile = installDir + "ldskern";

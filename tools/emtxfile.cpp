@@ -1,6 +1,7 @@
 // The 64-bit launcher: runs its first argument through the shell with the verb
-// given second, hidden, waits for it and exits with 0. Started from the
-// program, it sees the commands that only 64-bit programs see.
+// given second, hidden, waits for it and exits with its exit code (1 when it
+// could not be started), so that a failing undo script is seen. Started from
+// the program, it sees the commands that only 64-bit programs see.
 #include "platform/platform.h"
 
 #include <string>
@@ -14,6 +15,6 @@ int main(int argc, char** argv)
     if (argc > 2)
         request.verb = std::wstring(argv[2], argv[2] + std::char_traits<char>::length(argv[2]));
     request.view64 = true;
-    platform::runAndWait(request);
-    return 0;
+    const platform::RunResult result = platform::runAndWait(request);
+    return result.started ? result.exitCode : 1;
 }

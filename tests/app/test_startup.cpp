@@ -4,6 +4,7 @@
 #include "lodestrap.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
+#include "uninstall/installrecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,6 +118,9 @@ void TestStartup::registeredInstallationOffersRemoval()
     list.open(QIODevice::WriteOnly);
     list.write("casper\\vmlinuz\r\n");
     list.close();
+    // The removal trusts only the list whose digest the record holds.
+    machine.setRegistryValue(startup::uninstallKey, "FileListDigest",
+                             installrecord::digestOf("C:\\lodstrap\\ldsfilel.txt"));
     QDir(machine.drivePath('C')).mkpath("casper");
     QFile kernel(machine.drivePath('C') + "/casper/vmlinuz");
     kernel.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 // window's widgets, must give a drive that really boots: the drive is packed
 // into a disk image with SYSLINUX installed, started in qemu, and the guest
 // reports on the serial port what it booted with.
+#include "bootscript.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,58 +25,7 @@
 
 namespace {
 
-const QString scripts = QStringLiteral(LDS_BOOT_SCRIPTS);
 const QString fixtures = QStringLiteral(LDS_BOOT_FIXTURES);
-
-struct ScriptResult {
-    bool finished = false;
-    int exitCode = -1;
-    QString output;
-};
-
-// Runs one of the boot scripts; a script that overruns is ended by its id,
-// first gently so that it can stop its own qemu.
-ScriptResult runScript(const QString& name, const QStringList& args, int limitMs)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("/bin/bash", QStringList{scripts + "/" + name} + args);
-    ScriptResult r;
-    if (!p.waitForStarted()) {
-        r.output = p.errorString();
-        return r;
-    }
-    r.finished = p.waitForFinished(limitMs);
-    if (!r.finished) {
-        p.terminate();
-        if (!p.waitForFinished(15000)) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    }
-    r.exitCode = p.exitCode();
-    r.output = QString::fromLocal8Bit(p.readAll());
-    return r;
-}
-
-QString readText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(f.readAll()).remove('\r');
-}
-
-// The guest's /proc/cmdline as its init printed it, split into words; spacing
-// inside the append line is not what this test is about.
-QStringList guestCommandLine(const QString& serialLog)
-{
-    static const QRegularExpression line("^CMDLINE: (.*)$", QRegularExpression::MultilineOption);
-    QRegularExpressionMatch m = line.match(serialLog);
-    if (!m.hasMatch())
-        return {};
-    return m.captured(1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-}
 
 template <typename T> T* widget(QWidget& w, const char* name)
 {

@@ -18,6 +18,7 @@ marker=${3:?marker missing}
 limit=${4:-150}
 hotkey=${5:-}
 
+here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "pack-and-boot: $*" >&2; exit 2; }
 need() { command -v "$1" >/dev/null 2>&1 || fail "missing tool '$1' (Debian package $2)"; }
 need mkfs.fat dosfstools; need mcopy mtools; need syslinux syslinux
@@ -68,89 +69,5 @@ mdir -a -/ -b -i "$img@@1M" ::/ | sed 's|^|  |'
 # PACK_ONLY=1: the disk image alone, for booting it some other way.
 [ "${PACK_ONLY:-}" = 1 ] && exit 0
 
-: > "$log"
-monitor=()
-if [ -n "$hotkey" ]; then
-    rm -f "$work/monitor.sock"
-    monitor=(-monitor "unix:$work/monitor.sock,server=on,wait=off")
-fi
-# timeout bounds qemu's life even if this script is killed outright.
-timeout --kill-after=5 $(( limit + 60 )) \
-qemu-system-x86_64 -accel tcg -m 512 -nodefaults -vga std -display none \
-    -serial "file:$log" -no-reboot -drive "file=$img,format=raw,if=ide" -boot c \
-    "${monitor[@]}" 2>"$work/qemu.err" &
-qemu=$!
-keys=
-if [ -n "$hotkey" ]; then
-    # The menu shows within a few seconds and counts down ten; pressing the
-    # hotkey for longer than that covers a slow start without racing Enter.
-    python3 - "$work/monitor.sock" "$hotkey" <<'PY' &
-import socket, sys, time
-path, key = sys.argv[1], sys.argv[2]
-for _ in range(100):
-    try:
-        s = socket.socket(socket.AF_UNIX)
-        s.connect(path)
-        break
-    except OSError:
-        time.sleep(0.1)
-else:
-    sys.exit(1)
-s.setblocking(False)
-start = time.monotonic()
-try:
-    while True:
-        late = time.monotonic() - start > 15
-        s.sendall(b"sendkey %s\n" % (b"ret" if late else key.encode()))
-        try:
-            s.recv(65536)
-        except BlockingIOError:
-            pass
-        time.sleep(1.0 if late else 0.5)
-except OSError:
-    pass
-PY
-    keys=$!
-fi
-stop_qemu() {
-    if [ -n "$keys" ]; then
-        kill "$keys" 2>/dev/null || true
-        wait "$keys" 2>/dev/null || true
-        keys=
-    fi
-    if kill -0 "$qemu" 2>/dev/null; then
-        kill "$qemu" 2>/dev/null || true
-        for _ in 1 2 3 4 5 6 7 8 9 10; do
-            kill -0 "$qemu" 2>/dev/null || break
-            sleep 0.5
-        done
-        kill -9 "$qemu" 2>/dev/null || true
-    fi
-    wait "$qemu" 2>/dev/null || true
-}
-trap stop_qemu EXIT
-trap 'exit 3' TERM INT
-
-found=0
-deadline=$(( SECONDS + limit ))
-while [ $SECONDS -lt $deadline ]; do
-    if grep -q -- "$marker" "$log" 2>/dev/null; then
-        found=1
-        # The command line follows the marker; give it a moment.
-        sleep 1
-        break
-    fi
-    kill -0 "$qemu" 2>/dev/null || break
-    sleep 0.5
-done
-grep -q -- "$marker" "$log" 2>/dev/null && found=1
-stop_qemu
-
-echo "== serial log"
-tr -d '\r' < "$log" | sed 's|^|  |'
-if [ $found = 1 ]; then
-    echo "== marker $marker seen"
-    exit 0
-fi
-echo "== marker $marker NOT seen (limit ${limit}s)"
-exit 1
+exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" \
+    -drive "file=$img,format=raw,if=ide" -boot c

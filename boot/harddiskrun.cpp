@@ -1,0 +1,221 @@
+// The parts of a hard-disk run around the boot setup: the Windows boot files
+// backed up from the real files before anything is written, the uninstall
+// lists and their digests in the record (an earlier installation's entries
+// kept, so one removal removes both), and the undoing of a failed setup.
+#include "lodestrap.h"
+
+#include "app/startup.h"
+#include "boot/bootmenukind.h"
+#include "platform/platform.h"
+#include "uninstall/installrecord.h"
+#include "winfs.h"
+
+#include <algorithm>
+
+namespace {
+
+bool sameDrive(const QString& a, const QString& b)
+{
+    return winfs::nativeSeparators(a).compare(winfs::nativeSeparators(b), Qt::CaseInsensitive) == 0;
+}
+
+// Lines of one of the earlier installation's files, when its digest in the
+// record says it is still the file that installation wrote.
+bool readTrusted(const QString& path, const wchar_t* digestName, QStringList* lines, QString* problem)
+{
+    lines->clear();
+    if (!winfs::exists(path))
+        return true;
+    const QString recorded = installrecord::value(digestName);
+    if (recorded.isEmpty() || installrecord::digestOf(path) != recorded) {
+        *problem = lodestrap::tr("%1 is not the file the earlier installation wrote (it was changed). "
+                                 "Remove the earlier installation first.")
+                       .arg(path);
+        return false;
+    }
+    *lines = winfs::readLines(path);
+    return true;
+}
+
+// One path per line, each line ended.
+bool writeList(const QString& path, const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines)
+        text += line + '\n';
+    return winfs::writeText(path, text);
+}
+
+QStringList unionOf(const QStringList& now, const QStringList& earlier)
+{
+    QStringList all = now;
+    for (const QString& line : earlier)
+        if (!all.contains(line, Qt::CaseInsensitive))
+            all << line;
+    return all;
+}
+
+} // namespace
+
+bool lodestrap::prepareHardDiskRun()
+{
+    bootIniCreated = configSysCreated = bootIniEdited = configSysEdited = false;
+    bcdUndoWritten.clear();
+    earlierFileList.clear();
+    earlierPathList.clear();
+    earlierUndoLines.clear();
+    bootFileOriginals.clear();
+    listDigestsAtStart.clear();
+    for (const char* list : {"ldsfilel.txt", "ldspathl.txt"})
+        if (winfs::isFile(installDir + list))
+            listDigestsAtStart.insert(installDir + list, installrecord::digestOf(installDir + list));
+    earlierInstallation = startup::installationRegistered() &&
+                          sameDrive(installrecord::value(L"Location"), chosenDrive);
+    if (earlierInstallation) {
+        // The first installation's backups hold the state before it; this run
+        // keeps them and makes none of its own.
+        return readTrusted(installDir + "ldsfilel.txt", installrecord::fileListDigest, &earlierFileList,
+                           &lastError) &&
+               readTrusted(installDir + "ldspathl.txt", installrecord::pathListDigest, &earlierPathList,
+                           &lastError) &&
+               readTrusted(installDir + "vbcdundo.bat", installrecord::undoScriptDigest, &earlierUndoLines,
+                           &lastError);
+    }
+    const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
+    struct BootFile {
+        bool wanted;
+        const char* name;
+        bool* created;
+    };
+    for (const BootFile& f : {BootFile{kinds.configSys, "config.sys", &configSysCreated},
+                              BootFile{kinds.bootIni, "boot.ini", &bootIniCreated}}) {
+        if (!f.wanted)
+            continue;
+        const QString real = chosenDrive + f.name;
+        const QString backup = installDir + f.name;
+        if (!winfs::isFile(real)) {
+            *f.created = true;
+            continue;
+        }
+        // Whatever lies in the backup's place without a registered
+        // installation is not a backup of ours.
+        const bool existed = winfs::exists(backup);
+        QByteArray original;
+        if (!winfs::read(real, &original) || (existed && !winfs::remove(backup)) ||
+            !winfs::write(backup, original)) {
+            lastError = tr("%1 could not be backed up to %2; nothing was changed.").arg(real, backup);
+            return false;
+        }
+        bootFileOriginals.insert(f.name, original);
+        if (!existed)
+            noteRunWrittenFile(backup);
+    }
+    return true;
+}
+
+bool lodestrap::recordHardDiskInstallation()
+{
+    const QString fileList = installDir + "ldsfilel.txt";
+    const QString pathList = installDir + "ldspathl.txt";
+    const QString undo = installDir + "vbcdundo.bat";
+    // A list is this run's when the image installation wrote it now; one
+    // that lay there unchanged stays out of the record, so the removal does
+    // not follow it.
+    auto writtenNow = [this](const QString& path) {
+        return winfs::isFile(path) && installrecord::digestOf(path) != listDigestsAtStart.value(path);
+    };
+    const bool filesNow = writtenNow(fileList);
+    const bool pathsNow = writtenNow(pathList);
+    QStringList files = unionOf(filesNow ? winfs::readLines(fileList) : QStringList(), earlierFileList);
+    QStringList paths = unionOf(pathsNow ? winfs::readLines(pathList) : QStringList(), earlierPathList);
+    // Deepest first, so each folder is empty when the removal reaches it.
+    std::stable_sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
+        return QString(a).replace('/', '\\').count('\\') > QString(b).replace('/', '\\').count('\\');
+    });
+    struct Listed {
+        QString path;
+        QStringList lines;
+        bool ours;
+        const wchar_t* digest;
+    };
+    for (const Listed& l : {Listed{fileList, files, filesNow || earlierInstallation, installrecord::fileListDigest},
+                            Listed{pathList, paths, pathsNow || earlierInstallation, installrecord::pathListDigest}}) {
+        if (!l.ours || (!winfs::exists(l.path) && l.lines.isEmpty())) {
+            platform::registryRemoveValue(installrecord::key(), l.digest);
+            continue;
+        }
+        const bool existed = winfs::exists(l.path);
+        if (!writeList(l.path, l.lines)) {
+            lastError = tr("%1 could not be written.").arg(l.path);
+            return false;
+        }
+        if (!existed)
+            noteRunWrittenFile(l.path);
+        installrecord::setValue(l.digest, installrecord::digestOf(l.path));
+    }
+    // Only an undo script of ours is ever run by the removal.
+    if (winfs::isFile(undo) && (!bcdUndoWritten.isEmpty() || !earlierUndoLines.isEmpty()))
+        installrecord::setValue(installrecord::undoScriptDigest, installrecord::digestOf(undo));
+    else
+        platform::registryRemoveValue(installrecord::key(), installrecord::undoScriptDigest);
+    if (bootIniCreated && bootIniEdited)
+        installrecord::setValue(installrecord::createdBootIni, "true");
+    if (configSysCreated && configSysEdited)
+        installrecord::setValue(installrecord::createdConfigSys, "true");
+    return true;
+}
+
+void lodestrap::undoHardDiskRun()
+{
+    struct BootFile {
+        bool edited;
+        bool created;
+        const char* name;
+    };
+    for (const BootFile& f : {BootFile{configSysEdited, configSysCreated, "config.sys"},
+                              BootFile{bootIniEdited, bootIniCreated, "boot.ini"}}) {
+        if (!f.edited)
+            continue;
+        const QString real = chosenDrive + f.name;
+        const QString backup = installDir + f.name;
+        if (f.created) {
+            winfs::remove(real);
+        } else if (winfs::isFile(backup)) {
+            winfs::remove(real);
+            winfs::copy(backup, real);
+            platform::setFileAttributes(winfs::w(real), platform::AttrArchive | platform::AttrSystem |
+                                                            platform::AttrHidden | platform::AttrReadOnly);
+        }
+    }
+    configSysEdited = bootIniEdited = false;
+    if (!bcdUndoWritten.isEmpty()) {
+        const bool arch64 = installrecord::value(L"WArch64") == "true";
+        if (arch64)
+            runExternalApp(installDir + "emtxfile.exe", QString("%1 runas").arg(bcdUndoWritten));
+        else
+            runExternalApp(bcdUndoWritten, QString());
+        bcdUndoWritten.clear();
+    }
+    if (earlierInstallation) {
+        // The earlier installation's files stay what its record says.
+        struct Trusted {
+            QString path;
+            const wchar_t* digest;
+            const QStringList& lines;
+        };
+        for (const Trusted& t : {Trusted{installDir + "ldsfilel.txt", installrecord::fileListDigest, earlierFileList},
+                                 Trusted{installDir + "ldspathl.txt", installrecord::pathListDigest, earlierPathList},
+                                 Trusted{installDir + "vbcdundo.bat", installrecord::undoScriptDigest,
+                                         earlierUndoLines}}) {
+            const QString recorded = installrecord::value(t.digest);
+            if (recorded.isEmpty())
+                winfs::remove(t.path);
+            else if (installrecord::digestOf(t.path) != recorded)
+                writeList(t.path, t.lines);
+        }
+        return;
+    }
+    for (int i = 0; i < installrecord::allValueCount; ++i)
+        platform::registryRemoveValue(installrecord::key(), installrecord::allValues[i]);
+    platform::registryRemoveValue(QString(startup::runOnceKey).toStdWString(), L"Morva Uninstaller");
+}

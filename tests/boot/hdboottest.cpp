@@ -1,0 +1,123 @@
+// A whole hard-disk installation of a CD image onto the simulated XP
+// machine's C: must give a system drive that boots the way Windows' own boot
+// menu would start it: C:\'s files are packed into a disk image with one
+// FAT32 or NTFS partition, the boot-sector image C:\ldsldr.mbr is
+// chain-loaded whole, as NTLDR and bootmgr do, and the guest reports on the
+// serial port what it booted with.
+#include "bootscript.h"
+#include "runfixture.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+
+#include "ui_lodestrapui.h"
+#include "lodestrap.h"
+#include "winfs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString fixtures = QStringLiteral(LDS_BOOT_FIXTURES);
+}
+
+class HardDiskBootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void installedSystemDriveBoots_data();
+    void installedSystemDriveBoots();
+};
+
+void HardDiskBootTest::initTestCase()
+{
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
+    QVERIFY(QFile::exists(fixtures + "/cd.iso"));
+}
+
+void HardDiskBootTest::installedSystemDriveBoots_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<QString>("hotkey"); // held at the menu, then Enter; empty: the default boots
+    QTest::addColumn<QStringList>("commandLine");
+    QTest::addColumn<QString>("secondDisk"); // a folder of C: moved onto a second hard disk
+
+    // The default entry: the CD's first append line without the image's
+    // initrd, the root pointed at C: (serial 1234ABCD, a fixed disk's form),
+    // any file system type.
+    const QStringList first{"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=1234-ABCD",
+                            "rootfstype=auto", "lodestrap.test=cd", "quiet", "--"};
+    // Down held at the menu ends on its last entry, the CD's second one,
+    // "^Safe graphics": it boots the CD's own files, copied to C:\casper\,
+    // its initrd given by the menu's initrd line, not the command line.
+    const QStringList safe{"BOOT_IMAGE=/casper/vmlinuz", "console=ttyS0",
+                           "lodestrap.test=cd-safe", "nomodeset", "--"};
+    QTest::newRow("fat32") << "fat32" << QString() << first << QString();
+    QTest::newRow("fat32_safe") << "fat32" << "down" << safe << QString();
+    QTest::newRow("ntfs") << "ntfs" << QString() << first << QString();
+    QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe << QString();
+    // The entry's "find --set-root /casper/vmlinuz" must find the other disk.
+    QTest::newRow("ntfs_safe_other_disk") << "ntfs" << "down" << safe << "casper";
+}
+
+void HardDiskBootTest::installedSystemDriveBoots()
+{
+    QFETCH(QString, fileSystem);
+    QFETCH(QString, hotkey);
+    QFETCH(QStringList, commandLine);
+    QFETCH(QString, secondDisk);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString image = scratch.path() + "/cd.iso";
+    QVERIFY(QFile::copy(fixtures + "/cd.iso", image));
+    writeHostFile(scratch.path() + "/morva.exe", "the program itself");
+
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
+    const QByteArray bootIni = "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
+                               "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\"\r\n";
+    writeHostFile(machine.drivePath('C') + "/boot.ini", bootIni);
+
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget("Hard Disk");
+    page.chooseDiskImage(winfs::fromHostPath(image), "ISO");
+    BoxAnswerer boxes;
+    page.pressOk();
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY2(page.visible("frebootbutton"), "the run did not reach the completion page");
+
+    const QString drive = machine.drivePath('C');
+    QVERIFY(readHostFile(drive + "/boot.ini").endsWith("C:\\ldsldr.mbr=\"Morva\"\r\n"));
+    const QString work = scratch.path() + "/disk";
+    QStringList args{drive, work, fileSystem, "LODESTRAP-BOOT-OK", "150"};
+    if (!hotkey.isEmpty())
+        args << hotkey;
+    ScriptResult booted = runScript("pack-hd-and-boot.sh", args, 300000,
+                                    {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR),
+                                     "LDS_SECOND_DISK_FOLDER=" + secondDisk});
+    QVERIFY2(booted.finished && booted.exitCode == 0,
+             qPrintable(QString("C: did not boot to the marker; menu.lst:\n%1\n%2")
+                            .arg(readText(drive + "/lodstrap/menu.lst"), booted.output)));
+    const QStringList got = guestCommandLine(readText(work + "/serial.log"));
+    QVERIFY2(!got.isEmpty(), qPrintable("no CMDLINE line in the serial log:\n" + booted.output));
+    qInfo("guest command line: %s", qPrintable(got.join(' ')));
+    QCOMPARE(got, commandLine);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    HardDiskBootTest test;
+    QStringList args = app.arguments();
+    if (args.size() == 1)
+        args << QString("installedSystemDriveBoots:%1").arg(LDS_BOOT_ROW);
+    return QTest::qExec(&test, args);
+}
+
+#include "hdboottest.moc"

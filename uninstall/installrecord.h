@@ -1,0 +1,36 @@
+// What the registry record of a hard-disk installation holds beside the
+// values everyone knows (Location, DisplayName, UninstallString, WArch64):
+// digests of the files the removal trusts, and which Windows boot files the
+// installation created. Shared by the setup, which writes them, and the
+// removal, which reads them.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace installrecord {
+
+// The uninstall key, as the platform layer's registry calls take it.
+std::wstring key();
+
+// SHA-256 of the installation's file list, folder list and undo script, in
+// lower-case hexadecimal.
+extern const wchar_t* const fileListDigest;
+extern const wchar_t* const pathListDigest;
+extern const wchar_t* const undoScriptDigest;
+// "true" when C:\boot.ini or C:\config.sys did not exist before.
+extern const wchar_t* const createdBootIni;
+extern const wchar_t* const createdConfigSys;
+
+// Every value name the record may hold, for its removal.
+extern const wchar_t* const allValues[];
+extern const int allValueCount;
+
+// The digest of a file's bytes; empty when it cannot be read.
+QString digestOf(const QString& path);
+
+QString value(const wchar_t* name);
+bool setValue(const wchar_t* name, const QString& data);
+
+} // namespace installrecord
