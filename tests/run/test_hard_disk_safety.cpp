@@ -473,19 +473,9 @@ void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
     QCOMPARE(registry("Location"), QString());
     QSettings reg(machine->registryFile(), QSettings::IniFormat);
     QVERIFY(!reg.contains(QString(startup::runOnceKey).replace('\\', '/') + "/Morva Uninstaller"));
-    // Everything the boot setup wrote is noted, so the run's undo takes it.
-    for (const char* file : {"lodstrap.exe", "ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodstrap\\menu.lst",
-                             "lodstrap\\boot.ini", "lodstrap\\bootnw.txt", "lodstrap\\config.sys",
-                             "lodstrap\\confignw.txt", "lodstrap\\emtxfile.exe", "lodstrap\\vbcdedit.bat",
-                             "lodstrap\\tmpbcdid"}) {
-        QVERIFY2(failed.contains(QString(file).replace('\\', '/')), file);
-        QVERIFY2(w.runWrittenFiles.contains(QString("C:\\") + file, Qt::CaseInsensitive), file);
-    }
-    w.undoRunWrites();
-    Tree after = treeOf(machine->drivePath('C'));
-    // What the run wrote before the boot setup is the run's own to note.
-    after.remove("lodstrap/ldskern");
-    after.remove("lodstrap/");
+    // The failed run took back everything it wrote: the setup's files, the
+    // loader, the program copy and the boot files before them.
+    const Tree& after = failed;
     QVERIFY2(after == before, qPrintable(difference(before, after)));
 }
 
