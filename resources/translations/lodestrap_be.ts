@@ -80,16 +80,8 @@
         <translation>Збой на этапе «%1»: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Не ўдалося скапіраваць %1 у %2 (назапашвальнік запоўнены або абаронены ад запісу?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Падрыхтоўка назапашвальніка</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Не ўдалося стварыць папку %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>не ўдалося ўстанавіць абароненае злучэнне.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>не ўдалося перамясціць файл у %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Спампавана (байтаў):&lt;/b&gt; %1 з %2</translation>
     </message>
@@ -396,10 +384,6 @@ Press Exit to close Morva.</source>
         <translation>У праграме няма рэсурсу з назвай %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Не ўдалося запісаць %1 (назапашвальнік запоўнены або абаронены ад запісу?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Не ўдалося запусціць усталёўшчык SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Press Exit to close Morva.</source>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Не ўдалося наладзіць пункт меню загрузкі Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Спыніць усталёўку?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>Усталёўка спынена.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не ўдалося запісаць %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Не ўдалося запісаць %1: на назапашвальніку няма файла поўнага памеру (байтаў: %2).</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>Пасля запісу %1 няма на назапашвальніку.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>усталёўка спынена.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>перадача не завяршылася.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>памер загалоўкаў адказу сервера перавысіў %1 байтаў.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>не ўдалося запісаць %1 (назапашвальнік запоўнены?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>за %2 с паступіла менш за %1 байтаў.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>сервер забараніў доступ да файла (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>не ўдалося перамясціць файл у %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Не ўдалося выдаліць запісанае: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Не ўдалося скапіраваць %1 у %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>Пасля капіравання на назапашвальніку няма %1 поўнага памеру (байтаў: %2).</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Не ўдалося стварыць папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>На назапашвальніку няма %1.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>Schritt „%1“ fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>%1 konnte nicht nach %2 kopiert werden (ist das Laufwerk voll oder schreibgeschützt?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Laufwerk vorbereiten</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>es konnte keine sichere Verbindung hergestellt werden.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>die Datei konnte nicht nach %1 verschoben werden.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1 von %2 Byte</translation>
     </message>
@@ -396,10 +384,6 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
         <translation>Das Programm enthält keine Ressource namens %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>%1 konnte nicht geschrieben werden (ist das Laufwerk voll oder schreibgeschützt?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Das SYSLINUX-Installationsprogramm konnte nicht gestartet werden: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Der Eintrag im Windows-Bootmenü konnte nicht eingerichtet werden: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Installation abbrechen?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>Die Installation wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>%1 konnte nicht geschrieben werden: Die Datei liegt nicht mit ihren %2 Byte auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 ist nach dem Schreiben nicht auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>die Installation wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>die Übertragung ist nicht bis zum Ende gelangt.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>die Antwort des Servers begann mit mehr als %1 Byte Kopfzeilen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>%1 konnte nicht geschrieben werden (ist das Laufwerk voll?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>in %2 Sekunden kamen weniger als %1 Byte an.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>der Server hat den Zugriff auf die Datei verweigert (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>die Datei konnte nicht nach %1 verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Folgendes konnte nicht wieder entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>%1 liegt nach dem Kopieren nicht mit seinen %2 Byte auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>%1 fehlt auf dem Laufwerk.</translation>
     </message>
 </context>
 <context>

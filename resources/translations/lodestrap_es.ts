@@ -80,16 +80,8 @@
         <translation>Falló el paso «%1»: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>No se pudo copiar %1 en %2 (¿la unidad está llena o es de solo lectura?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Preparación de la unidad</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>no se pudo establecer una conexión segura.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>no se pudo mover el archivo a %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1 de %2 bytes</translation>
     </message>
@@ -396,10 +384,6 @@ Pulse Salir para cerrar Morva.</translation>
         <translation>El programa no contiene ningún recurso llamado %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>No se pudo escribir %1 (¿la unidad está llena o es de solo lectura?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>No se pudo iniciar el instalador de SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Pulse Salir para cerrar Morva.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>No se pudo configurar la entrada del menú de arranque de Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>¿Detener la instalación?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>La instalación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>No se pudo escribir %1: no está en la unidad con sus %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 no está en la unidad después de escribirlo.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>la instalación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>la transferencia no llegó a su fin.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>la respuesta del servidor empezaba con más de %1 bytes de líneas de cabecera.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>no se pudo escribir %1 (¿la unidad está llena?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>llegaron menos de %1 bytes en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>el servidor denegó el acceso al archivo (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>no se pudo mover el archivo a %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>No se pudo eliminar lo siguiente: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>No se pudo copiar %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>%1 no está en la unidad con sus %2 bytes después de la copia.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>No se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>Falta %1 en la unidad.</translation>
     </message>
 </context>
 <context>

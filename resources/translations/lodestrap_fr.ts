@@ -80,16 +80,8 @@
         <translation>Échec de l&apos;étape «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Impossible de copier %1 vers %2 (le support est-il plein ou protégé en écriture&#xa0;?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Préparation du support</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>aucune connexion sécurisée n&apos;a pu être établie.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>le fichier n&apos;a pas pu être déplacé vers %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Téléchargé&#xa0;:&lt;/b&gt; %1 octets sur %2</translation>
     </message>
@@ -396,10 +384,6 @@ Cliquez sur Quitter pour fermer Morva.</translation>
         <translation>Le programme ne contient aucune ressource nommée %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>%1 n&apos;a pas pu être écrit (le support est-il plein ou protégé en écriture&#xa0;?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Le programme d&apos;installation de SYSLINUX n&apos;a pas pu être démarré&#xa0;: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>L&apos;entrée du menu de démarrage de Windows n&apos;a pas pu être configurée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Arrêter l&apos;installation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>L&apos;installation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: il n&apos;est pas sur le support avec ses %2 octets.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 n&apos;est pas sur le support après avoir été écrit.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>l&apos;installation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>le transfert n&apos;est pas allé jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>la réponse du serveur commençait par plus de %1 octets de lignes d&apos;en-tête.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>%1 n&apos;a pas pu être écrit (le support est-il plein&#xa0;?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>moins de %1 octets sont arrivés en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>le serveur a refusé l&apos;accès au fichier (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>le fichier n&apos;a pas pu être déplacé vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Les éléments suivants n&apos;ont pas pu être supprimés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Impossible de copier %1 vers %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>%1 n&apos;est pas sur le support avec ses %2 octets après la copie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>%1 est absent du support.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>Sikertelen lépés – %1: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>A(z) %1 nem másolható ide: %2 (megtelt vagy írásvédett a meghajtó?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>A meghajtó előkészítése</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>A(z) %1 mappa nem hozható létre.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>nem sikerült biztonságos kapcsolatot létesíteni.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>a fájlt nem sikerült áthelyezni ide: %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1 / %2 bájt</translation>
     </message>
@@ -396,10 +384,6 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
         <translation>A program nem tartalmaz %1 nevű erőforrást.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>A(z) %1 nem írható (megtelt vagy írásvédett a meghajtó?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>A SYSLINUX telepítőjét nem sikerült elindítani: %1</translation>
     </message>
@@ -430,6 +414,74 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>A Windows rendszerindító menüjének bejegyzését nem sikerült beállítani: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Leállítja a telepítést?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>A telepítés leállítva.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>A(z) %1 nem írható: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>A(z) %1 nem írható: nincs meg a meghajtón a teljes, %2 bájtos méretében.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>A(z) %1 az írás után nincs a meghajtón.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>a telepítés leállítva.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>az átvitel nem ért a végére.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>a kiszolgáló válasza %1 bájtnál több fejlécsorral kezdődött.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>a(z) %1 nem írható (megtelt a meghajtó?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>%2 másodperc alatt kevesebb mint %1 bájt érkezett.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>a kiszolgáló megtagadta a hozzáférést a fájlhoz (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>a fájlt nem sikerült áthelyezni ide: %1 – %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Az alábbiakat nem sikerült eltávolítani: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>A(z) %1 nem másolható ide: %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>A(z) %1 a másolás után nincs meg a meghajtón a teljes, %2 bájtos méretében.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>A(z) %1 mappa nem hozható létre: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>A(z) %1 hiányzik a meghajtóról.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>Passaggio «%1» non riuscito: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Impossibile copiare %1 in %2 (l&apos;unità è piena o di sola lettura?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Preparazione dell&apos;unità</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>impossibile stabilire una connessione sicura.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>impossibile spostare il file in %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Scaricati:&lt;/b&gt; %1 di %2 byte</translation>
     </message>
@@ -396,10 +384,6 @@ Premi Esci per chiudere Morva.</translation>
         <translation>Il programma non contiene alcuna risorsa di nome %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Impossibile scrivere %1 (l&apos;unità è piena o di sola lettura?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Impossibile avviare il programma di installazione di SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Premi Esci per chiudere Morva.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Impossibile configurare la voce del menu di avvio di Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Interrompere l&apos;installazione?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>L&apos;installazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Impossibile scrivere %1: non si trova sull&apos;unità con i suoi %2 byte.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 non si trova sull&apos;unità dopo la scrittura.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>l&apos;installazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>il trasferimento non è arrivato alla fine.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>la risposta del server iniziava con più di %1 byte di righe di intestazione.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>impossibile scrivere %1 (l&apos;unità è piena?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>sono arrivati meno di %1 byte in %2 secondi.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>il server ha negato l&apos;accesso al file (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>impossibile spostare il file in %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Impossibile rimuovere i seguenti elementi: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Impossibile copiare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>%1 non si trova sull&apos;unità con i suoi %2 byte dopo la copia.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Impossibile creare la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>%1 manca sull&apos;unità.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>「%1」に失敗しました: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>%1 を %2 にコピーできませんでした（ドライブがいっぱいか、読み取り専用ではありませんか？）。</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>ドライブの準備</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>フォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>安全な接続を確立できませんでした。</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>ファイルを %1 に移動できませんでした。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1 / %2 バイト</translation>
     </message>
@@ -396,10 +384,6 @@ Press Exit to close Morva.</source>
         <translation>プログラムに %1 という名前のリソースはありません。</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>%1 に書き込めませんでした（ドライブがいっぱいか、読み取り専用ではありませんか？）。</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>SYSLINUX インストーラーを起動できませんでした: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Press Exit to close Morva.</source>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Windows のブートメニュー項目を設定できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>インストールを中止しますか？</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>インストールは中止されました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>%1 に書き込めませんでした: ドライブ上のファイルのサイズが %2 バイトに達していません。</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>書き込み後、ドライブ上に %1 がありません。</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>インストールは中止されました。</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>転送が最後まで完了しませんでした。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>サーバーの応答のヘッダー行が %1 バイトを超えました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>%1 に書き込めませんでした（ドライブがいっぱいではありませんか？）。</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>%2 秒間に届いたデータが %1 バイト未満でした。</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>サーバーがファイルへのアクセスを拒否しました（%1）。</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>ファイルを %1 に移動できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>次のものを削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>%1 を %2 にコピーできませんでした: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>コピー後、ドライブ上の %1 のサイズが %2 バイトに達していません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>ドライブ上に %1 がありません。</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>O passo «%1» falhou: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Não foi possível copiar %1 para %2 (a unidade está cheia ou só de leitura?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Preparação da unidade</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>não foi possível estabelecer uma ligação segura.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>não foi possível mover o ficheiro para %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Transferido:&lt;/b&gt; %1 de %2 bytes</translation>
     </message>
@@ -396,10 +384,6 @@ Prima Sair para fechar o Morva.</translation>
         <translation>O programa não contém nenhum recurso chamado %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Não foi possível escrever %1 (a unidade está cheia ou só de leitura?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Não foi possível iniciar o instalador do SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Prima Sair para fechar o Morva.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Não foi possível configurar a entrada no menu de arranque do Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Interromper a instalação?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>A instalação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Não foi possível escrever %1: não está na unidade com os seus %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 não está na unidade depois de ter sido escrito.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>a instalação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>a transferência não chegou ao fim.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>a resposta do servidor começou com mais de %1 bytes de linhas de cabeçalho.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>não foi possível escrever %1 (a unidade está cheia?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>chegaram menos de %1 bytes em %2 segundos.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>o servidor recusou o acesso ao ficheiro (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>não foi possível mover o ficheiro para %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Não foi possível remover os seguintes itens: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Não foi possível copiar %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>%1 não está na unidade com os seus %2 bytes depois da cópia.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Não foi possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>Falta %1 na unidade.</translation>
     </message>
 </context>
 <context>

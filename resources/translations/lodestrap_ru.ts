@@ -80,16 +80,8 @@
         <translation>Сбой на этапе «%1»: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Не удалось скопировать %1 в %2 (накопитель заполнен или защищён от записи?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Подготовка накопителя</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Не удалось создать папку %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>не удалось установить защищённое соединение.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>не удалось переместить файл в %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Скачано (байт):&lt;/b&gt; %1 из %2</translation>
     </message>
@@ -396,10 +384,6 @@ Press Exit to close Morva.</source>
         <translation>В программе нет ресурса с именем %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Не удалось записать %1 (накопитель заполнен или защищён от записи?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Не удалось запустить установщик SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Press Exit to close Morva.</source>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Не удалось настроить пункт меню загрузки Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Остановить установку?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>Установка остановлена.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Не удалось записать %1: на накопителе нет файла полного размера (%2 байт).</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>После записи %1 отсутствует на накопителе.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>установка остановлена.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>передача не завершилась.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>размер заголовков ответа сервера превысил %1 байт.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>не удалось записать %1 (накопитель заполнен?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>за %2 с поступило менее %1 байт.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>сервер запретил доступ к файлу (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>не удалось переместить файл в %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Не удалось удалить записанное: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Не удалось скопировать %1 в %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>После копирования на накопителе нет %1 полного размера (%2 байт).</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>На накопителе отсутствует %1.</translation>
     </message>
 </context>
 <context>

@@ -80,16 +80,8 @@
         <translation>Збій на етапі «%1»: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Не вдалося скопіювати %1 до %2 (накопичувач заповнений або захищений від запису?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Підготовка накопичувача</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Не вдалося створити теку %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>не вдалося встановити захищене з&apos;єднання.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>не вдалося перемістити файл до %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Звантажено (байтів):&lt;/b&gt; %1 з %2</translation>
     </message>
@@ -396,10 +384,6 @@ Press Exit to close Morva.</source>
         <translation>У програмі немає ресурсу з назвою %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Не вдалося записати %1 (накопичувач заповнений або захищений від запису?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Не вдалося запустити інсталятор SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Press Exit to close Morva.</source>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Не вдалося налаштувати пункт меню завантаження Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Зупинити встановлення?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>Встановлення зупинено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не вдалося записати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Не вдалося записати %1: на накопичувачі немає файлу повного розміру (байтів: %2).</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>Після запису %1 немає на накопичувачі.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>встановлення зупинено.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>передавання не завершилося.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>розмір заголовків відповіді сервера перевищив %1 байтів.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>не вдалося записати %1 (накопичувач заповнений?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>за %2 с надійшло менше ніж %1 байтів.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>сервер заборонив доступ до файлу (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>не вдалося перемістити файл до %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Не вдалося видалити записане: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Не вдалося скопіювати %1 до %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>Після копіювання на накопичувачі немає %1 повного розміру (байтів: %2).</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Не вдалося створити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>На накопичувачі немає %1.</translation>
     </message>
 </context>
 <context>

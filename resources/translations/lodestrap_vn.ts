@@ -80,16 +80,8 @@
         <translation>Bước “%1” thất bại: %2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>Không thể sao chép %1 sang %2 (ổ đĩa đã đầy hoặc chỉ cho phép đọc?).</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>Chuẩn bị ổ đĩa</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>Không thể tạo thư mục %1.</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>không thể tạo kết nối an toàn.</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>không thể di chuyển tệp tới %1.</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;Đã tải xuống:&lt;/b&gt; %1 trên %2 byte</translation>
     </message>
@@ -396,10 +384,6 @@ Nhấn Thoát để đóng Morva.</translation>
         <translation>Chương trình không chứa tài nguyên nào tên là %1.</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>Không thể ghi %1 (ổ đĩa đã đầy hoặc chỉ cho phép đọc?).</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Không thể khởi động trình cài đặt SYSLINUX: %1</translation>
     </message>
@@ -430,6 +414,74 @@ Nhấn Thoát để đóng Morva.</translation>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>Không thể thiết lập mục trong menu khởi động của Windows: %1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>Dừng cài đặt?</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>Quá trình cài đặt đã bị dừng.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Không thể ghi %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>Không thể ghi %1: tệp trên ổ đĩa không đủ %2 byte.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>%1 không có trên ổ đĩa sau khi ghi.</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>quá trình cài đặt đã bị dừng.</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>quá trình truyền chưa hoàn tất.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>câu trả lời của máy chủ bắt đầu bằng hơn %1 byte dòng tiêu đề.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>không thể ghi %1 (ổ đĩa đã đầy?).</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>nhận được chưa tới %1 byte trong %2 giây.</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>máy chủ đã từ chối truy cập tệp (%1).</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>không thể di chuyển tệp tới %1: %2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>Không thể xóa các mục sau: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>Không thể sao chép %1 sang %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>Sau khi sao chép, %1 trên ổ đĩa không đủ %2 byte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>Không thể tạo thư mục %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>Thiếu %1 trên ổ đĩa.</translation>
     </message>
 </context>
 <context>

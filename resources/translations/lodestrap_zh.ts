@@ -80,16 +80,8 @@
         <translation>“%1”失败：%2</translation>
     </message>
     <message>
-        <source>%1 could not be copied to %2 (is the drive full or read-only?).</source>
-        <translation>无法将 %1 复制到 %2（驱动器是否已满或为只读？）。</translation>
-    </message>
-    <message>
         <source>Preparing the drive</source>
         <translation>准备驱动器</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created.</source>
-        <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>Copying the boot files</source>
@@ -276,10 +268,6 @@
         <translation>无法建立安全连接。</translation>
     </message>
     <message>
-        <source>the file could not be moved to %1.</source>
-        <translation>无法将文件移动到 %1。</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
         <translation>&lt;b&gt;已下载：&lt;/b&gt; %1/%2 字节</translation>
     </message>
@@ -396,10 +384,6 @@ Press Exit to close Morva.</source>
         <translation>程序中没有名为 %1 的资源。</translation>
     </message>
     <message>
-        <source>%1 could not be written (is the drive full or read-only?).</source>
-        <translation>无法写入 %1（驱动器是否已满或为只读？）。</translation>
-    </message>
-    <message>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>无法启动 SYSLINUX 安装程序：%1</translation>
     </message>
@@ -430,6 +414,74 @@ Press Exit to close Morva.</source>
     <message>
         <source>The Windows boot menu entry could not be set up: %1</source>
         <translation>无法设置 Windows 启动菜单项：%1</translation>
+    </message>
+    <message>
+        <source>Stop the installation?</source>
+        <translation>要停止安装吗？</translation>
+    </message>
+    <message>
+        <source>The installation was stopped.</source>
+        <translation>安装已停止。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: it is not on the drive with its %2 bytes.</source>
+        <translation>无法写入 %1：驱动器上的该文件不足 %2 字节。</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive after it was written.</source>
+        <translation>写入后，驱动器上找不到 %1。</translation>
+    </message>
+    <message>
+        <source>the installation was stopped.</source>
+        <translation>安装已停止。</translation>
+    </message>
+    <message>
+        <source>the transfer did not reach its end.</source>
+        <translation>传输未能完成。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
+        <translation>服务器响应开头的头部行超过了 %1 字节。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (is the drive full?).</source>
+        <translation>无法写入 %1（驱动器是否已满？）。</translation>
+    </message>
+    <message>
+        <source>less than %1 bytes arrived in %2 seconds.</source>
+        <translation>%2 秒内收到的数据不足 %1 字节。</translation>
+    </message>
+    <message>
+        <source>the server refused access to the file (%1).</source>
+        <translation>服务器拒绝访问该文件（%1）。</translation>
+    </message>
+    <message>
+        <source>the file could not be moved to %1: %2</source>
+        <translation>无法将文件移动到 %1：%2</translation>
+    </message>
+    <message>
+        <source>These could not be removed again: %1</source>
+        <translation>以下内容未能删除：%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied to %2: %3</source>
+        <translation>无法将 %1 复制到 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not on the drive with its %2 bytes after the copy.</source>
+        <translation>复制后，驱动器上的 %1 不足 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is missing on the drive.</source>
+        <translation>驱动器上缺少 %1。</translation>
     </message>
 </context>
 <context>
