@@ -9,6 +9,9 @@
 void lodestrap::noteRunWrittenFile(const QString& path)
 {
     const QString native = winfs::nativeSeparators(path);
+    // The private temporary folder goes as a whole when the program ends.
+    if (!tempDir.isEmpty() && native.startsWith(tempDir, Qt::CaseInsensitive))
+        return;
     if (!runWrittenFiles.contains(native, Qt::CaseInsensitive))
         runWrittenFiles << native;
 }
