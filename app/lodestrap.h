@@ -103,6 +103,19 @@ public:
     QStringList extractFiles(const QString& archivePath, const QString& destinationPrefix,
                              const QStringList& files, const QList<qint64>& sizes);
     static QString sizeText(quint64 size);
+    // One run of the archive tool for many files of an image, keeping their
+    // folders under `outputDirectory`; with `showProgress` the progress page
+    // follows the tool's own report.
+    struct ExtractionPass {
+        bool started = false;
+        bool cancelled = false;
+        int exitCode = -1;
+        QString problem;      // the tool's first error line, or why it could not run
+        int filesReported = 0;
+    };
+    ExtractionPass extractInOnePass(const QString& archivePath, const QString& outputDirectory,
+                                    const QStringList& files, const QList<qint64>& sizes,
+                                    bool showProgress);
     QStringList makeDirectories(const QString& baseDirectory, const QStringList& directories);
 
     // Kernel and initrd choice
@@ -110,6 +123,8 @@ public:
                                         const QList<QRegularExpression>& patterns);
     static QString narrowToOne(const QStringList& paths,
                                const QList<QRegularExpression>& patterns);
+    static QString chooseKernel(const QStringList& files, const QList<qint64>& sizes);
+    static QString chooseInitrd(const QStringList& files, const QList<qint64>& sizes);
     bool locateKernel(const QString& archivePath, const QString& destination,
                       const QStringList& files, const QList<qint64>& sizes);
     bool locateInitrd(const QString& archivePath, const QString& destination,
@@ -193,6 +208,9 @@ public:
     // every outside program watches it.
     std::atomic<bool> runStopRequested{false};
     bool runActive = false;
+    // Entries of the image that the run left out on purpose, each with why,
+    // for the completion page.
+    QStringList runLeftOutEntries;
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;
@@ -201,6 +219,17 @@ public:
     // Included files still to be read in one reading of an image's menu, so
     // a menu that includes the same files over and over still ends.
     int includeBudget = 0;
+    // The image's configuration files, taken out once for all readings of
+    // its menus: the folder, the image they came from, the files in it.
+    QString configCopyDirectory;
+    QString configCopyArchive;
+    QStringList configCopyFiles;
+    bool takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
+                                 const QStringList& alsoTake = {});
+    void dropConfigurationCopies();
+    // The copy of an image file taken out with the configuration files, or
+    // empty when there is none.
+    QString configurationCopy(const QString& pathInArchive) const;
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
@@ -224,8 +253,6 @@ public slots:
 private:
     void setFieldText(QLineEdit* field, const QString& text);
     QString openFileDialog(const QString& caption);
-    QString extractToTempCopy(const QString& pathInArchive, const QString& archivePath,
-                              const QString& extension);
     BootEntryLists entriesOfFile(const QString& imageFile, const QString& archivePath,
                                  const QStringList& imageFiles, bool grub);
     bool failRun(const QString& step, const QString& reason);

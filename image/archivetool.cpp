@@ -24,6 +24,11 @@ bool isSafeImagePath(const QString& path)
     return true;
 }
 
+bool nameableInListFile(const QString& path)
+{
+    return isSafeImagePath(path) && !path.startsWith(';') && path.trimmed() == path;
+}
+
 ArchiveListing listingFromText(const QString& text, QStringList* refused)
 {
     QString unified = text;
