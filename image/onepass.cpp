@@ -9,31 +9,44 @@
 
 #include <QEventLoop>
 #include <QHash>
+#include <QMutex>
 #include <QProgressBar>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <functional>
 
 namespace {
 
-// Runs the tool on a worker thread and hands its output to the main thread
-// as it arrives.
+// Runs the tool on a worker thread; its output waits here until the main
+// thread takes it, so a burst of output is one update of the page, not one
+// per line.
 class PassWorker : public QThread {
 public:
     platform::RunRequest request;
     platform::RunResult result;
-    std::function<void(const QByteArray&)> deliver;
+
+    QByteArray takeOutput()
+    {
+        QMutexLocker lock(&mutex);
+        QByteArray taken;
+        taken.swap(output);
+        return taken;
+    }
 
 protected:
     void run() override
     {
         request.onOutput = [this](const std::string& chunk) {
-            deliver(QByteArray(chunk.data(), qsizetype(chunk.size())));
+            QMutexLocker lock(&mutex);
+            output.append(chunk.data(), qsizetype(chunk.size()));
         };
         result = platform::runAndWait(request);
     }
+
+private:
+    QMutex mutex;
+    QByteArray output;
 };
 
 } // namespace
@@ -161,15 +174,12 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
     worker.request.arguments = winfs::w(arguments);
     worker.request.verb = winfs::w(shellVerbFor(platform::windowsVersion()));
     worker.request.cancel = &endTool;
-    worker.deliver = [&loop, &takeOutput](const QByteArray& chunk) {
-        QMetaObject::invokeMethod(
-            &loop, [&takeOutput, chunk] { takeOutput(chunk); }, Qt::QueuedConnection);
-    };
-    // The stop flag and the drive are watched while the tool runs; a drive
-    // whose root has gone is not to be recreated by the tool.
+    // The output, the stop flag and the drive are looked at while the tool
+    // runs; a drive whose root has gone is not to be recreated by the tool.
     QTimer watch;
-    watch.setInterval(50);
+    watch.setInterval(25);
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        takeOutput(worker.takeOutput());
         if (runStopRequested || !winfs::isDirectory(destinationPrefix))
             endTool = true;
     });
@@ -179,8 +189,7 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
     loop.exec(QEventLoop::AllEvents);
     worker.wait();
     watch.stop();
-    // Output chunks queued before the end are still to be read.
-    QCoreApplication::sendPostedEvents(&loop);
+    takeOutput(worker.takeOutput());
     if (!pending.isEmpty())
         takeLine(pending);
     winfs::remove(listFile);
