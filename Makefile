@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
 	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
-	binutils cpio gzip xvfb xauth openssl ca-certificates
+	binutils cpio gzip xvfb xauth openssl ca-certificates \
+	fusefat
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test build deps test-deps clean screenshots boot-usb
