@@ -2,6 +2,7 @@
 // every stage. The operations live in the folder of their subsystem.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 
 #include "ui_lodestrapui.h"
 
@@ -113,9 +115,13 @@ public:
         QString problem;      // the tool's first error line, or why it could not run
         int filesReported = 0;
     };
+    // `whileRunning` is called once the tool has started; `fileDone` with
+    // each file (in the tool's "/" form) that the tool has finished.
     ExtractionPass extractInOnePass(const QString& archivePath, const QString& outputDirectory,
                                     const QStringList& files, const QList<qint64>& sizes,
-                                    bool showProgress);
+                                    bool showProgress,
+                                    const std::function<void()>& whileRunning = {},
+                                    const std::function<void(const QString&)>& fileDone = {});
     QStringList makeDirectories(const QString& baseDirectory, const QStringList& directories);
 
     // Kernel and initrd choice
@@ -220,12 +226,17 @@ public:
     // a menu that includes the same files over and over still ends.
     int includeBudget = 0;
     // The image's configuration files, taken out once for all readings of
-    // its menus: the folder, the image they came from, the files in it.
-    QString configCopyDirectory;
+    // its menus: the image they came from, the folder of those taken out
+    // for it and their paths, and where each file's copy lies.
     QString configCopyArchive;
+    QString configCopyDirectory;
     QStringList configCopyFiles;
+    QHash<QString, QString> configCopyPlaces;
+    // Files in `writtenOnTarget` are read where this run wrote them under
+    // `target`; the others are taken out by one run.
     bool takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
-                                 const QStringList& alsoTake = {});
+                                 const QStringList& alsoTake = {}, const QString& target = {},
+                                 const QStringList& writtenOnTarget = {});
     void dropConfigurationCopies();
     // The copy of an image file taken out with the configuration files, or
     // empty when there is none.

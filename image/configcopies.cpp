@@ -7,6 +7,8 @@
 #include "net/randtmpfile.h"
 #include "winfs.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace configparse {
@@ -24,8 +26,10 @@ bool mayBeConfiguration(const QString& path)
 
 ConfigurationReading::ConfigurationReading(lodestrap* window, const QString& archivePath,
                                            const QStringList& imageFiles,
-                                           const QStringList& alsoTake)
-    : window(window), owner(window->takeConfigurationCopies(archivePath, imageFiles, alsoTake))
+                                           const QStringList& alsoTake, const QString& target,
+                                           const QStringList& writtenOnTarget)
+    : window(window), owner(window->takeConfigurationCopies(archivePath, imageFiles, alsoTake,
+                                                             target, writtenOnTarget))
 {
 }
 
@@ -38,19 +42,14 @@ ConfigurationReading::~ConfigurationReading()
 } // namespace configparse
 
 bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
-                                        const QStringList& alsoTake)
+                                        const QStringList& alsoTake, const QString& target,
+                                        const QStringList& writtenOnTarget)
 {
-    if (!configCopyDirectory.isEmpty() && configCopyArchive == archivePath)
+    if (!configCopyArchive.isEmpty() && configCopyArchive == archivePath)
         return false;
     dropConfigurationCopies();
-    if (tempDir.isEmpty())
-        return false;
-    // A fresh name, reserved as a file and then turned into the folder.
-    const QString reserved = randtmpfile::randomFileName(tempDir, "cfgs");
-    if (reserved.isEmpty() || !winfs::remove(reserved) || !winfs::makeDirectory(reserved))
-        return false;
-    configCopyDirectory = reserved + "\\";
     configCopyArchive = archivePath;
+    const QSet<QString> onTarget(writtenOnTarget.cbegin(), writtenOnTarget.cend());
     QStringList wanted;
     for (const QString& file : imageFiles)
         if (configparse::mayBeConfiguration(file) || alsoTake.contains(file))
@@ -58,16 +57,31 @@ bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStrin
     for (const QString& file : alsoTake)
         if (!wanted.contains(file))
             wanted << file;
-    for (const QString& file : std::as_const(wanted))
-        if (listing::nameableInListFile(file))
-            configCopyFiles << file;
-    if (!configCopyFiles.isEmpty())
-        extractInOnePass(archivePath, configCopyDirectory, configCopyFiles, {}, false);
+    QStringList toTake;
+    for (const QString& file : std::as_const(wanted)) {
+        if (onTarget.contains(file))
+            configCopyPlaces.insert(file, target + file);
+        else if (listing::nameableInListFile(file))
+            toTake << file;
+    }
+    if (toTake.isEmpty() || tempDir.isEmpty())
+        return true;
+    // A fresh name, reserved as a file and then turned into the folder.
+    const QString reserved = randtmpfile::randomFileName(tempDir, "cfgs");
+    if (reserved.isEmpty() || !winfs::remove(reserved) || !winfs::makeDirectory(reserved))
+        return true;
+    configCopyDirectory = reserved + "\\";
+    configCopyFiles = toTake;
+    for (const QString& file : std::as_const(toTake))
+        configCopyPlaces.insert(file, configCopyDirectory + file);
+    extractInOnePass(archivePath, configCopyDirectory, toTake, {}, false);
     return true;
 }
 
 void lodestrap::dropConfigurationCopies()
 {
+    configCopyArchive.clear();
+    configCopyPlaces.clear();
     if (configCopyDirectory.isEmpty())
         return;
     QStringList folders;
@@ -87,14 +101,11 @@ void lodestrap::dropConfigurationCopies()
     directory.chop(1);
     winfs::removeDirectory(directory);
     configCopyDirectory.clear();
-    configCopyArchive.clear();
     configCopyFiles.clear();
 }
 
 QString lodestrap::configurationCopy(const QString& pathInArchive) const
 {
-    if (configCopyDirectory.isEmpty() || !configCopyFiles.contains(pathInArchive))
-        return QString();
-    const QString copy = configCopyDirectory + pathInArchive;
-    return winfs::isFile(copy) ? copy : QString();
+    const QString copy = configCopyPlaces.value(pathInArchive);
+    return !copy.isEmpty() && winfs::isFile(copy) ? copy : QString();
 }

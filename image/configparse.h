@@ -35,9 +35,11 @@ bool mayBeConfiguration(const QString& path);
 // them.
 class ConfigurationReading {
 public:
-    // `alsoTake`: further files of the image wanted in the same run.
+    // `alsoTake`: further files of the image wanted in the same run; files
+    // in `writtenOnTarget` are read from under `target` instead.
     ConfigurationReading(lodestrap* window, const QString& archivePath,
-                         const QStringList& imageFiles, const QStringList& alsoTake = {});
+                         const QStringList& imageFiles, const QStringList& alsoTake = {},
+                         const QString& target = {}, const QStringList& writtenOnTarget = {});
     ~ConfigurationReading();
     ConfigurationReading(const ConfigurationReading&) = delete;
     ConfigurationReading& operator=(const ConfigurationReading&) = delete;

@@ -9,7 +9,9 @@
 #include "platform/platform.h"
 #include "winfs.h"
 
+#include <QHash>
 #include <QProgressBar>
+#include <QSet>
 
 #include <tuple>
 
@@ -145,11 +147,29 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     QStringList toWrite;
     QList<qint64> toWriteSizes;
     QStringList replaced;
+    // Nothing can be in the way in a folder that is not on the drive, which
+    // on a fresh drive spares a look at every file.
+    QHash<QString, bool> folderThere;
+    auto parentThere = [&](const QString& file) {
+        const qsizetype cut = file.lastIndexOf('\\');
+        if (cut < 0)
+            return true;
+        const QString folder = file.left(cut);
+        auto it = folderThere.find(folder);
+        if (it == folderThere.end())
+            it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
+        return it.value();
+    };
     for (qsizetype i = 0; i < listing.files.size(); ++i) {
         const QString& file = listing.files.at(i);
         if (leftOut(file, false))
             continue;
         const QString target = drive + file;
+        if (!parentThere(file)) {
+            toWrite << file;
+            toWriteSizes << listing.sizes.value(i);
+            continue;
+        }
         if (winfs::isDirectory(target)) {
             runLeftOutEntries << tr("%1 (a folder of that name is on the drive)").arg(file);
             continue;
@@ -167,24 +187,6 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         toWriteSizes << listing.sizes.value(i);
     }
 
-    // The boot files come from the files this run writes; the one pass into
-    // the temporary directory also takes those it does not write.
-    QStringList alsoTake;
-    for (const QString& bootFile : {kernel, initrd})
-        if (!toWrite.contains(bootFile))
-            alsoTake << bootFile;
-    const configparse::ConfigurationReading reading(this, imagePath, listing.files, alsoTake);
-    kernelOptions = findKernelOptions(imagePath, listing.files);
-    const BootEntryLists entries = extractBootEntries(imagePath, listing.files);
-    entryKernels = entries.kernels;
-    entryInitrds = entries.initrds;
-    entryLabels = entries.labels;
-    entryOptions = entries.options;
-    if (runStopRequested) {
-        lastError = stopped;
-        return false;
-    }
-
     QStringList foldersBefore;
     for (const QString& folder : std::as_const(folders))
         if (winfs::isDirectory(drive + folder))
@@ -200,10 +202,28 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         noteRunWrittenFile(folderList);
     writeList(folderList, lastCreatedFirst);
 
-    for (const QString& file : std::as_const(toWrite))
-        if (!replaced.contains(file))
-            noteRunWrittenFile(drive + file);
-    const ExtractionPass pass = extractInOnePass(imagePath, drive, toWrite, toWriteSizes, true);
+    // The run's own files are noted, and the finished ones checked, while
+    // the tool writes: a stop is looked at only after the noting.
+    const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype i = 0; i < toWrite.size(); ++i)
+        indexOf.insert(QString(toWrite.at(i)).replace('\\', '/'), i);
+    QList<char> checked(toWrite.size(), 0); // 0 not yet, 1 whole, 2 not whole
+    auto check = [&](qsizetype i) {
+        checked[i] = winfs::size(drive + toWrite.at(i)) == toWriteSizes.at(i) ? 1 : 2;
+    };
+    const ExtractionPass pass = extractInOnePass(
+        imagePath, drive, toWrite, toWriteSizes, true,
+        [&] {
+            for (const QString& file : std::as_const(toWrite))
+                if (!replacedSet.contains(file))
+                    noteRunWrittenFile(drive + file);
+        },
+        [&](const QString& done) {
+            const qsizetype i = indexOf.value(done, -1);
+            if (i >= 0 && !checked.at(i))
+                check(i);
+        });
     // The tool makes the folders it needs, also those that makeDirectories
     // could not; they are this run's as well.
     for (const QString& folder : std::as_const(folders))
@@ -217,11 +237,13 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
 
     QStringList written, missing;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        const QString target = drive + toWrite.at(i);
-        if (winfs::isFile(target) && winfs::size(target) == toWriteSizes.at(i)) {
+        if (!checked.at(i))
+            check(i);
+        if (checked.at(i) == 1) {
             written << toWrite.at(i);
         } else {
             // A file cut short is no file of the image.
+            const QString target = drive + toWrite.at(i);
             if (winfs::isFile(target))
                 winfs::remove(target);
             missing << toWrite.at(i);
@@ -261,6 +283,26 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (!toolProblem.isEmpty())
             problems << tr("The image %1 may be damaged: %2").arg(imagePath, toolProblem);
         lastError = problems.join(" ");
+        return false;
+    }
+
+    // The menus are read from the files just written; only what this run did
+    // not write (kept, left out) is taken out, by one more run.
+    QStringList alsoTake;
+    for (const QString& bootFile : {kernel, initrd})
+        if (!written.contains(bootFile))
+            alsoTake << bootFile;
+    const configparse::ConfigurationReading reading(this, imagePath, listing.files, alsoTake, drive,
+                                                    written);
+    kernelOptions = findKernelOptions(imagePath, listing.files);
+    const BootEntryLists entries = extractBootEntries(imagePath, listing.files);
+    entryKernels = entries.kernels;
+    entryInitrds = entries.initrds;
+    entryLabels = entries.labels;
+    entryOptions = entries.options;
+    pdesc1->clear();
+    if (runStopRequested) {
+        lastError = stopped;
         return false;
     }
 

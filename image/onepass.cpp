@@ -55,7 +55,9 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
                                                       const QString& outputDirectory,
                                                       const QStringList& files,
                                                       const QList<qint64>& sizes,
-                                                      bool showProgress)
+                                                      bool showProgress,
+                                                      const std::function<void()>& whileRunning,
+                                                      const std::function<void(const QString&)>& fileDone)
 {
     ExtractionPass pass;
     if (archiveToolPath.isEmpty())
@@ -127,6 +129,21 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
     std::atomic<bool> endTool{false};
     QByteArray pending;
     QString lastReported;
+    // The page shows the newest file of each batch of output: a burst of
+    // small files is one update, not one per file.
+    QString newest;
+    auto showNewest = [&] {
+        if (!showProgress || newest.isEmpty())
+            return;
+        const QString shown = winfs::nativeSeparators(newest);
+        pdesc3->setText(
+            tr("<b>Source:</b> %1 (%2)").arg(shown, sizeText(quint64(sizeOf.value(newest)))));
+        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, shown));
+        pdesc1->setText(
+            tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
+        tprogress->setValue(pass.filesReported - 1);
+        newest.clear();
+    };
     auto takeLine = [&](const QByteArray& raw) {
         QString line = QString::fromUtf8(raw);
         while (line.endsWith('\r'))
@@ -135,19 +152,12 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
         // each line; what counts comes after the last of them.
         line = line.mid(line.lastIndexOf('\b') + 1);
         if (line.startsWith("- ")) {
-            const QString path = line.mid(2);
-            lastReported = path;
+            // A file is reported as it begins, so the one before it is whole.
+            if (!lastReported.isEmpty() && fileDone)
+                fileDone(lastReported);
+            lastReported = line.mid(2);
+            newest = lastReported;
             ++pass.filesReported;
-            if (showProgress) {
-                const QString shown = winfs::nativeSeparators(path);
-                pdesc3->setText(tr("<b>Source:</b> %1 (%2)")
-                                    .arg(shown, sizeText(quint64(sizeOf.value(path)))));
-                pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, shown));
-                pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files")
-                                    .arg(pass.filesReported - 1)
-                                    .arg(listed));
-                tprogress->setValue(pass.filesReported - 1);
-            }
         } else if (line.startsWith("ERROR:") && pass.problem.isEmpty()) {
             // A file that cannot be written (drive full, drive gone) ends
             // the run at once rather than after every other file failed too.
@@ -161,11 +171,13 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
     };
     auto takeOutput = [&](const QByteArray& chunk) {
         pending += chunk;
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            takeLine(pending.left(end));
-            pending.remove(0, end + 1);
+        qsizetype start = 0, end;
+        while ((end = pending.indexOf('\n', start)) >= 0) {
+            takeLine(pending.mid(start, end - start));
+            start = end + 1;
         }
+        pending.remove(0, start);
+        showNewest();
     };
 
     QEventLoop loop;
@@ -186,12 +198,15 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     watch.start();
     worker.start(QThread::InheritPriority);
+    if (whileRunning)
+        whileRunning();
     loop.exec(QEventLoop::AllEvents);
     worker.wait();
     watch.stop();
     takeOutput(worker.takeOutput());
     if (!pending.isEmpty())
         takeLine(pending);
+    showNewest();
     winfs::remove(listFile);
 
     pass.started = worker.result.started;

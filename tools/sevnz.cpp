@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     // Lines are passed on whole only while they may still turn out to be a
     // "Path = " line; anything else goes out at once.
     static const std::string pathKey = "Path = ";
-    std::string line;
+    std::string line, out;
     bool lineIsPath = false, lineDecided = false;
     auto emit = [&](bool lineEnded) {
         if (!lineDecided && (lineEnded || line.size() >= pathKey.size() ||
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
             for (char& ch : line)
                 if (ch == '/')
                     ch = '\\';
-        writeAll(line.data(), line.size());
+        out += line;
         line.clear();
         if (lineEnded)
             lineDecided = lineIsPath = false;
@@ -109,8 +109,12 @@ int main(int argc, char** argv)
                 emit(true);
         }
         emit(false);
+        // One write for what one read brought.
+        writeAll(out.data(), out.size());
+        out.clear();
     }
     emit(true);
+    writeAll(out.data(), out.size());
     close(pipeFds[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -200,11 +200,12 @@ void ImagePass::progressWhileTheToolRuns()
     QCOMPARE(listedFiles(drive() + "/ldsfilel.txt").size(), total);
     QCOMPARE(run->w.kernelOptions, QString("quiet"));
     QCOMPARE(run->w.entryLabels, QStringList({"live"}));
-    // The tool ran three times: listing, configuration, files.
+    // The tool ran twice: the listing, and the files; the menus were read
+    // where the run wrote them.
     int toolRuns = 0;
     for (const QString& line : machine->logLines())
         toolRuns += line.contains("sevnz.exe") ? 1 : 0;
-    QCOMPARE(toolRuns, 3);
+    QCOMPARE(toolRuns, 2);
 }
 
 void ImagePass::damagedImageStopsHalfWay()
