@@ -109,9 +109,14 @@ int main(int argc, char** argv)
                 emit(true);
         }
         emit(false);
-        // One write for what one read brought.
+        // One write for what one read brought. After a short read, a short
+        // pause: a tool reporting thousands of small files is then woken for
+        // in batches rather than for every line (10 ms later on the page is
+        // nothing), while a long listing streams at full speed.
         writeAll(out.data(), out.size());
         out.clear();
+        if (n < 1024)
+            ::usleep(10000);
     }
     emit(true);
     writeAll(out.data(), out.size());

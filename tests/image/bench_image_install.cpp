@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -86,32 +87,39 @@ int main(int argc, char** argv)
         }
         const int imageFiles = kind.smallFiles + 4 + (kind.largeFile > 0 ? 1 : 0);
 
-        // The bulk extraction first as well as last, so that neither side
-        // profits alone from the image being in the page cache.
-        int bulkExit = 0;
-        const double bulkBefore = bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
-        double installSeconds = 0;
-        int installed = 0;
-        {
+        // Rounds of both, taken in turn, so that neither side alone profits
+        // from the page cache or suffers from other work on the machine.
+        const int rounds = 5;
+        QList<double> installs, bulks;
+        int installed = 0, bulkExit = 0;
+        for (int round = 0; round < rounds; ++round) {
+            bulks << bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
+            QDir(machine.drivePath('E')).removeRecursively();
+            QDir().mkpath(machine.drivePath('E'));
             RunWindow run;
             QElapsedTimer timer;
             timer.start();
             const bool ok = run.w.installDiskImage(iso, "E:\\");
-            installSeconds = timer.nsecsElapsed() / 1e9;
+            installs << timer.nsecsElapsed() / 1e9;
             installed = int(hostTree(machine.drivePath('E')).size());
             if (!ok)
                 std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
         }
-        const double bulkAfter = bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
-        const double bulk = qMin(bulkBefore, bulkAfter);
+        std::sort(installs.begin(), installs.end());
+        std::sort(bulks.begin(), bulks.end());
+        const double installBest = installs.first(), bulkBest = bulks.first();
+        const double installMedian = installs.at(rounds / 2), bulkMedian = bulks.at(rounds / 2);
 
-        std::printf("%s: %d image files, %.0f MB\n", kind.name, imageFiles,
-                    QFileInfo(tree.isoHostPath("bench.iso")).size() / 1048576.0);
+        std::printf("%s: %d image files, %.0f MB, %d rounds\n", kind.name, imageFiles,
+                    QFileInfo(tree.isoHostPath("bench.iso")).size() / 1048576.0, rounds);
         std::printf("  files on the drive:   %d (with ldskern, ldsinit and the two lists)\n",
                     installed);
-        std::printf("  installDiskImage:     %.3f s\n", installSeconds);
-        std::printf("  one bulk 7zz x:       %.3f s (best of two, exit %d)\n", bulk, bulkExit);
-        std::printf("  ratio install / bulk: %.2f\n", installSeconds / bulk);
+        std::printf("  installDiskImage:     best %.3f s, median %.3f s\n", installBest,
+                    installMedian);
+        std::printf("  one bulk 7zz x:       best %.3f s, median %.3f s (exit %d)\n", bulkBest,
+                    bulkMedian, bulkExit);
+        std::printf("  ratio install / bulk: best %.2f, median %.2f\n", installBest / bulkBest,
+                    installMedian / bulkMedian);
     }
     return 0;
 }
