@@ -15,10 +15,19 @@ namespace {
 
 volatile sig_atomic_t child = 0;
 
+// The tool takes SIGTERM as a request it answers at its next progress
+// point, which a blocked read of the image may never reach: a second later
+// it is ended for good.
 void forwardSignal(int signal)
 {
-    if (child > 0)
-        ::kill(child, signal);
+    if (child <= 0)
+        return;
+    if (signal == SIGALRM) {
+        ::kill(child, SIGKILL);
+        return;
+    }
+    ::kill(child, signal);
+    ::alarm(1);
 }
 
 void writeAll(const char* data, size_t size)
@@ -70,7 +79,7 @@ int main(int argc, char** argv)
     struct sigaction action = {};
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM})
         sigaction(signal, &action, nullptr);
     close(pipeFds[1]);
 

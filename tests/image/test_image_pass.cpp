@@ -80,6 +80,7 @@ private slots:
     void init();
     void cleanup();
     void questionsBeforeTheRun();
+    void keptFilesAreReadFromTheImage();
     void progressWhileTheToolRuns();
     void damagedImageStopsHalfWay();
     void leftOutEntries_data();
@@ -154,6 +155,31 @@ void ImagePass::questionsBeforeTheRun()
     QVERIFY(run->w.runWrittenFiles.contains("E:\\ldskern"));
     QVERIFY(run->w.runCreatedDirectories.contains("E:\\casper"));
     QVERIFY(!run->w.runCreatedDirectories.contains("E:\\docs"));
+}
+
+void ImagePass::keptFilesAreReadFromTheImage()
+{
+    // The menu and the kernel the user keeps on the drive are theirs; the
+    // run still reads the image's own.
+    ImageTree tree;
+    bootFiles(&tree);
+    tree.file("isolinux/isolinux.cfg", "label live\nkernel /casper/vmlinuz\nappend from-image\n");
+    const QString iso = tree.build();
+    writeHost(drive() + "/casper/vmlinuz", "my kernel");
+    writeHost(drive() + "/isolinux/isolinux.cfg", "label mine\nkernel /x\nappend from-user\n");
+
+    BoxAnswerer answers({}, QMessageBox::No);
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QCOMPARE(answers.titles, QStringList({"E:\\casper\\vmlinuz exists, overwrite?",
+                                          "E:\\isolinux\\isolinux.cfg exists, overwrite?"}));
+    QCOMPARE(run->w.kernelOptions, QString("from-image"));
+    QCOMPARE(run->w.entryLabels, QStringList({"live"}));
+    QCOMPARE(hostFile(drive() + "/ldskern"), hostFile(tree.hostPath("casper/vmlinuz")));
+    QCOMPARE(hostFile(drive() + "/casper/vmlinuz"), QByteArray("my kernel"));
+    QCOMPARE(hostFile(drive() + "/isolinux/isolinux.cfg"),
+             QByteArray("label mine\nkernel /x\nappend from-user\n"));
+    QCOMPARE(listedFiles(drive() + "/ldsfilel.txt"), QStringList({"casper\\initrd.gz"}));
+    QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
 }
 
 void ImagePass::progressWhileTheToolRuns()
