@@ -87,39 +87,48 @@ int main(int argc, char** argv)
         }
         const int imageFiles = kind.smallFiles + 4 + (kind.largeFile > 0 ? 1 : 0);
 
-        // Rounds of both, taken in turn, so that neither side alone profits
-        // from the page cache or suffers from other work on the machine.
-        const int rounds = 5;
-        QList<double> installs, bulks;
-        int installed = 0, bulkExit = 0;
-        for (int round = 0; round < rounds; ++round) {
-            bulks << bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
-            QDir(machine.drivePath('E')).removeRecursively();
-            QDir().mkpath(machine.drivePath('E'));
-            RunWindow run;
-            QElapsedTimer timer;
-            timer.start();
-            const bool ok = run.w.installDiskImage(iso, "E:\\");
-            installs << timer.nsecsElapsed() / 1e9;
-            installed = int(hostTree(machine.drivePath('E')).size());
-            if (!ok)
-                std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
+        std::printf("%s: %d image files, %.0f MB\n", kind.name, imageFiles,
+                    QFileInfo(tree.isoHostPath("bench.iso")).size() / 1048576.0);
+        for (const QChar letter : {QChar('E'), QChar('C')}) {
+            // Rounds of both, taken in turn, so that neither side alone
+            // profits from the page cache or suffers from other work on the
+            // machine.
+            const int rounds = 5;
+            QList<double> installs, bulks;
+            int installed = 0, bulkExit = 0;
+            const QString root = QString("%1:\\").arg(letter);
+            const QString installDir = letter == 'C' ? root + "lodstrap\\" : root;
+            for (int round = 0; round < rounds; ++round) {
+                bulks << bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
+                QDir(machine.drivePath(letter)).removeRecursively();
+                QDir().mkpath(machine.drivePath(letter) + (letter == 'C' ? "/lodstrap" : ""));
+                RunWindow run;
+                run.w.chosenDrive = root;
+                run.w.installDir = installDir;
+                run.w.targetType = letter == 'C' ? "Hard Disk" : "USB Drive";
+                QElapsedTimer timer;
+                timer.start();
+                const bool ok = run.w.installDiskImage(iso, installDir);
+                installs << timer.nsecsElapsed() / 1e9;
+                installed = int(hostTree(machine.drivePath(letter)).size());
+                if (!ok)
+                    std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
+            }
+            std::sort(installs.begin(), installs.end());
+            std::sort(bulks.begin(), bulks.end());
+            const double installBest = installs.first(), bulkBest = bulks.first();
+            const double installMedian = installs.at(rounds / 2), bulkMedian = bulks.at(rounds / 2);
+            std::printf("  onto %s (%s), %d rounds\n", qPrintable(root),
+                        letter == 'C' ? "hard disk" : "USB drive", rounds);
+            std::printf("    files on the drive:   %d (with ldskern, ldsinit and the two lists)\n",
+                        installed);
+            std::printf("    installDiskImage:     best %.3f s, median %.3f s\n", installBest,
+                        installMedian);
+            std::printf("    one bulk 7zz x:       best %.3f s, median %.3f s (exit %d)\n",
+                        bulkBest, bulkMedian, bulkExit);
+            std::printf("    ratio install / bulk: best %.2f, median %.2f\n",
+                        installBest / bulkBest, installMedian / bulkMedian);
         }
-        std::sort(installs.begin(), installs.end());
-        std::sort(bulks.begin(), bulks.end());
-        const double installBest = installs.first(), bulkBest = bulks.first();
-        const double installMedian = installs.at(rounds / 2), bulkMedian = bulks.at(rounds / 2);
-
-        std::printf("%s: %d image files, %.0f MB, %d rounds\n", kind.name, imageFiles,
-                    QFileInfo(tree.isoHostPath("bench.iso")).size() / 1048576.0, rounds);
-        std::printf("  files on the drive:   %d (with ldskern, ldsinit and the two lists)\n",
-                    installed);
-        std::printf("  installDiskImage:     best %.3f s, median %.3f s\n", installBest,
-                    installMedian);
-        std::printf("  one bulk 7zz x:       best %.3f s, median %.3f s (exit %d)\n", bulkBest,
-                    bulkMedian, bulkExit);
-        std::printf("  ratio install / bulk: best %.2f, median %.2f\n", installBest / bulkBest,
-                    installMedian / bulkMedian);
     }
     return 0;
 }
