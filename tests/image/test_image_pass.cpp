@@ -86,6 +86,7 @@ private slots:
     void leftOutEntries_data();
     void leftOutEntries();
     void reservedOnTheSystemDrive();
+    void bootFilesInAReservedFolder();
     void stopDuringTheRun();
     void fullDrive();
 
@@ -362,6 +363,31 @@ void ImagePass::reservedOnTheSystemDrive()
                              "ldsldr (", "lodstrap\\emtxfile.exe ("})
         QVERIFY2(leftOut.contains(name), qPrintable(leftOut));
     QVERIFY(!run->w.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
+}
+
+void ImagePass::bootFilesInAReservedFolder()
+{
+    // Boot\ is Windows' own on C:, so the image's boot folder stays out;
+    // its kernel and initrd still become the installation's boot files.
+    run->w.chosenDrive = "C:\\";
+    run->w.installDir = "C:\\lodstrap\\";
+    run->w.targetType = "Hard Disk";
+    writeHost(drive('C') + "/boot/BCD", "the boot store");
+    QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
+    ImageTree tree;
+    tree.sized("boot/vmlinuz", 2000000);
+    tree.sized("boot/initrd.gz", 3000000);
+    tree.file("boot/grub/menu.lst", "title Live\nkernel /boot/vmlinuz quiet\ninitrd /boot/initrd.gz\n");
+    tree.file("live/readme.txt", "r");
+    QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
+    QCOMPARE(hostFile(drive('C') + "/lodstrap/ldskern"), hostFile(tree.hostPath("boot/vmlinuz")));
+    QCOMPARE(hostFile(drive('C') + "/lodstrap/ldsinit"), hostFile(tree.hostPath("boot/initrd.gz")));
+    QCOMPARE(run->w.kernelOptions, QString("quiet"));
+    QCOMPARE(hostTree(drive('C')), QStringList({"boot/BCD", "live/readme.txt", "lodstrap/ldsfilel.txt",
+                                                "lodstrap/ldsinit", "lodstrap/ldskern",
+                                                "lodstrap/ldspathl.txt"}));
+    QCOMPARE(listedFiles(drive('C') + "/lodstrap/ldsfilel.txt"), QStringList({"live\\readme.txt"}));
+    QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
 }
 
 void ImagePass::stopDuringTheRun()
