@@ -120,8 +120,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
                               sameDrive(drive, winfs::q(platform::systemDrive()));
     runLeftOutEntries.clear();
     for (const QString& path : std::as_const(refused))
-        runLeftOutEntries << tr("%1 (a name that would leave the drive or that Windows cannot take)")
-                                 .arg(path);
+        runLeftOutEntries
+            << tr("%1 (a name that would leave the drive or that Windows cannot take)").arg(path);
     auto leftOut = [&](const QString& path, bool folder) {
         if (tooLong(drive, path, folder)) {
             runLeftOutEntries << tr("%1 (a longer path than Windows allows)").arg(path);

@@ -51,13 +51,11 @@ private:
 
 } // namespace
 
-lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath,
-                                                      const QString& outputDirectory,
-                                                      const QStringList& files,
-                                                      const QList<qint64>& sizes,
-                                                      bool showProgress,
-                                                      const std::function<void()>& whileRunning,
-                                                      const std::function<void(const QString&)>& fileDone)
+lodestrap::ExtractionPass
+lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDirectory,
+                            const QStringList& files, const QList<qint64>& sizes, bool showProgress,
+                            const std::function<void()>& whileRunning,
+                            const std::function<void(const QString&)>& fileDone)
 {
     ExtractionPass pass;
     if (archiveToolPath.isEmpty())
@@ -161,11 +159,12 @@ lodestrap::ExtractionPass lodestrap::extractInOnePass(const QString& archivePath
         } else if (line.startsWith("ERROR:") && pass.problem.isEmpty()) {
             // A file that cannot be written (drive full, drive gone) ends
             // the run at once rather than after every other file failed too.
-            pass.problem = lastReported.isEmpty()
-                               ? line.mid(6).trimmed()
-                               : tr("%1 (while writing %2)")
-                                     .arg(line.mid(6).trimmed(),
-                                          destinationPrefix + winfs::nativeSeparators(lastReported));
+            const QString error = line.mid(6).trimmed();
+            pass.problem =
+                lastReported.isEmpty()
+                    ? error
+                    : tr("%1 (while writing %2)")
+                          .arg(error, destinationPrefix + winfs::nativeSeparators(lastReported));
             endTool = true;
         }
     };

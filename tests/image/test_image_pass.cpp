@@ -24,7 +24,8 @@ namespace {
 QStringList childProcesses()
 {
     QStringList children;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(QString("/proc/self/task/%1/children").arg(task));
         if (f.open(QIODevice::ReadOnly))
             children << QString::fromLatin1(f.readAll()).split(' ', Qt::SkipEmptyParts);
@@ -205,7 +206,8 @@ void ImagePass::progressWhileTheToolRuns()
 
     const int total = count + 4;
     static const QRegularExpression source(
-        "^<b>Source:</b> (data\\\\d\\d?\\\\file\\d+\\.dat|casper\\\\\\w+(\\.gz)?|isolinux\\\\\\w+\\.cfg) \\(\\d+ (K?B)\\)$");
+        "^<b>Source:</b> (data\\\\d\\d?\\\\file\\d+\\.dat|casper\\\\\\w+(\\.gz)?|"
+        "isolinux\\\\\\w+\\.cfg) \\(\\d+ (K?B)\\)$");
     static const QRegularExpression counted("^<b>Extracted:</b> (\\d+) of (\\d+) files$");
     QSet<int> counts;
     for (const QStringList& texts : std::as_const(watcher.painted)) {
@@ -248,7 +250,8 @@ void ImagePass::damagedImageStopsHalfWay()
 
     QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     static const QRegularExpression missing(
-        "(\\d+) files of the image are not on E:\\\\ after the extraction: zdata\\\\file\\d{3}\\.dat");
+        "(\\d+) files of the image are not on E:\\\\ after the extraction: "
+        "zdata\\\\file\\d{3}\\.dat");
     const QRegularExpressionMatch m = missing.match(run->w.lastError);
     QVERIFY2(m.hasMatch(), qPrintable(run->w.lastError));
     QVERIFY(m.captured(1).toInt() > 10);
@@ -273,7 +276,8 @@ void ImagePass::leftOutEntries_data()
     const QString deep = QString(60, 'a') + "/" + QString(60, 'b') + "/" + QString(60, 'c') + "/" +
                          QString(60, 'd');
     QTest::newRow("starts with ;") << ";semi.txt" << "a name the archive tool cannot be given";
-    QTest::newRow("starts with a blank") << " lead.txt" << "a name the archive tool cannot be given";
+    QTest::newRow("starts with a blank")
+        << " lead.txt" << "a name the archive tool cannot be given";
     QTest::newRow("ends with a blank") << "trail.txt " << "a name the archive tool cannot be given";
     QTest::newRow("longer than MAX_PATH") << deep + "/" + QString(60, 'e') + ".txt"
                                           << "a longer path than Windows allows";
@@ -377,15 +381,16 @@ void ImagePass::bootFilesInAReservedFolder()
     ImageTree tree;
     tree.sized("boot/vmlinuz", 2000000);
     tree.sized("boot/initrd.gz", 3000000);
-    tree.file("boot/grub/menu.lst", "title Live\nkernel /boot/vmlinuz quiet\ninitrd /boot/initrd.gz\n");
+    tree.file("boot/grub/menu.lst",
+              "title Live\nkernel /boot/vmlinuz quiet\ninitrd /boot/initrd.gz\n");
     tree.file("live/readme.txt", "r");
     QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldskern"), hostFile(tree.hostPath("boot/vmlinuz")));
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldsinit"), hostFile(tree.hostPath("boot/initrd.gz")));
     QCOMPARE(run->w.kernelOptions, QString("quiet"));
-    QCOMPARE(hostTree(drive('C')), QStringList({"boot/BCD", "live/readme.txt", "lodstrap/ldsfilel.txt",
-                                                "lodstrap/ldsinit", "lodstrap/ldskern",
-                                                "lodstrap/ldspathl.txt"}));
+    QCOMPARE(hostTree(drive('C')),
+             QStringList({"boot/BCD", "live/readme.txt", "lodstrap/ldsfilel.txt",
+                          "lodstrap/ldsinit", "lodstrap/ldskern", "lodstrap/ldspathl.txt"}));
     QCOMPARE(listedFiles(drive('C') + "/lodstrap/ldsfilel.txt"), QStringList({"live\\readme.txt"}));
     QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
 }
