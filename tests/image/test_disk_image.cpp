@@ -294,6 +294,11 @@ void DiskImage::hostileImage()
 
     QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
     QVERIFY2(run->w.lastError.contains("..\\..\\outside"), qPrintable(run->w.lastError));
+    // The climbing folders and the file are named for the completion page.
+    QVERIFY(run->w.runLeftOutEntries.contains(
+        "..\\..\\outside (a name that would leave the drive or that Windows cannot take)"));
+    for (const QString& entry : std::as_const(run->w.runLeftOutEntries))
+        QVERIFY2(entry.startsWith(".."), qPrintable(entry));
     QCOMPARE(run->w.entryLabels, QStringList({"a"}));
     QCOMPARE(run->w.kernelOptions.size(), 10 * 1024 * 1024);
     // Nothing outside the image's own names was written anywhere.
