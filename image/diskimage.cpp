@@ -34,6 +34,9 @@ constexpr int maxNameLength = 255;
 
 bool tooLong(const QString& base, const QString& path, bool folder)
 {
+    // Short enough as a whole: no name in it can be too long either.
+    if (base.size() + path.size() <= maxFolderPath && path.size() <= maxNameLength)
+        return false;
     if (base.size() + path.size() > (folder ? maxFolderPath : maxFilePath))
         return true;
     for (const QString& name : path.split('\\'))

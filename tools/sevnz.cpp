@@ -4,6 +4,7 @@
 // the wrapper never outlives its tool nor the tool the wrapper.
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <cstring>
 #include <string>
 #include <sys/prctl.h>
@@ -124,8 +125,12 @@ int main(int argc, char** argv)
         // nothing), while a long listing streams at full speed.
         writeAll(out.data(), out.size());
         out.clear();
-        if (n < 1024)
-            ::usleep(10000);
+        if (n < 1024) {
+            // Woken early only when the tool closes its output (events 0:
+            // hang-up alone), so the end is not delayed.
+            pollfd hangUp = {pipeFds[0], 0, 0};
+            ::poll(&hangUp, 1, 10);
+        }
     }
     emit(true);
     writeAll(out.data(), out.size());
