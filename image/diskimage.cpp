@@ -224,8 +224,18 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         },
         [&](const QString& done) {
             const qsizetype i = indexOf.value(done, -1);
-            if (i >= 0 && !checked.at(i))
-                check(i);
+            if (i < 0 || checked.at(i))
+                return;
+            check(i);
+            // A whole kernel or initrd is copied while the tool goes on.
+            const QString& file = toWrite.at(i);
+            const QString bootFile =
+                file == kernel ? kernelFile : (file == initrd ? initrdFile : QString());
+            if (checked.at(i) == 1 && !bootFile.isEmpty() && !winfs::exists(bootFile)) {
+                noteRunWrittenFile(bootFile);
+                if (!winfs::copy(drive + file, bootFile))
+                    winfs::remove(bootFile);
+            }
         });
     // The tool makes the folders it needs, also those that makeDirectories
     // could not; they are this run's as well.
