@@ -39,14 +39,15 @@ std::vector<std::string> childEnvironment()
 }
 
 // Ends the child's whole process group: a wrapper and the tool it started
-// go together.
+// go together. A stop must be quick, so what does not end within a fifth of
+// a second of the request is killed.
 void endProcessGroup(pid_t pid)
 {
     ::kill(-pid, SIGTERM);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 10; ++i) {
         if (::waitpid(pid, nullptr, WNOHANG) != 0)
             break;
-        ::usleep(50000);
+        ::usleep(20000);
     }
     ::kill(-pid, SIGKILL);
 }

@@ -399,8 +399,10 @@ void ImagePass::stopDuringTheRun()
 {
     ImageTree tree;
     bootFiles(&tree);
-    for (int i = 0; i < 300; ++i)
-        tree.sized(QString("data/file%1.dat").arg(i), 1024 * 1024);
+    // Many small files, not much data: a run that lasts without a flood of
+    // dirty pages, which can hold up the end of any process that writes.
+    for (int i = 0; i < 4000; ++i)
+        tree.sized(QString("data/d%1/file%2.dat").arg(i / 200).arg(i), 2048);
     const QString iso = tree.build();
     QElapsedTimer sinceStop;
     QTimer stopper;
