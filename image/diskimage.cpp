@@ -205,16 +205,15 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         noteRunWrittenFile(folderList);
     writeList(folderList, lastCreatedFirst);
 
-    // The run's own files are noted, and the finished ones checked, while
-    // the tool writes: a stop is looked at only after the noting.
+    // The run's own files are noted while the tool writes (a stop is looked
+    // at only after the noting), and a finished kernel or initrd is copied.
     const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
     QHash<QString, qsizetype> indexOf;
-    for (qsizetype i = 0; i < toWrite.size(); ++i)
-        indexOf.insert(QString(toWrite.at(i)).replace('\\', '/'), i);
-    QList<char> checked(toWrite.size(), 0); // 0 not yet, 1 whole, 2 not whole
-    auto check = [&](qsizetype i) {
-        checked[i] = winfs::size(drive + toWrite.at(i)) == toWriteSizes.at(i) ? 1 : 2;
-    };
+    for (const QString& bootFile : {kernel, initrd}) {
+        const qsizetype i = toWrite.indexOf(bootFile);
+        if (i >= 0)
+            indexOf.insert(QString(bootFile).replace('\\', '/'), i);
+    }
     const ExtractionPass pass = extractInOnePass(
         imagePath, drive, toWrite, toWriteSizes, true,
         [&] {
@@ -224,14 +223,11 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         },
         [&](const QString& done) {
             const qsizetype i = indexOf.value(done, -1);
-            if (i < 0 || checked.at(i))
+            if (i < 0)
                 return;
-            check(i);
-            // A whole kernel or initrd is copied while the tool goes on.
             const QString& file = toWrite.at(i);
-            const QString bootFile =
-                file == kernel ? kernelFile : (file == initrd ? initrdFile : QString());
-            if (checked.at(i) == 1 && !bootFile.isEmpty() && !winfs::exists(bootFile)) {
+            const QString bootFile = file == kernel ? kernelFile : initrdFile;
+            if (winfs::size(drive + file) == toWriteSizes.at(i) && !winfs::exists(bootFile)) {
                 noteRunWrittenFile(bootFile);
                 if (!winfs::copy(drive + file, bootFile))
                     winfs::remove(bootFile);
@@ -248,11 +244,11 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         return false;
     }
 
+    // Every file is looked at after the run: one the tool wrote may be gone
+    // again with the drive.
     QStringList written, missing;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        if (!checked.at(i))
-            check(i);
-        if (checked.at(i) == 1) {
+        if (winfs::size(drive + toWrite.at(i)) == toWriteSizes.at(i)) {
             written << toWrite.at(i);
         } else {
             // A file cut short is no file of the image.

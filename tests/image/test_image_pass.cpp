@@ -89,6 +89,7 @@ private slots:
     void reservedOnTheSystemDrive();
     void bootFilesInAReservedFolder();
     void stopDuringTheRun();
+    void driveGoneDuringTheRun();
     void fullDrive();
 
 private:
@@ -426,6 +427,34 @@ void ImagePass::stopDuringTheRun()
     QCOMPARE(QDir(drive()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
+void ImagePass::driveGoneDuringTheRun()
+{
+    ImageTree tree;
+    bootFiles(&tree);
+    for (int i = 0; i < 4000; ++i)
+        tree.sized(QString("data/d%1/file%2.dat").arg(i / 200).arg(i), 2048);
+    const QString iso = tree.build();
+    bool removed = false;
+    QTimer pull;
+    connect(&pull, &QTimer::timeout, [&] {
+        const QString text = run->w.findChild<QLabel*>("pdesc1")->text();
+        if (!removed && text.contains("Extracted:</b> ") && !text.contains(" 0 of")) {
+            QDir(drive()).removeRecursively(); // the stick pulled out
+            removed = true;
+        }
+    });
+    pull.start(1);
+    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
+    pull.stop();
+    QVERIFY2(removed, "the run ended before the drive could be pulled");
+    QVERIFY2(run->w.lastError.contains("files of the image are not on E:\\"),
+             qPrintable(run->w.lastError));
+    // Also the files written before the drive went are named.
+    QVERIFY2(run->w.lastError.contains(": casper\\initrd.gz, casper\\vmlinuz, data\\d0\\file0.dat"),
+             qPrintable(run->w.lastError));
+    QVERIFY(childProcesses().isEmpty());
+}
+
 void ImagePass::fullDrive()
 {
     if (QStandardPaths::findExecutable("fusefat").isEmpty() || !QFile::exists("/dev/fuse"))
@@ -436,6 +465,10 @@ void ImagePass::fullDrive()
     mkfs.start("mkfs.fat", {"-C", fat, "2048"});
     QVERIFY(mkfs.waitForFinished() && mkfs.exitCode() == 0);
     QProcess fuse;
+    // fusefat talks on every operation; output nobody reads would fill the
+    // pipe and stop the file system, and with it the writer, for ever.
+    fuse.setStandardOutputFile(QProcess::nullDevice());
+    fuse.setStandardErrorFile(QProcess::nullDevice());
     fuse.start("fusefat", {"-f", "-o", "rw+", fat, drive()});
     QVERIFY(fuse.waitForStarted());
     auto mounted = [&] {
@@ -449,6 +482,14 @@ void ImagePass::fullDrive()
     tree.sized("casper/initrd.gz", 300000);
     for (const char* name : {"data/a.bin", "data/b.bin", "data/c.bin"})
         tree.sized(name, 600000);
+    // Should the file system hang all the same, ending it ends the run (a
+    // writer and a look at the drive get an error) and the test fails
+    // instead of waiting for ever.
+    bool hung = false;
+    QTimer::singleShot(30000, &fuse, [&] {
+        hung = true;
+        fuse.kill(); // the test's own child, by its handle
+    });
     const bool installed = run->w.installDiskImage(tree.build(), "E:\\");
     const QString error = run->w.lastError;
     const QStringList left = run->w.undoRunWrites();
@@ -458,6 +499,7 @@ void ImagePass::fullDrive()
         fuse.kill(); // the test's own child, by its handle
         fuse.waitForFinished();
     }
+    QVERIFY2(!hung, "the FAT file system stopped answering");
     QVERIFY(!installed);
     QVERIFY2(error.contains("files of the image are not on E:\\ after the extraction"),
              qPrintable(error));
