@@ -2,6 +2,7 @@
 // every stage. The operations live in the folder of their subsystem.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 
 #include "ui_lodestrapui.h"
 
@@ -113,6 +115,23 @@ public:
     QStringList extractFiles(const QString& archivePath, const QString& destinationPrefix,
                              const QStringList& files, const QList<qint64>& sizes);
     static QString sizeText(quint64 size);
+    // One run of the archive tool for many files of an image, keeping their
+    // folders under `outputDirectory`; with `showProgress` the progress page
+    // follows the tool's own report.
+    struct ExtractionPass {
+        bool started = false;
+        bool cancelled = false;
+        int exitCode = -1;
+        QString problem;      // the tool's first error line, or why it could not run
+        int filesReported = 0;
+    };
+    // `whileRunning` is called once the tool has started; `fileDone` with
+    // each file (in the tool's "/" form) that the tool has finished.
+    ExtractionPass extractInOnePass(const QString& archivePath, const QString& outputDirectory,
+                                    const QStringList& files, const QList<qint64>& sizes,
+                                    bool showProgress,
+                                    const std::function<void()>& whileRunning = {},
+                                    const std::function<void(const QString&)>& fileDone = {});
     QStringList makeDirectories(const QString& baseDirectory, const QStringList& directories);
 
     // Kernel and initrd choice
@@ -120,6 +139,8 @@ public:
                                         const QList<QRegularExpression>& patterns);
     static QString narrowToOne(const QStringList& paths,
                                const QList<QRegularExpression>& patterns);
+    static QString chooseKernel(const QStringList& files, const QList<qint64>& sizes);
+    static QString chooseInitrd(const QStringList& files, const QList<qint64>& sizes);
     bool locateKernel(const QString& archivePath, const QString& destination,
                       const QStringList& files, const QList<qint64>& sizes);
     bool locateInitrd(const QString& archivePath, const QString& destination,
@@ -210,6 +231,9 @@ public:
     // every outside program watches it.
     std::atomic<bool> runStopRequested{false};
     bool runActive = false;
+    // Entries of the image that the run left out on purpose, each with why,
+    // for the completion page.
+    QStringList runLeftOutEntries;
 
     // The hard-disk run's view of the system drive before it wrote anything.
     bool earlierInstallation = false; // one is registered for this drive
@@ -235,6 +259,22 @@ public:
     // Included files still to be read in one reading of an image's menu, so
     // a menu that includes the same files over and over still ends.
     int includeBudget = 0;
+    // The image's configuration files, taken out once for all readings of
+    // its menus: the image they came from, the folder of those taken out
+    // for it and their paths, and where each file's copy lies.
+    QString configCopyArchive;
+    QString configCopyDirectory;
+    QStringList configCopyFiles;
+    QHash<QString, QString> configCopyPlaces;
+    // Files in `writtenOnTarget` are read where this run wrote them under
+    // `target`; the others are taken out by one run.
+    bool takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
+                                 const QStringList& alsoTake = {}, const QString& target = {},
+                                 const QStringList& writtenOnTarget = {});
+    void dropConfigurationCopies();
+    // The copy of an image file taken out with the configuration files, or
+    // empty when there is none.
+    QString configurationCopy(const QString& pathInArchive) const;
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
@@ -264,8 +304,6 @@ private:
     void finishStoppedRun();
     void setFieldText(QLineEdit* field, const QString& text);
     QString openFileDialog(const QString& caption);
-    QString extractToTempCopy(const QString& pathInArchive, const QString& archivePath,
-                              const QString& extension);
     BootEntryLists entriesOfFile(const QString& imageFile, const QString& archivePath,
                                  const QStringList& imageFiles, bool grub);
     bool failRun(const QString& step, const QString& reason);

@@ -20,6 +20,16 @@ void lodestrap::showCompletionPage()
         rebootmsgtext->setText(
             tr("After rebooting, select the USB boot option in the BIOS boot menu.%1\nReboot now?")
                 .arg(QString()));
+    if (!runLeftOutEntries.isEmpty()) {
+        // Plain text: an image's names are no markup.
+        const int shown = 20;
+        QString names = QStringList(runLeftOutEntries.mid(0, shown)).join(", ");
+        if (runLeftOutEntries.size() > shown)
+            names += tr(" and %1 more").arg(runLeftOutEntries.size() - shown);
+        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" +
+                                    tr("%1 entries of the image were left out: %2")
+                                        .arg(QString::number(runLeftOutEntries.size()), names));
+    }
 }
 
 void lodestrap::showFailurePage(const QString& step, const QString& reason)

@@ -15,13 +15,28 @@ bool isSafeImagePath(const QString& path)
     for (QChar c : {QChar(':'), QChar('"'), QChar('*'), QChar('?')})
         if (path.contains(c))
             return false;
-    static const QRegularExpression separators("[\\\\/]");
-    static const QRegularExpression onlyDots("^[. ]+$");
     // Windows drops trailing dots and blanks, so "... " climbs like "..".
-    for (const QString& element : path.split(separators))
-        if (element != "." && onlyDots.match(element).hasMatch())
+    // An element made only of them is refused, "." alone excepted.
+    qsizetype start = 0;
+    while (start <= path.size()) {
+        qsizetype end = start;
+        bool onlyDots = true;
+        while (end < path.size() && path.at(end) != '\\' && path.at(end) != '/') {
+            if (path.at(end) != '.' && path.at(end) != ' ')
+                onlyDots = false;
+            ++end;
+        }
+        const qsizetype length = end - start;
+        if (length > 0 && onlyDots && !(length == 1 && path.at(start) == '.'))
             return false;
+        start = end + 1;
+    }
     return true;
+}
+
+bool nameableInListFile(const QString& path)
+{
+    return isSafeImagePath(path) && !path.startsWith(';') && path.trimmed() == path;
 }
 
 ArchiveListing listingFromText(const QString& text, QStringList* refused)

@@ -159,13 +159,11 @@ BootEntryLists lodestrap::entriesOfFile(const QString& imageFile, const QString&
                                         const QStringList& imageFiles, bool grub)
 {
     // An unreadable file reads as an empty one: its placeholder entry only.
-    const QString copy = extractToTempCopy(imageFile, archivePath, grub ? "lst" : "cfg");
+    const QString copy = configurationCopy(imageFile);
     includeChain << imageFile;
     const BootEntryLists entries =
         grub ? grubEntries(copy) : syslinuxEntries(copy, archivePath, imageFiles);
     includeChain.removeLast();
-    if (!copy.isEmpty())
-        winfs::remove(copy);
     return entries;
 }
 
@@ -187,6 +185,7 @@ BootEntryLists lodestrap::extractBootEntries(const QString& archivePath,
                                              const QStringList& imageFiles)
 {
     pdesc1->setText("Extracting bootloader configuration");
+    const ConfigurationReading reading(this, archivePath, imageFiles);
     BootEntryLists gathered;
     includeChain.clear();
     includeBudget = maxIncludedReads;

@@ -2,7 +2,6 @@
 // configuration.
 #include "image/configparse.h"
 
-#include "net/randtmpfile.h"
 #include "winfs.h"
 
 namespace configparse {
@@ -142,13 +141,12 @@ QString lodestrap::includedAppendOptions(const QString& includedName, const QStr
         if (includeBudget <= 0)
             return QString();
         --includeBudget;
-        const QString copy = extractToTempCopy(file, archivePath, "cfg");
+        const QString copy = configurationCopy(file);
         if (copy.isEmpty())
             continue;
         includeChain << file;
         const QString options = syslinuxAppendOptions(copy, archivePath, imageFiles).trimmed();
         includeChain.removeLast();
-        winfs::remove(copy);
         if (!options.isEmpty())
             return options;
     }
@@ -157,15 +155,15 @@ QString lodestrap::includedAppendOptions(const QString& includedName, const QStr
 
 QString lodestrap::findKernelOptions(const QString& archivePath, const QStringList& imageFiles)
 {
+    const ConfigurationReading reading(this, archivePath, imageFiles);
     includeBudget = maxIncludedReads;
     QString grubOptions;
     for (const QString& name : grubNames) {
         for (const QString& file : filesNamed(name, imageFiles)) {
-            const QString copy = extractToTempCopy(file, archivePath, "lst");
+            const QString copy = configurationCopy(file);
             if (copy.isEmpty())
                 continue;
             grubOptions = grubKernelOptions(copy).trimmed();
-            winfs::remove(copy);
             if (!grubOptions.isEmpty())
                 break;
         }
@@ -174,39 +172,15 @@ QString lodestrap::findKernelOptions(const QString& archivePath, const QStringLi
     }
     for (const QString& name : syslinuxNames) {
         for (const QString& file : filesNamed(name, imageFiles)) {
-            const QString copy = extractToTempCopy(file, archivePath, "cfg");
+            const QString copy = configurationCopy(file);
             if (copy.isEmpty())
                 continue;
             includeChain = QStringList{file};
             const QString options = syslinuxAppendOptions(copy, archivePath, imageFiles).trimmed();
             includeChain.clear();
-            winfs::remove(copy);
             if (!options.isEmpty())
                 return options;
         }
     }
     return grubOptions;
-}
-
-QString lodestrap::extractToTempCopy(const QString& pathInArchive, const QString& archivePath,
-                                     const QString& extension)
-{
-    if (tempDir.isEmpty())
-        return QString();
-    const QString copy = randtmpfile::randomFileName(tempDir, extension);
-    if (copy.isEmpty())
-        return QString();
-    // The tool drops the file under its own name first; something of that
-    // name in the private directory is ours (the tool, another copy), so the
-    // file is not read rather than that being replaced or asked about.
-    const QString landing = winfs::directoryOf(copy) + winfs::fileNameOf(pathInArchive);
-    // The reserved name is ours, in a directory only we can write to.
-    winfs::remove(copy);
-    if (landing != copy && winfs::exists(landing))
-        return QString();
-    if (!extractFile(pathInArchive, copy, archivePath)) {
-        winfs::remove(copy);
-        return QString();
-    }
-    return copy;
 }

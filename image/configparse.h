@@ -27,5 +27,26 @@ QStringList filesNamed(const QString& name, const QStringList& imageFiles);
 // The file an "include x.cfg" or "append x.cfg" line names, with backslashes;
 // `isInclude` tells whether the line is such a line at all.
 QString includeTarget(const QString& line, bool* isInclude);
+// Whether a file of the image may be read as configuration by any rule.
+bool mayBeConfiguration(const QString& path);
+
+// Takes the image's configuration files out for one reading of its menus,
+// unless they are out already, and removes them again at its end if it took
+// them.
+class ConfigurationReading {
+public:
+    // `alsoTake`: further files of the image wanted in the same run; files
+    // in `writtenOnTarget` are read from under `target` instead.
+    ConfigurationReading(lodestrap* window, const QString& archivePath,
+                         const QStringList& imageFiles, const QStringList& alsoTake = {},
+                         const QString& target = {}, const QStringList& writtenOnTarget = {});
+    ~ConfigurationReading();
+    ConfigurationReading(const ConfigurationReading&) = delete;
+    ConfigurationReading& operator=(const ConfigurationReading&) = delete;
+
+private:
+    lodestrap* window;
+    bool owner;
+};
 
 } // namespace configparse

@@ -15,10 +15,9 @@ QList<QRegularExpression> patternList(std::initializer_list<const char*> pattern
 
 QString baseName(const QString& path) { return path.mid(path.lastIndexOf('\\') + 1); }
 
-bool locateByName(lodestrap* window, QLabel* status, const QString& archivePath,
-                  const QString& destination, const QStringList& files, const QList<qint64>& sizes,
-                  quint64 above, quint64 atMost, const QList<QRegularExpression>& thinning,
-                  const QStringList& names, const char* copyingText)
+QString chooseByName(const QStringList& files, const QList<qint64>& sizes, quint64 above,
+                     quint64 atMost, const QList<QRegularExpression>& thinning,
+                     const QStringList& names)
 {
     QStringList candidates;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -27,17 +26,32 @@ bool locateByName(lodestrap* window, QLabel* status, const QString& archivePath,
             candidates << files.at(i);
     }
     candidates = lodestrap::narrowByPatterns(candidates, thinning);
-    for (const QString& name : names) {
-        for (const QString& candidate : candidates) {
-            if (baseName(candidate).contains(name, Qt::CaseSensitive)) {
-                status->setText(QString(copyingText).arg(candidate));
-                return window->extractFile(candidate, destination, archivePath);
-            }
-        }
-    }
-    status->clear();
-    return false;
+    for (const QString& name : names)
+        for (const QString& candidate : candidates)
+            if (baseName(candidate).contains(name, Qt::CaseSensitive))
+                return candidate;
+    return QString();
 }
+
+bool locateByName(lodestrap* window, QLabel* status, const QString& archivePath,
+                  const QString& destination, const QString& chosen, const char* copyingText)
+{
+    if (chosen.isEmpty()) {
+        status->clear();
+        return false;
+    }
+    status->setText(QString(copyingText).arg(chosen));
+    return window->extractFile(chosen, destination, archivePath);
+}
+
+const QStringList kernelNames = {"vmlinuz", "vmlinux", "bzImage", "kernel", "sabayon",
+                                 "gentoo",  "linux26", "linux24", "bsd",    "unix",
+                                 "linux"};
+const QStringList initrdNames = {
+    "initrd.img.gz", "initrd.igz", "initrd.gz", "initrd.img", "initramfs.gz", "initramfs.img",
+    "initrd",        "initramfs",  "minirt",    "miniroot",   "sabayon.igz",  "gentoo.igz",
+    "archlive.img",  "rootfs.gz",  ".igz",      ".cgz",       ".img",         "rootfs",
+    "fs.gz",         "root.gz",    ".gz"};
 
 } // namespace
 
@@ -91,26 +105,30 @@ QString lodestrap::narrowToOne(const QStringList& paths, const QList<QRegularExp
     return paths.isEmpty() ? QString() : narrowByPatterns(paths, patterns).first();
 }
 
+QString lodestrap::chooseKernel(const QStringList& files, const QList<qint64>& sizes)
+{
+    return chooseByName(files, sizes, 614400, 20971519, ignorePatterns + initrdNamePatterns,
+                        kernelNames);
+}
+
+QString lodestrap::chooseInitrd(const QStringList& files, const QList<qint64>& sizes)
+{
+    return chooseByName(files, sizes, 256000, 209715199, ignorePatterns + kernelNamePatterns,
+                        initrdNames);
+}
+
 bool lodestrap::locateKernel(const QString& archivePath, const QString& destination,
                              const QStringList& files, const QList<qint64>& sizes)
 {
-    static const QStringList names = {"vmlinuz", "vmlinux", "bzImage", "kernel",
-                                      "sabayon", "gentoo",  "linux26", "linux24",
-                                      "bsd",     "unix",    "linux"};
     pdesc1->setText(QString("Locating kernel file in %1").arg(archivePath));
-    return locateByName(this, pdesc1, archivePath, destination, files, sizes, 614400, 20971519,
-                        ignorePatterns + initrdNamePatterns, names, "Copying kernel file from %1");
+    return locateByName(this, pdesc1, archivePath, destination, chooseKernel(files, sizes),
+                        "Copying kernel file from %1");
 }
 
 bool lodestrap::locateInitrd(const QString& archivePath, const QString& destination,
                              const QStringList& files, const QList<qint64>& sizes)
 {
-    static const QStringList names = {
-        "initrd.img.gz", "initrd.igz", "initrd.gz", "initrd.img", "initramfs.gz", "initramfs.img",
-        "initrd",        "initramfs",  "minirt",    "miniroot",   "sabayon.igz",  "gentoo.igz",
-        "archlive.img",  "rootfs.gz",  ".igz",      ".cgz",       ".img",         "rootfs",
-        "fs.gz",         "root.gz",    ".gz"};
     pdesc1->setText(QString("Locating initrd file in %1").arg(archivePath));
-    return locateByName(this, pdesc1, archivePath, destination, files, sizes, 256000, 209715199,
-                        ignorePatterns + kernelNamePatterns, names, "Copying initrd file from %1");
+    return locateByName(this, pdesc1, archivePath, destination, chooseInitrd(files, sizes),
+                        "Copying initrd file from %1");
 }

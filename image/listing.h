@@ -15,6 +15,10 @@ namespace listing {
 // switch dash) or name a drive or stream (colons).
 bool isSafeImagePath(const QString& path);
 
+// A safe path that the archive tool's list file can also name: the tool trims
+// every line of it and takes a line starting with ";" for a comment.
+bool nameableInListFile(const QString& path);
+
 // The files, sizes and folders of a listing text; paths that fail
 // isSafeImagePath go to `refused` instead.
 ArchiveListing listingFromText(const QString& text, QStringList* refused = nullptr);

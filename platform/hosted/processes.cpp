@@ -8,10 +8,13 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,14 +38,121 @@ std::vector<std::string> childEnvironment()
     return env;
 }
 
+// Ends the child's whole process group: a wrapper and the tool it started
+// go together. A stop must be quick, so what does not end within a fifth of
+// a second of the request is killed.
+void endProcessGroup(pid_t pid)
+{
+    ::kill(-pid, SIGTERM);
+    for (int i = 0; i < 10; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0)
+            break;
+        ::usleep(20000);
+    }
+    ::kill(-pid, SIGKILL);
+}
+
+// Waits until the child has ended or `cancel` turns true, handing standard
+// output over as it arrives when `outputFd` is open. The cancel flag is
+// looked at about every 50 ms.
+int waitForChild(pid_t pid, int outputFd, const RunRequest* request, bool* cancelled)
+{
+    const std::atomic<bool>* cancel = request ? request->cancel : nullptr;
+    auto reap = [pid](int* status, int flags) {
+        pid_t r;
+        while ((r = ::waitpid(pid, status, flags)) < 0 && errno == EINTR) {
+        }
+        return r;
+    };
+    int status = 0;
+    if (outputFd < 0 && !cancel) {
+        reap(&status, 0);
+        return status;
+    }
+    auto readOutput = [&]() {
+        char buffer[65536];
+        const ssize_t got = ::read(outputFd, buffer, sizeof buffer);
+        if (got > 0) {
+            request->onOutput(std::string(buffer, size_t(got)));
+            return true;
+        }
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            return got < 0 && errno == EINTR;
+        ::close(outputFd);
+        outputFd = -1;
+        return false;
+    };
+    const int pidFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    for (;;) {
+        if (cancel && cancel->load()) {
+            endProcessGroup(pid);
+            reap(&status, 0);
+            *cancelled = true;
+            break;
+        }
+        pollfd fds[2];
+        nfds_t n = 0;
+        int outputIndex = -1, pidIndex = -1;
+        if (outputFd >= 0) {
+            outputIndex = int(n);
+            fds[n++] = {outputFd, POLLIN, 0};
+        }
+        if (pidFd >= 0) {
+            pidIndex = int(n);
+            fds[n++] = {pidFd, POLLIN, 0};
+        }
+        // Without a pidfd the child is looked at every 20 ms.
+        const int timeout = pidFd >= 0 ? (cancel ? 50 : -1) : 20;
+        int ready = 0;
+        if (n > 0)
+            ready = ::poll(fds, n, timeout);
+        else
+            ::usleep(20000);
+        if (ready < 0 && errno != EINTR)
+            ::usleep(20000);
+        if (ready > 0 && outputIndex >= 0 &&
+            (fds[outputIndex].revents & (POLLIN | POLLHUP | POLLERR))) {
+            readOutput();
+            continue;
+        }
+        const bool ended = pidIndex >= 0 ? (ready > 0 && (fds[pidIndex].revents & POLLIN))
+                                         : true;
+        if (ended && reap(&status, WNOHANG) == pid) {
+            // What it wrote before it ended is still in the pipe; something it
+            // left running may hold the pipe open, so only what is there now.
+            if (outputFd >= 0) {
+                ::fcntl(outputFd, F_SETFL, ::fcntl(outputFd, F_GETFL) | O_NONBLOCK);
+                while (outputFd >= 0 && readOutput()) {
+                }
+            }
+            break;
+        }
+    }
+    if (outputFd >= 0)
+        ::close(outputFd);
+    if (pidFd >= 0)
+        ::close(pidFd);
+    return status;
+}
+
 RunResult spawnAndWait(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& stdoutHost, bool searchPath)
+                       const std::string& stdoutHost, bool searchPath,
+                       const RunRequest* request = nullptr)
 {
     RunResult result;
+    const bool streamOutput = request && request->onOutput && stdoutHost.empty();
+    int outputPipe[2] = {-1, -1};
+    if (streamOutput && ::pipe2(outputPipe, O_CLOEXEC) != 0) {
+        result.error = hosted::wide(std::string("The program could not be started: ") +
+                                    std::strerror(errno));
+        return result;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (!stdoutHost.empty())
+    if (streamOutput)
+        posix_spawn_file_actions_adddup2(&actions, outputPipe[1], 1);
+    else if (!stdoutHost.empty())
         posix_spawn_file_actions_addopen(&actions, 1, stdoutHost.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
@@ -50,6 +160,11 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     // The window is hidden and the program has no console to write to.
     if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    // A group of its own, so that ending it also ends what it started.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
 
     std::vector<char*> argv;
     std::string argv0 = program;
@@ -65,19 +180,26 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     envp.push_back(nullptr);
 
     pid_t pid = 0;
-    int rc = searchPath
-                 ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data())
-                 : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int rc = searchPath ? posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(),
+                                       envp.data())
+                        : posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(),
+                                      envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (streamOutput)
+        ::close(outputPipe[1]);
     if (rc != 0) {
+        if (streamOutput)
+            ::close(outputPipe[0]);
         result.error = hosted::wide(std::string("The program could not be started: ") +
                                     std::strerror(rc));
         return result;
     }
     result.started = true;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    const int status =
+        waitForChild(pid, streamOutput ? outputPipe[0] : -1, request, &result.cancelled);
+    if (result.cancelled)
+        return result;
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
@@ -137,7 +259,11 @@ RunResult runBatch(const std::string& hostScript, const RunRequest& request)
             continue;
         }
         RunResult one = spawnAndWait(program, hostArguments(parsed.arguments), redirect,
-                                     program.find('/') == std::string::npos);
+                                     program.find('/') == std::string::npos, &request);
+        if (one.cancelled) {
+            result.cancelled = true;
+            return result;
+        }
         result.exitCode = one.started ? one.exitCode : 9009;
     }
     (void)hostScript;
@@ -169,7 +295,7 @@ RunResult runAndWait(const RunRequest& request)
     if (!(st.st_mode & S_IXUSR))
         ::chmod(host.c_str(), (st.st_mode & 07777) | S_IXUSR);
     std::string out = request.stdoutFile.empty() ? std::string() : toHostPath(request.stdoutFile);
-    return spawnAndWait(host, hostArguments(request.arguments), out, false);
+    return spawnAndWait(host, hostArguments(request.arguments), out, false, &request);
 }
 
 } // namespace platform

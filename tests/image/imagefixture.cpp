@@ -37,11 +37,12 @@ void ImageTree::folder(const QString& path) { QDir().mkpath(hostPath(path)); }
 
 QString ImageTree::isoHostPath(const QString& name) const { return dir.path() + "/" + name; }
 
-QString ImageTree::build(const QString& name, const QStringList& extra)
+QString ImageTree::build(const QString& name, const QStringList& extra, bool joliet)
 {
     QProcess xorriso;
     xorriso.setProcessChannelMode(QProcess::MergedChannels);
-    xorriso.start("xorriso", QStringList{"-as", "mkisofs", "-R", "-J", "-quiet"} + extra +
+    const QStringList names = joliet ? QStringList{"-R", "-J"} : QStringList{"-R"};
+    xorriso.start("xorriso", QStringList{"-as", "mkisofs"} + names + QStringList{"-quiet"} + extra +
                                  QStringList{"-o", isoHostPath(name), dir.path() + "/tree"});
     if (!xorriso.waitForFinished(120000)) {
         xorriso.kill(); // ends the process this helper started, by its handle

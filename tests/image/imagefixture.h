@@ -20,9 +20,12 @@ public:
     void folder(const QString& path);
     // The host path of a file or folder of the tree.
     QString hostPath(const QString& path) const;
-    // Builds the image (Rock Ridge and Joliet, plus `extra` switches) and
-    // returns its Windows path; empty when xorriso failed.
-    QString build(const QString& name = "image.iso", const QStringList& extra = {});
+    // Builds the image (Rock Ridge, and Joliet unless `joliet` is false, plus
+    // `extra` switches) and returns its Windows path; empty when xorriso
+    // failed. The archive tool prefers Joliet names, which xorriso shortens
+    // and cleans, so hostile names need an image without them.
+    QString build(const QString& name = "image.iso", const QStringList& extra = {},
+                  bool joliet = true);
     QString isoHostPath(const QString& name = "image.iso") const;
 
 private:

@@ -20,7 +20,8 @@ private slots:
     void driveThatHasBootAlready();
     void declinedOverwriteLeftOutOfFileList();
     void onlyFilesAtTheRoot();
-    void directoriesOnly();
+    void withoutBootFiles_data();
+    void withoutBootFiles();
     void corruptImage_data();
     void corruptImage();
     void hostileImage();
@@ -161,17 +162,59 @@ void DiskImage::onlyFilesAtTheRoot()
     QCOMPARE(hostFile(drive() + "/ldskern"), sizedContent("vmlinuz", 2000000));
 }
 
-void DiskImage::directoriesOnly()
+void DiskImage::withoutBootFiles_data()
 {
+    // Image files as "path|size"; the messages expected.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("hardDisk");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("folders only") << QStringList{} << false
+                                  << QStringList{"No Linux kernel was found in the image",
+                                                 "No initrd was found in the image"};
+    QTest::newRow("a kernel, no initrd")
+        << QStringList{"casper/vmlinuz|2000000", "readme.txt|10"} << false
+        << QStringList{"No initrd was found in the image"};
+    // A Windows setup disc: on C: it would replace the boot manager.
+    QTest::newRow("Windows setup disc on the hard disk")
+        << QStringList{"bootmgr|400000", "boot/bcd|300000", "sources/install.wim|3000000",
+                       "setup.exe|100000"}
+        << true
+        << QStringList{"No Linux kernel was found in the image", "Nothing was copied to C:\\"};
+}
+
+void DiskImage::withoutBootFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, hardDisk);
+    QFETCH(QStringList, messages);
     ImageTree tree;
     tree.folder("boot/grub");
-    QVERIFY(!run->w.installDiskImage(tree.build("empty.iso"), "E:\\"));
-    QVERIFY2(run->w.lastError.contains("No Linux kernel was found in the image"),
-             qPrintable(run->w.lastError));
-    QVERIFY(run->w.lastError.contains("No initrd was found in the image"));
-    QCOMPARE(hostFile(drive() + "/ldspathl.txt"), QByteArray("boot\\grub\r\nboot\r\n"));
-    QCOMPARE(hostFile(drive() + "/ldsfilel.txt"), QByteArray(""));
-    QVERIFY(!QFile::exists(drive() + "/ldskern"));
+    for (const QString& file : files)
+        tree.sized(file.section('|', 0, 0), file.section('|', 1).toLongLong());
+    const QChar letter = hardDisk ? 'C' : 'E';
+    if (hardDisk) {
+        run->w.chosenDrive = "C:\\";
+        run->w.installDir = "C:\\lodstrap\\";
+    }
+    // What the drive held stays exactly as it was, even with Yes to All.
+    QDir(drive(letter)).mkpath("boot");
+    QFile mine(drive(letter) + "/bootmgr");
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("the real boot manager");
+    mine.close();
+    const QStringList before = hostTree(drive(letter));
+
+    BoxAnswerer answers({}, QMessageBox::YesToAll);
+    QVERIFY(!run->w.installDiskImage(tree.build(), run->w.installDir));
+    for (const QString& message : messages)
+        QVERIFY2(run->w.lastError.contains(message), qPrintable(run->w.lastError));
+    QCOMPARE(answers.titles, QStringList());
+    QCOMPARE(hostTree(drive(letter)), before);
+    QVERIFY(QDir(drive(letter)).entryList(QDir::Dirs | QDir::NoDotAndDotDot) ==
+            QStringList{"boot"});
+    QCOMPARE(hostFile(drive(letter) + "/bootmgr"), QByteArray("the real boot manager"));
+    QVERIFY(run->w.runWrittenFiles.isEmpty());
+    QVERIFY(run->w.runCreatedDirectories.isEmpty());
 }
 
 void DiskImage::corruptImage_data()
@@ -251,6 +294,11 @@ void DiskImage::hostileImage()
 
     QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
     QVERIFY2(run->w.lastError.contains("..\\..\\outside"), qPrintable(run->w.lastError));
+    // The climbing folders and the file are named for the completion page.
+    QVERIFY(run->w.runLeftOutEntries.contains(
+        "..\\..\\outside (a name that would leave the drive or that Windows cannot take)"));
+    for (const QString& entry : std::as_const(run->w.runLeftOutEntries))
+        QVERIFY2(entry.startsWith(".."), qPrintable(entry));
     QCOMPARE(run->w.entryLabels, QStringList({"a"}));
     QCOMPARE(run->w.kernelOptions.size(), 10 * 1024 * 1024);
     // Nothing outside the image's own names was written anywhere.
