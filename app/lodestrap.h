@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QMap>
 #include <QRegularExpression>
 #include <QString>
@@ -222,6 +223,7 @@ public:
     // existed before and are never noted.
     QStringList runWrittenFiles;
     QStringList runCreatedDirectories;
+    QSet<QString> runNotedPaths; // lower case; folders end with a backslash
     void noteRunWrittenFile(const QString& path);
     void noteRunCreatedDirectory(const QString& path);
     // Removes the noted files, then the noted folders deepest first; returns

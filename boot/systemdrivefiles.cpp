@@ -2,6 +2,8 @@
 // what this installation manages itself, and what Windows needs to start.
 #include "lodestrap.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Lower case, backslashes. Folders end with a backslash and cover all below.
@@ -11,8 +13,11 @@ const char* const reservedPaths[] = {
     // NT loaders and their files.
     "boot.ini", "ntldr", "ntdetect.com", "bootfont.bin", "ntbootdd.sys", "bootsect.dos",
     "arcldr.exe", "arcsetup.exe", "cmldr", "cmdcons\\",
-    // Boot manager of Vista and later.
-    "bootmgr", "bootnxt", "boot\\", "efi\\",
+    // Boot manager of Vista and later. Its Boot\ folder is named file by
+    // file: a Linux image's own boot\ tree (grub, isolinux, kernels) may go
+    // beside them, and files already there are never written (see below).
+    "bootmgr", "bootnxt", "boot\\bootstat.dat", "boot\\memtest.exe", "boot\\boot.sdi",
+    "boot\\fonts\\", "boot\\resources\\", "boot\\pcat\\", "boot\\efi\\", "efi\\",
     // DOS and Windows 9x.
     "config.sys", "autoexec.bat", "io.sys", "msdos.sys", "command.com", "drvspace.bin",
     "dblspace.bin",
@@ -33,6 +38,13 @@ bool lodestrap::isReservedOnSystemDrive(const QString& relativePath)
     // Windows ignores trailing dots and blanks, so "ntldr." is ntldr.
     while (path.endsWith('.') || path.endsWith(' '))
         path.chop(1);
+    // The boot store and its logs (BCD, BCD.LOG1, ...) and the language
+    // folders of the boot manager's messages (en-US, zh-CN, sr-Latn-CS).
+    static const QRegularExpression bootStore(QStringLiteral("^boot\\\\bcd($|\\.)"));
+    static const QRegularExpression bootLanguage(
+        QStringLiteral("^boot\\\\[a-z]{2}(-[a-z]{2,4}){1,2}($|\\\\)"));
+    if (bootStore.match(path).hasMatch() || bootLanguage.match(path).hasMatch())
+        return true;
     for (const char* reserved : reservedPaths) {
         const QString entry = QString::fromLatin1(reserved);
         if (entry.endsWith('\\')) {

@@ -134,7 +134,11 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             runLeftOutEntries << tr("%1 (a name the archive tool cannot be given)").arg(path);
             return true;
         }
-        if (systemTarget && isReservedOnSystemDrive(path)) {
+        // Windows keeps the files of its boot manager in Boot\; whatever is
+        // there already is its own, whatever the answer to a question.
+        if (systemTarget && (isReservedOnSystemDrive(path) ||
+                             (!folder && path.startsWith("boot\\", Qt::CaseInsensitive) &&
+                              winfs::exists(drive + path)))) {
             runLeftOutEntries << tr("%1 (Windows or Morva keeps its own file there)").arg(path);
             return true;
         }

@@ -12,8 +12,11 @@ void lodestrap::noteRunWrittenFile(const QString& path)
     // The private temporary folder goes as a whole when the program ends.
     if (!tempDir.isEmpty() && native.startsWith(tempDir, Qt::CaseInsensitive))
         return;
-    if (!runWrittenFiles.contains(native, Qt::CaseInsensitive))
+    // Windows names ignore case; a set keeps thousands of notes cheap.
+    if (!runNotedPaths.contains(native.toLower())) {
+        runNotedPaths.insert(native.toLower());
         runWrittenFiles << native;
+    }
 }
 
 void lodestrap::noteRunCreatedDirectory(const QString& path)
@@ -21,8 +24,10 @@ void lodestrap::noteRunCreatedDirectory(const QString& path)
     QString native = winfs::nativeSeparators(path);
     while (native.endsWith('\\') && native.size() > 3)
         native.chop(1);
-    if (!runCreatedDirectories.contains(native, Qt::CaseInsensitive))
+    if (!runNotedPaths.contains(native.toLower() + '\\')) {
+        runNotedPaths.insert(native.toLower() + '\\');
         runCreatedDirectories << native;
+    }
 }
 
 QStringList lodestrap::undoRunWrites()
@@ -41,5 +46,6 @@ QStringList lodestrap::undoRunWrites()
             left << folder;
     runWrittenFiles.clear();
     runCreatedDirectories.clear();
+    runNotedPaths.clear();
     return left;
 }

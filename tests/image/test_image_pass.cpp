@@ -363,7 +363,7 @@ void ImagePass::reservedOnTheSystemDrive()
     QCOMPARE(listed, QStringList({"casper\\initrd.gz", "casper\\vmlinuz", "readme.txt"}));
     QVERIFY(!hostFile(drive('C') + "/lodstrap/ldspathl.txt").contains("oot"));
     const QString leftOut = run->w.runLeftOutEntries.join("\n");
-    for (const char* name : {"boot.ini (", "ntldr (", "bootmgr (", "Boot (", "Boot\\BCD (",
+    for (const char* name : {"boot.ini (", "ntldr (", "bootmgr (", "Boot\\BCD (",
                              "WINDOWS\\system32\\hal.dll (", "lodstrap (", "lodstrap\\boot.ini (",
                              "ldsldr (", "lodstrap\\emtxfile.exe ("})
         QVERIFY2(leftOut.contains(name), qPrintable(leftOut));
@@ -372,28 +372,41 @@ void ImagePass::reservedOnTheSystemDrive()
 
 void ImagePass::bootFilesInAReservedFolder()
 {
-    // Boot\ is Windows' own on C:, so the image's boot folder stays out;
-    // its kernel and initrd still become the installation's boot files.
+    // Boot\ holds Windows' boot manager files on C:: those stay as they are,
+    // while the image's own boot tree (kernels, menus) goes beside them.
     run->w.chosenDrive = "C:\\";
     run->w.installDir = "C:\\lodstrap\\";
     run->w.targetType = "Hard Disk";
     writeHost(drive('C') + "/boot/BCD", "the boot store");
+    writeHost(drive('C') + "/boot/memtest.dat", "Windows' own");
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
     ImageTree tree;
     tree.sized("boot/vmlinuz", 2000000);
     tree.sized("boot/initrd.gz", 3000000);
     tree.file("boot/grub/menu.lst",
               "title Live\nkernel /boot/vmlinuz quiet\ninitrd /boot/initrd.gz\n");
+    tree.file("boot/BCD", "planted");
+    tree.file("boot/memtest.dat", "the image's");
+    tree.file("boot/en-US/bootmgr.exe.mui", "planted");
     tree.file("live/readme.txt", "r");
+    BoxAnswerer answers({}, QMessageBox::YesToAll);
     QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
+    QCOMPARE(answers.titles, QStringList());
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldskern"), hostFile(tree.hostPath("boot/vmlinuz")));
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldsinit"), hostFile(tree.hostPath("boot/initrd.gz")));
     QCOMPARE(run->w.kernelOptions, QString("quiet"));
+    QCOMPARE(hostFile(drive('C') + "/boot/BCD"), QByteArray("the boot store"));
+    QCOMPARE(hostFile(drive('C') + "/boot/memtest.dat"), QByteArray("Windows' own"));
     QCOMPARE(hostTree(drive('C')),
-             QStringList({"boot/BCD", "live/readme.txt", "lodstrap/ldsfilel.txt",
+             QStringList({"boot/BCD", "boot/grub/menu.lst", "boot/initrd.gz", "boot/memtest.dat",
+                          "boot/vmlinuz", "live/readme.txt", "lodstrap/ldsfilel.txt",
                           "lodstrap/ldsinit", "lodstrap/ldskern", "lodstrap/ldspathl.txt"}));
-    QCOMPARE(listedFiles(drive('C') + "/lodstrap/ldsfilel.txt"), QStringList({"live\\readme.txt"}));
-    QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
+    QStringList listed = listedFiles(drive('C') + "/lodstrap/ldsfilel.txt");
+    listed.sort();
+    QCOMPARE(listed, QStringList({"boot\\grub\\menu.lst", "boot\\initrd.gz", "boot\\vmlinuz",
+                                  "live\\readme.txt"}));
+    for (const char* left : {"boot\\BCD", "boot\\memtest.dat", "boot\\en-US"})
+        QVERIFY2(run->w.runLeftOutEntries.join('\n').contains(left), left);
 }
 
 void ImagePass::stopDuringTheRun()
