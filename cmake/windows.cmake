@@ -7,7 +7,7 @@ endif()
 enable_language(RC)
 
 # One file to copy: no run-time DLLs beside it.
-add_link_options(-static)
+add_link_options(-static $<$<CONFIG:Release,MinSizeRel>:-s>)
 add_compile_definitions(UNICODE _UNICODE)
 
 file(GLOB platform_sources CONFIGURE_DEPENDS platform/win32/*.cpp)
@@ -23,6 +23,8 @@ set(embedded_sevnz_exe ${LODESTRAP_WIN_DEPS}/tools/7z.exe)
 set(embedded_sevnz_dll ${LODESTRAP_WIN_DEPS}/tools/7z.dll)
 set(embedded_syslinux ${LODESTRAP_WIN_DEPS}/tools/syslinux64.exe)
 set(embedded_tool_depends ${embedded_sevnz_exe} ${embedded_sevnz_dll} ${embedded_syslinux})
+# The host's rcc can compress with zstd; this Qt cannot read that.
+set(embedded_rcc_options --no-zstd)
 
 # Statically linked Qt needs its platform plugin and style named at link time.
 function(lodestrap_link_static_qt target)

@@ -57,7 +57,7 @@ ${qm_entries}${logo_entries}  </qresource>
 
 set(qrc_cpp ${CMAKE_BINARY_DIR}/resources/qrc_embedded.cpp)
 add_custom_command(OUTPUT ${qrc_cpp}
-  COMMAND Qt6::rcc --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
+  COMMAND Qt6::rcc ${embedded_rcc_options} --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
   DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc ${embedded_tool_depends} emtxfile
           ${qm_files} ${logo_files} ${own}/ldsldr ${own}/ldsldr.mbr
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk

@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 namespace platform {
 
 using win32::errorText;
@@ -126,9 +128,12 @@ RunResult runCaptured(const RunRequest& request)
                                 OPEN_EXISTING, 0, nullptr);
     HANDLE output = INVALID_HANDLE_VALUE, readEnd = nullptr;
     if (!request.stdoutFile.empty()) {
+        // Full sharing: a helper of the child (a console host) may hold the
+        // handle a while after the child ended, and the caller reads,
+        // replaces and removes the file meanwhile.
         output = CreateFileW(nativeSeparators(request.stdoutFile).c_str(), GENERIC_WRITE,
-                             FILE_SHARE_READ, &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     } else if (CreatePipe(&readEnd, &output, &inherit, 0)) {
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     } else {
@@ -147,19 +152,35 @@ RunResult runCaptured(const RunRequest& request)
         return result;
     }
 
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    startup.hStdInput = input;
-    startup.hStdOutput = output;
-    startup.hStdError = errors;
+    STARTUPINFOEXW startup = {};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;
+    startup.StartupInfo.wShowWindow = SW_HIDE;
+    startup.StartupInfo.hStdInput = input;
+    startup.StartupInfo.hStdOutput = output;
+    startup.StartupInfo.hStdError = errors;
+    // The child inherits these three handles and no other of ours.
+    HANDLE inherited[3] = {input, output, errors};
+    SIZE_T listSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
+    std::vector<char> listMemory(listSize);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listMemory.data());
+    DWORD flags = CREATE_NO_WINDOW;
+    if (InitializeProcThreadAttributeList(list, 1, 0, &listSize)) {
+        if (UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                      sizeof inherited, nullptr, nullptr)) {
+            startup.lpAttributeList = list;
+            flags |= EXTENDED_STARTUPINFO_PRESENT;
+        }
+    }
     PROCESS_INFORMATION process = {};
     std::wstring mutableLine = commandLine;
     Native64View view(request.view64);
-    BOOL ok = CreateProcessW(application.c_str(), mutableLine.data(), nullptr, nullptr, TRUE,
-                             CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    BOOL ok = CreateProcessW(application.c_str(), mutableLine.data(), nullptr, nullptr, TRUE, flags,
+                             nullptr, nullptr, &startup.StartupInfo, &process);
     DWORD startError = GetLastError();
+    if (startup.lpAttributeList)
+        DeleteProcThreadAttributeList(list);
     // Only the child keeps the write end; the read end sees the end of output.
     CloseHandle(output);
     output = INVALID_HANDLE_VALUE;

@@ -198,9 +198,14 @@ void processes(const std::wstring& launcher)
     print.arguments = L"--child-print \"a b\" c";
     print.stdoutFile = L"E:\\platform\\out.txt";
     print.verb = L"runas";
-    r = platform::runAndWait(print);
-    CHECK(r.started && r.exitCode == 0);
-    CHECK(readAll(L"E:\\platform\\out.txt") == "[a b][c]\r\n");
+    // The same file again and again, read and removed between the runs, as
+    // the archive tool's reports are.
+    for (int i = 0; i < 3; ++i) {
+        r = platform::runAndWait(print);
+        CHECK(r.started && r.exitCode == 0);
+        CHECK(readAll(L"E:\\platform\\out.txt") == "[a b][c]\r\n");
+        CHECK(platform::removeFile(L"E:\\platform\\out.txt"));
+    }
 
     // A command script with its output captured, through the interpreter.
     CHECK(platform::writeWholeFile(L"E:\\platform\\list.bat", "@echo off\r\necho listed\r\nexit /b 3\r\n"));
