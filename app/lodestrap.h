@@ -51,7 +51,7 @@ struct ExternalAppResult {
 // while the event loop goes on. Usable before any window exists.
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
                                  const QString& stdoutFile = QString(),
-                                 bool view64 = false);
+                                 bool view64 = false, bool errorsWithOutput = false);
 
 // Removes a registered hard-disk installation (the uninstaller).
 void removeInstallation();

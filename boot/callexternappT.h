@@ -13,6 +13,7 @@ public:
     QString arguments;
     QString stdoutFile;
     bool view64 = false;
+    bool errorsWithOutput = false;
     platform::RunResult result;
 
 protected:

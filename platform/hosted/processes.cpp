@@ -36,7 +36,7 @@ std::vector<std::string> childEnvironment()
 }
 
 RunResult spawnAndWait(const std::string& program, const std::vector<std::string>& args,
-                       const std::string& stdoutHost, bool searchPath)
+                       const std::string& stdoutHost, bool searchPath, bool errorsWithOutput = false)
 {
     RunResult result;
     posix_spawn_file_actions_t actions;
@@ -48,7 +48,9 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     // The window is hidden and the program has no console to write to.
-    if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
+    if (errorsWithOutput && !stdoutHost.empty())
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
     std::vector<char*> argv;
@@ -169,7 +171,8 @@ RunResult runAndWait(const RunRequest& request)
     if (!(st.st_mode & S_IXUSR))
         ::chmod(host.c_str(), (st.st_mode & 07777) | S_IXUSR);
     std::string out = request.stdoutFile.empty() ? std::string() : toHostPath(request.stdoutFile);
-    return spawnAndWait(host, hostArguments(request.arguments), out, false);
+    return spawnAndWait(host, hostArguments(request.arguments), out, false,
+                        request.errorsWithOutput);
 }
 
 } // namespace platform

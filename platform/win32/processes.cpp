@@ -124,8 +124,10 @@ RunResult runCaptured(const RunRequest& request)
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                OPEN_EXISTING, 0, nullptr);
-    HANDLE errors = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                OPEN_EXISTING, 0, nullptr);
+    HANDLE errors = request.errorsWithOutput && !request.stdoutFile.empty()
+                        ? INVALID_HANDLE_VALUE
+                        : CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      &inherit, OPEN_EXISTING, 0, nullptr);
     HANDLE output = INVALID_HANDLE_VALUE, readEnd = nullptr;
     if (!request.stdoutFile.empty()) {
         // Full sharing: a helper of the child (a console host) may hold the
@@ -158,9 +160,10 @@ RunResult runCaptured(const RunRequest& request)
     startup.StartupInfo.wShowWindow = SW_HIDE;
     startup.StartupInfo.hStdInput = input;
     startup.StartupInfo.hStdOutput = output;
-    startup.StartupInfo.hStdError = errors;
-    // The child inherits these three handles and no other of ours.
+    startup.StartupInfo.hStdError = errors == INVALID_HANDLE_VALUE ? output : errors;
+    // The child inherits these handles and no other of ours.
     HANDLE inherited[3] = {input, output, errors};
+    const DWORD inheritedCount = errors == INVALID_HANDLE_VALUE ? 2 : 3;
     SIZE_T listSize = 0;
     InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
     std::vector<char> listMemory(listSize);
@@ -168,7 +171,7 @@ RunResult runCaptured(const RunRequest& request)
     DWORD flags = CREATE_NO_WINDOW;
     if (InitializeProcThreadAttributeList(list, 1, 0, &listSize)) {
         if (UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
-                                      sizeof inherited, nullptr, nullptr)) {
+                                      inheritedCount * sizeof(HANDLE), nullptr, nullptr)) {
             startup.lpAttributeList = list;
             flags |= EXTENDED_STARTUPINFO_PRESENT;
         }

@@ -101,17 +101,20 @@ void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
     // The one box of the run: the boot sector step failed with the installer's message.
     const QStringList boxes = said.split('\n').filter(QRegularExpression("^box: "));
     QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().startsWith("box: Installation failed | Installing the boot loader failed: "),
-             qPrintable(boxes.first()));
-    QVERIFY2(boxes.first().contains("Cannot read sector"), qPrintable(boxes.first()));
+    // With E: on a folder, the installer cannot open the volume's boot sector.
+    QCOMPARE(boxes.first(), QString("box: Installation failed | Installing the boot loader failed: The "
+                                    "SYSLINUX installer could not make E: bootable (exit code 1). "
+                                    "Reading boot sector: Invalid function."));
     QVERIFY2(said.contains("page sdesc3: <b>3. Installing Bootloader (Failed)</b>"), qPrintable(said));
 
     // What was written up to the failing step is what the hosted build wrote.
     const QMap<QString, QByteArray> wine = filesBelow(usb);
-    QStringList before = {"ldskern", "ldsinit"};
+    const QStringList after = {"syslinux.cfg", "vesamenu.c32", "libcom32.c32", "libutil.c32"};
+    QStringList before;
     for (const QString& name : hosted.keys())
-        if (!name.contains("syslinux") && !name.endsWith(".c32") && !name.startsWith("ld"))
+        if (!after.contains(name))
             before << name;
+    QVERIFY(before.contains("ldskern") && before.contains("ldsinit") && before.contains("casper/vmlinuz"));
     for (const QString& name : before) {
         QVERIFY2(wine.contains(name), qPrintable(name + " missing under Wine"));
         QVERIFY2(wine.value(name) == hosted.value(name), qPrintable(name + " differs"));
@@ -119,7 +122,6 @@ void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
     // Nothing of the later steps, nothing the hosted build did not write.
     for (const QString& name : wine.keys())
         QVERIFY2(before.contains(name), qPrintable(name + " written under Wine only"));
-    QVERIFY(!wine.contains("syslinux.cfg"));
     QDir(dir + "/prefix").removeRecursively();
 }
 
