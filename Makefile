@@ -28,13 +28,15 @@ test-deps: deps
 	@[ -n "$$(ls /var/lib/apt/lists/ 2>/dev/null | grep _Packages | head -1)" ] || $(SUDO) apt-get update
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLODESTRAP_WERROR=ON)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DLODESTRAP_WERROR=ON) $(BUILD_OPTIONS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	./$(BUILD_DIR)/lodestrap
 
-test: test-deps build
+# The Windows program comes first: the Wine tests (label "wine") run it.
+test: test-deps windows
+	$(MAKE) build BUILD_OPTIONS=-DLODESTRAP_WINDOWS_BUILD_DIR=$(CURDIR)/$(WIN_BUILD_DIR)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The pages as PNG files in docs/, rendered under Xvfb.
@@ -71,8 +73,7 @@ run-windows: windows
 	tools/windows/wine-machine.sh setup $(WIN_BUILD_DIR)/wine-machine
 	tools/windows/wine-machine.sh run $(WIN_BUILD_DIR)/wine-machine $(WIN_BUILD_DIR)/Morva.exe
 
-# The tests under Wine (ctest label "wine"), run from the hosted build.
-test-windows: test-deps build windows
-	cmake -S . -B $(BUILD_DIR) -DLODESTRAP_WINDOWS_BUILD_DIR=$(CURDIR)/$(WIN_BUILD_DIR)
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+# Only the tests under Wine (ctest label "wine"), run from the hosted build.
+test-windows: test-deps windows
+	$(MAKE) build BUILD_OPTIONS=-DLODESTRAP_WINDOWS_BUILD_DIR=$(CURDIR)/$(WIN_BUILD_DIR)
 	cd $(BUILD_DIR) && ctest --output-on-failure -L wine
