@@ -2,10 +2,12 @@
 // own start-up code runs, and a timer of this driver clicks through the
 // window it opens. Built for Windows and run under Wine.
 //
-//   drive_window.exe IMAGE REPORT SHOTS
-// IMAGE: a CD image (Windows path); REPORT: the file the driver writes (what
-// the message boxes and the last page said); SHOTS: a folder for the pictures
-// of the first and the last page.
+//   drive_window.exe MODE IMAGE REPORT SHOTS
+// MODE: "usb" or "harddisk" installs IMAGE (a CD image, Windows path) onto the
+// target type's default drive; "start" only starts the program and answers
+// what it asks before any window (the removal offer). REPORT: the file the
+// driver writes (what the message boxes and the last page said); SHOTS: a
+// folder for the pictures of the first and the last page.
 #include "lodestrap.h"
 #include "startup.h"
 #include "support/dialogs.h"
@@ -20,9 +22,11 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
-QString image, reportFile, shots;
+QString mode, image, reportFile, shots;
 QStringList report;
 
 lodestrap* findWindow()
@@ -74,8 +78,13 @@ void drive()
         return;
     }
     QTest::qWait(500);
-    w->grab().save(shots + "/first-page.png");
+    w->grab().save(shots + "/" + mode + "-first-page.png");
     report << "title: " + w->windowTitle();
+    if (mode == "start") {
+        report << "window shown";
+        finish(w, 0);
+        return;
+    }
 
     QTest::mouseClick(w->findChild<QAbstractButton*>("radioFloppy"), Qt::LeftButton);
     auto* types = w->findChild<QComboBox*>("diskimagetypeselect");
@@ -83,6 +92,10 @@ void drive()
     auto* path = w->findChild<QLineEdit*>("FloppyPath");
     QTest::mouseClick(path, Qt::LeftButton);
     QTest::keyClicks(path, image);
+    if (mode == "harddisk") {
+        auto* targets = w->findChild<QComboBox*>("typeselect");
+        targets->setCurrentIndex(targets->findText("Hard Disk"));
+    }
     report << "drive: " + w->findChild<QComboBox*>("driveselect")->currentText();
     report << "type: " + w->findChild<QComboBox*>("typeselect")->currentText();
 
@@ -93,7 +106,7 @@ void drive()
         report << QString("box: %1 | %2").arg(answers->titles.value(i), answers->texts.value(i));
     delete answers;
     QTest::qWait(300);
-    w->grab().save(shots + "/final-page.png");
+    w->grab().save(shots + "/" + mode + "-final-page.png");
     finish(w, 0);
 }
 
@@ -104,11 +117,26 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(embedded);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4)
+    if (args.size() < 5)
         return 2;
-    image = args.at(1);
-    reportFile = args.at(2);
-    shots = args.at(3);
+    mode = args.at(1);
+    image = args.at(2);
+    reportFile = args.at(3);
+    shots = args.at(4);
     QTimer::singleShot(0, drive);
-    return startup::run(app);
+    // Boxes before any window: the start-up's removal offer and its outcome.
+    std::unique_ptr<BoxAnswerer> early;
+    if (mode == "start")
+        early = std::make_unique<BoxAnswerer>();
+    const int code = startup::run(app);
+    QStringList startBoxes;
+    for (int i = 0; early && i < early->titles.size(); ++i)
+        startBoxes << QString("start box: %1 | %2").arg(early->titles.value(i), early->texts.value(i));
+    report = startBoxes + report;
+    if (mode == "start" && !findWindow()) {
+        QFile out(reportFile);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(report.join('\n').toUtf8() + "\n");
+    }
+    return code;
 }

@@ -6,51 +6,16 @@
 // must stop there with the installer's own message, and everything written
 // before must be byte for byte what the hosted build writes.
 #include "runfixture.h"
+#include "winefixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-// Relative path -> content of every file below `root`, the Wine drive's own
-// label and serial files left out.
-QMap<QString, QByteArray> filesBelow(const QString& root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (name == ".windows-label" || name == ".windows-serial")
-            continue;
-        files[name] = readHostFile(path);
-    }
-    return files;
-}
-
-bool runScript(const QStringList& args, QString* output)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("QT_QPA_PLATFORM"); // the Windows program uses its own platform plugin
-    p.setProcessEnvironment(env);
-    p.start(WINE_MACHINE_SCRIPT, args);
-    bool ok = p.waitForFinished(400000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    *output = QString::fromLocal8Bit(p.readAll());
-    return ok;
-}
-
-QString windowsPathOfHost(const QString& hostPath) { return "Z:" + QString(hostPath).replace('/', '\\'); }
-
-} // namespace
 
 class TestCdInstallUnderWine : public QObject {
     Q_OBJECT
@@ -84,13 +49,13 @@ void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
     QDir(dir).removeRecursively();
     const QString usb = dir + "/usb";
     QString out;
-    QVERIFY2(runScript({"setup", dir, "--version", "vista", "--e-dir", usb, "--e-label", "LIVE",
+    QVERIFY2(runMachineScript({"setup", dir, "--version", "vista", "--e-dir", usb, "--e-label", "LIVE",
                         "--e-serial", "0012ABCD"},
                        &out),
              qPrintable(out));
     QDir().mkpath(WINE_SHOTS_DIR);
     const QString report = dir + "/report.txt";
-    const bool ran = runScript({"run", dir, "--xvfb", WINE_DRIVER, windowsPathOfHost(iso),
+    const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, "usb", windowsPathOfHost(iso),
                                 windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
                                &out);
     const QString said = QString::fromUtf8(readHostFile(report));
