@@ -6,6 +6,7 @@
 #include "platform/win32/winstr.h"
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <vector>
@@ -91,8 +92,14 @@ RunResult runThroughShell(const RunRequest& request)
     info.lpParameters = request.arguments.empty() ? nullptr : request.arguments.c_str();
     info.nShow = SW_HIDE;
     Native64View view(request.view64);
-    if (!ShellExecuteExW(&info)) {
-        result.error = errorText(GetLastError());
+    // The shell may hand the start to COM objects; this thread may be any.
+    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    BOOL ok = ShellExecuteExW(&info);
+    DWORD startError = GetLastError();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    if (!ok) {
+        result.error = errorText(startError);
         return result;
     }
     result.started = true;
