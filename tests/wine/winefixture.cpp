@@ -28,7 +28,12 @@ bool runMachineScript(const QStringList& args, QString* output)
     env.remove("QT_QPA_PLATFORM"); // the Windows program uses its own platform plugin
     p.setProcessEnvironment(env);
     p.start(WINE_MACHINE_SCRIPT, args);
-    bool ok = p.waitForFinished(400000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!p.waitForFinished(400000)) {
+        // The script ends the Wine machine's processes on TERM.
+        p.terminate();
+        p.waitForFinished(30000);
+    }
+    bool ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     *output = QString::fromLocal8Bit(p.readAll());
     return ok;
 }

@@ -86,8 +86,12 @@ run)
     if [ -n "$xpid" ]; then kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; fi
   }
   trap end EXIT
+  # Stopped from outside (a test's time limit): the EXIT trap still ends
+  # everything; `wait` lets the trap run while the program runs.
+  trap 'exit 143' TERM INT
+  "$wine" "$program" "$@" >>"$log" 2>&1 </dev/null &
   rc=0
-  "$wine" "$program" "$@" >>"$log" 2>&1 </dev/null || rc=$?
+  wait $! || rc=$?
   exit $rc
   ;;
 stop)
