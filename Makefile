@@ -7,6 +7,10 @@ BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l
 	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates
+# The Windows program's cross-build and Wine (tools/windows/build-deps.sh has the same list).
+WINDOWS_PACKAGES = mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
+	gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 fonts-wine nasm gcc-multilib uuid-dev \
+	dpkg-dev ninja-build perl xz-utils
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test build deps test-deps clean screenshots boot-usb windows run-windows test-windows
@@ -58,6 +62,11 @@ clean:
 WIN_BUILD_DIR ?= build-windows
 WIN_JOBS ?= $(JOBS)
 windows: deps
+	@missing=$$(for p in $(WINDOWS_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
 	JOBS=$(WIN_JOBS) tools/windows/build-deps.sh
 	cmake -S . -B $(WIN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLODESTRAP_PLATFORM=win32 \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \

@@ -18,6 +18,7 @@ cache=${LODESTRAP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lodestrap}
 recipe=1   # raise when the build steps below change what they produce
 mingw=x86_64-w64-mingw32
 
+# The Makefile's WINDOWS_PACKAGES, and what this script itself needs.
 packages=(mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 nasm gcc-multilib uuid-dev
   fonts-wine dpkg-dev cmake ninja-build perl python3 qt6-base-dev qt6-base-dev-tools xz-utils)
