@@ -56,7 +56,7 @@ struct ExternalAppResult {
 // while the event loop goes on. Usable before any window exists.
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
                                  const QString& stdoutFile = QString(),
-                                 bool view64 = false);
+                                 bool view64 = false, bool errorsWithOutput = false);
 
 // The flag that ends a running outside program and keeps further ones from
 // starting; none is watched before a run (the uninstaller has none).

@@ -14,6 +14,7 @@ public:
     QString stdoutFile;
     bool view64 = false;
     const std::atomic<bool>* cancel = nullptr;
+    bool errorsWithOutput = false;
     platform::RunResult result;
 
 protected:

@@ -42,11 +42,12 @@ void callexternappT::run()
     request.stdoutFile = winfs::w(stdoutFile);
     request.view64 = view64;
     request.cancel = cancel;
+    request.errorsWithOutput = errorsWithOutput;
     result = platform::runAndWait(request);
 }
 
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
-                                 const QString& stdoutFile, bool view64)
+                                 const QString& stdoutFile, bool view64, bool errorsWithOutput)
 {
     const std::atomic<bool>* stop = stopFlag;
     // After a stop no further program starts.
@@ -62,6 +63,7 @@ ExternalAppResult runExternalApp(const QString& program, const QString& argument
     worker.arguments = arguments;
     worker.stdoutFile = stdoutFile;
     worker.view64 = view64;
+    worker.errorsWithOutput = errorsWithOutput;
     // Queued across threads: a process that ends before exec() still quits it.
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);

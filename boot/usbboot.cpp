@@ -33,16 +33,23 @@ bool lodestrap::setupUsbBoot()
     for (const char* own : {"ldlinux.sys", "ldlinux.c32"})
         if (!winfs::exists(installDir + own))
             noteRunWrittenFile(installDir + own);
-    const ExternalAppResult result = runExternalApp(installer, QString("-ma %1").arg(driveName));
+    // What the installer says goes into a file: its own words explain a failure.
+    const QString said = tempDir + "ldstmpsy.txt";
+    const ExternalAppResult result =
+        runExternalApp(installer, QString("-ma %1").arg(driveName), said, false, true);
     winfs::remove(installer);
+    const QString installerMessage = winfs::readLines(said).join(' ').simplified();
+    winfs::remove(said);
     if (runStopRequested)
         return false;
     if (!result.started)
         return failRun(step, tr("The SYSLINUX installer could not be started: %1").arg(result.error));
     if (result.exitCode != 0)
-        return failRun(step, tr("The SYSLINUX installer could not make %1 bootable (exit code %2).")
-                                 .arg(driveName)
-                                 .arg(result.exitCode));
+        return failRun(step, (tr("The SYSLINUX installer could not make %1 bootable (exit code %2).")
+                                  .arg(driveName)
+                                  .arg(result.exitCode) +
+                              " " + installerMessage)
+                                 .trimmed());
 
     const QString menuFile = installDir + "syslinux.cfg";
     const bool menuExisted = winfs::exists(menuFile);

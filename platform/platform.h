@@ -79,6 +79,7 @@ struct RunRequest {
     std::wstring arguments;     // one string, split by the Windows rules
     std::wstring verb;          // "" (default action) or "runas"
     std::wstring stdoutFile;    // when set, standard output goes there
+    bool errorsWithOutput = false; // standard error goes into stdoutFile too
     bool view64 = false;        // started through the 64-bit launcher
     // When set (and stdoutFile is empty), standard output is handed over in
     // chunks as it arrives, on the waiting thread.

@@ -41,12 +41,19 @@ add_custom_command(OUTPUT ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
   COMMAND bash ${loader_src}/make-loader.sh ${loader_src}/grub.cfg ${loader_dir}
   DEPENDS ${loader_src}/make-loader.sh ${loader_src}/grub.cfg
   VERBATIM)
+# The tools the program runs; a Windows build sets its own before this file.
+if(NOT DEFINED embedded_sevnz_exe)
+  set(embedded_sevnz_exe $<TARGET_FILE:sevnz>)
+  set(embedded_sevnz_dll ${own}/sevnz.dll)
+  set(embedded_syslinux $<TARGET_FILE:syslinux-standin>)
+  set(embedded_tool_depends sevnz syslinux-standin ${own}/sevnz.dll)
+endif()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
 "<!DOCTYPE RCC><RCC version=\"1.0\">
   <qresource prefix=\"/\">
-    <file alias=\"sevnz.exe\">$<TARGET_FILE:sevnz></file>
-    <file alias=\"sevnz.dll\">${own}/sevnz.dll</file>
-    <file alias=\"syslinux.exe\">$<TARGET_FILE:syslinux-standin></file>
+    <file alias=\"sevnz.exe\">${embedded_sevnz_exe}</file>
+    <file alias=\"sevnz.dll\">${embedded_sevnz_dll}</file>
+    <file alias=\"syslinux.exe\">${embedded_syslinux}</file>
     <file alias=\"emtxfile.exe\">$<TARGET_FILE:emtxfile></file>
     <file alias=\"vesamenu.c32\">${syslinux_bios}/vesamenu.c32</file>
     <file alias=\"libcom32.c32\">${syslinux_bios}/libcom32.c32</file>
@@ -61,9 +68,9 @@ ${qm_entries}${logo_entries}  </qresource>
 
 set(qrc_cpp ${CMAKE_BINARY_DIR}/resources/qrc_embedded.cpp)
 add_custom_command(OUTPUT ${qrc_cpp}
-  COMMAND Qt6::rcc --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
-  DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc sevnz syslinux-standin emtxfile
-          ${qm_files} ${logo_files} ${own}/sevnz.dll ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
+  COMMAND Qt6::rcc ${embedded_rcc_options} --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
+  DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc ${embedded_tool_depends} emtxfile
+          ${qm_files} ${logo_files} ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
   VERBATIM)
 target_sources(lodestrapcore PRIVATE ${qrc_cpp})

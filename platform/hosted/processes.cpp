@@ -158,7 +158,10 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     // The window is hidden and the program has no console to write to.
-    if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
+    const bool errorsWithOutput = request && request->errorsWithOutput;
+    if (errorsWithOutput && !stdoutHost.empty())
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // A group of its own, so that ending it also ends what it started.
     posix_spawnattr_t attributes;

@@ -1,0 +1,23 @@
+# Cross build for 64-bit Windows with Debian's mingw-w64 (posix thread model).
+# LODESTRAP_WIN_DEPS: the prefix tools/windows/build-deps.sh fills (Qt, curl).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(_mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${_mingw}-windres)
+
+if(NOT LODESTRAP_WIN_DEPS AND DEFINED ENV{LODESTRAP_WIN_DEPS})
+  set(LODESTRAP_WIN_DEPS "$ENV{LODESTRAP_WIN_DEPS}")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES LODESTRAP_WIN_DEPS)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${_mingw})
+if(LODESTRAP_WIN_DEPS)
+  list(APPEND CMAKE_FIND_ROOT_PATH "${LODESTRAP_WIN_DEPS}/qt" "${LODESTRAP_WIN_DEPS}/curl")
+endif()
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

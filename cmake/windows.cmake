@@ -1,0 +1,43 @@
+# The Windows program: the Win32 backend, our launcher built for Windows, and
+# the Windows builds of the tools the program carries. LODESTRAP_WIN_DEPS is
+# the folder tools/windows/build-deps.sh fills (Qt, curl, 7-Zip, SYSLINUX).
+if(NOT LODESTRAP_WIN_DEPS OR NOT EXISTS "${LODESTRAP_WIN_DEPS}/tools/7z.exe")
+  message(FATAL_ERROR "LODESTRAP_WIN_DEPS must name the folder of tools/windows/build-deps.sh")
+endif()
+enable_language(RC)
+
+# One file to copy: no run-time DLLs beside it.
+add_link_options(-static $<$<CONFIG:Release,MinSizeRel>:-s>)
+add_compile_definitions(UNICODE _UNICODE)
+
+file(GLOB platform_sources CONFIGURE_DEPENDS platform/win32/*.cpp)
+add_library(platform STATIC ${platform_sources})
+target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
+
+# The 64-bit launcher, a console program started hidden.
+add_executable(emtxfile tools/emtxfile.cpp)
+target_link_libraries(emtxfile PRIVATE platform)
+target_link_options(emtxfile PRIVATE -municode)
+
+set(embedded_sevnz_exe ${LODESTRAP_WIN_DEPS}/tools/7z.exe)
+set(embedded_sevnz_dll ${LODESTRAP_WIN_DEPS}/tools/7z.dll)
+set(embedded_syslinux ${LODESTRAP_WIN_DEPS}/tools/syslinux64.exe)
+set(embedded_tool_depends ${embedded_sevnz_exe} ${embedded_sevnz_dll} ${embedded_syslinux})
+# The host's rcc can compress with zstd; this Qt cannot read that.
+set(embedded_rcc_options --no-zstd)
+
+# Statically linked Qt needs its platform plugin and style named at link time.
+function(lodestrap_link_static_qt target)
+  target_link_libraries(${target} PRIVATE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/resources/windows/qtplugins.cpp)
+endfunction()
+
+# The program file: Morva.exe, a window program asking for administrator rights.
+function(lodestrap_windows_program target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/resources/windows/morva.rc)
+  lodestrap_link_static_qt(${target})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME Morva WIN32_EXECUTABLE ON
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/windows/morva.rc PROPERTIES
+    OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/windows/morva.exe.manifest)
+endfunction()

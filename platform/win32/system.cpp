@@ -1,0 +1,212 @@
+// Drives, version, registry and reboot through the Win32 calls.
+#include "platform/platform.h"
+#include "platform/win32/winstr.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace platform {
+
+using win32::driveRoot;
+
+// A drive without a medium must not bring up Windows' "insert a disk" box.
+namespace {
+struct QuietErrors {
+    UINT previous;
+    QuietErrors() : previous(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
+    ~QuietErrors() { SetErrorMode(previous); }
+};
+} // namespace
+
+std::vector<std::wstring> logicalDrives()
+{
+    std::vector<std::wstring> roots;
+    DWORD mask = GetLogicalDrives();
+    for (int i = 0; i < 26; ++i)
+        if (mask & (DWORD(1) << i))
+            roots.push_back(std::wstring(1, wchar_t(L'A' + i)) + L":/");
+    return roots;
+}
+
+// A real Windows machine is always usable.
+std::wstring machineProblem() { return std::wstring(); }
+
+std::wstring systemDrive()
+{
+    std::wstring value = environmentVariable(L"SystemDrive");
+    return value.empty() ? std::wstring(L"c:") : value;
+}
+
+DriveType driveType(const std::wstring& root)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return DriveType::NoRootDir;
+    switch (GetDriveTypeW(driveRoot(root).c_str())) {
+    case DRIVE_NO_ROOT_DIR: return DriveType::NoRootDir;
+    case DRIVE_REMOVABLE: return DriveType::Removable;
+    case DRIVE_FIXED: return DriveType::Fixed;
+    case DRIVE_REMOTE: return DriveType::Remote;
+    case DRIVE_CDROM: return DriveType::CdRom;
+    case DRIVE_RAMDISK: return DriveType::RamDisk;
+    default: return DriveType::Unknown;
+    }
+}
+
+static bool volumeInformation(const std::wstring& root, std::uint32_t* serial, std::wstring* label)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return false;
+    QuietErrors quiet;
+    wchar_t name[MAX_PATH + 1] = {};
+    DWORD number = 0;
+    if (!GetVolumeInformationW(driveRoot(root).c_str(), name, MAX_PATH + 1, &number, nullptr,
+                               nullptr, nullptr, 0))
+        return false;
+    if (serial)
+        *serial = number;
+    if (label)
+        *label = name;
+    return true;
+}
+
+bool volumeSerial(const std::wstring& root, std::uint32_t* serial)
+{
+    return volumeInformation(root, serial, nullptr);
+}
+
+bool volumeLabel(const std::wstring& root, std::wstring* label)
+{
+    return volumeInformation(root, nullptr, label);
+}
+
+WindowsVersion windowsVersion()
+{
+    // GetVersionEx reports what the manifest claims to support; the kernel's
+    // own call reports the real version.
+    OSVERSIONINFOEXW info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
+    auto rtlGetVersion = reinterpret_cast<RtlGetVersionFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    if (!rtlGetVersion || rtlGetVersion(&info) != 0)
+        return WindowsVersion::Other;
+    switch (info.dwPlatformId) {
+    case VER_PLATFORM_WIN32s:
+        return WindowsVersion::Win32s;
+    case VER_PLATFORM_WIN32_WINDOWS:
+        if (info.dwMinorVersion < 10)
+            return WindowsVersion::Win95;
+        return info.dwMinorVersion < 90 ? WindowsVersion::Win98 : WindowsVersion::WinMe;
+    default:
+        break;
+    }
+    if (info.dwMajorVersion <= 4)
+        return WindowsVersion::NT;
+    if (info.dwMajorVersion == 5)
+        return info.dwMinorVersion == 0   ? WindowsVersion::W2000
+               : info.dwMinorVersion == 1 ? WindowsVersion::XP
+                                          : WindowsVersion::W2003;
+    if (info.dwMajorVersion == 6 && info.dwMinorVersion == 0)
+        return WindowsVersion::Vista;
+    return WindowsVersion::Other;
+}
+
+// The 64-bit view of HKLM, also from a 32-bit build.
+static const REGSAM registryView = KEY_WOW64_64KEY;
+
+bool registryHasValue(const std::wstring& key, const std::wstring& name)
+{
+    HKEY k;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | registryView, &k) !=
+        ERROR_SUCCESS)
+        return false;
+    LONG rc = RegQueryValueExW(k, name.c_str(), nullptr, nullptr, nullptr, nullptr);
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS;
+}
+
+std::wstring registryValue(const std::wstring& key, const std::wstring& name)
+{
+    HKEY k;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | registryView, &k) !=
+        ERROR_SUCCESS)
+        return std::wstring();
+    DWORD type = 0, size = 0;
+    std::wstring value;
+    if (RegQueryValueExW(k, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+        std::wstring buffer(size / sizeof(wchar_t) + 1, L'\0');
+        DWORD got = DWORD(buffer.size() * sizeof(wchar_t));
+        if (RegQueryValueExW(k, name.c_str(), nullptr, &type,
+                             reinterpret_cast<BYTE*>(buffer.data()), &got) == ERROR_SUCCESS) {
+            if (type == REG_SZ || type == REG_EXPAND_SZ) {
+                buffer.resize(got / sizeof(wchar_t));
+                while (!buffer.empty() && buffer.back() == L'\0')
+                    buffer.pop_back();
+                value = buffer;
+            } else if (type == REG_DWORD && got >= sizeof(DWORD)) {
+                DWORD number;
+                std::memcpy(&number, buffer.data(), sizeof number);
+                value = std::to_wstring(number);
+            }
+        }
+    }
+    RegCloseKey(k);
+    return value;
+}
+
+bool registrySetValue(const std::wstring& key, const std::wstring& name, const std::wstring& value)
+{
+    HKEY k;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE | registryView, nullptr, &k, nullptr) != ERROR_SUCCESS)
+        return false;
+    LONG rc = RegSetValueExW(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                             DWORD((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS;
+}
+
+bool registryRemoveValue(const std::wstring& key, const std::wstring& name)
+{
+    HKEY k;
+    LONG rc = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE | registryView, &k);
+    if (rc == ERROR_FILE_NOT_FOUND)
+        return true; // nothing to remove
+    if (rc != ERROR_SUCCESS)
+        return false;
+    rc = RegDeleteValueW(k, name.c_str());
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+bool requestReboot()
+{
+    HANDLE token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token))
+        return false;
+    TOKEN_PRIVILEGES privileges = {};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    bool ok = LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid) &&
+              AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) &&
+              GetLastError() == ERROR_SUCCESS; // not ERROR_NOT_ALL_ASSIGNED
+    CloseHandle(token);
+    if (!ok)
+        return false;
+    return ExitWindowsEx(EWX_REBOOT, SHTDN_REASON_MAJOR_APPLICATION | SHTDN_REASON_MINOR_INSTALLATION |
+                                         SHTDN_REASON_FLAG_PLANNED) != 0;
+}
+
+std::wstring environmentVariable(const std::wstring& name)
+{
+    DWORD n = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+    if (n == 0)
+        return std::wstring();
+    std::wstring value(n, L'\0');
+    n = GetEnvironmentVariableW(name.c_str(), value.data(), n);
+    value.resize(n);
+    return value;
+}
+
+} // namespace platform

@@ -1,0 +1,163 @@
+// Hard-disk installations by the Windows program under Wine on the Wine
+// machine's C:, and their removal at the next start: as Windows XP x64
+// (boot.ini) against the hosted build's installation of the same image, and as
+// Vista (the boot configuration store, bcdedit played by a program of ours).
+#include "runfixture.h"
+#include "winefixture.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+#include "winfs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestHardDiskUnderWine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { iso = buildIso(files.path(), "live.iso", liveCdFiles()); }
+    void bootIniInstallAndRemoval();
+    void bcdEntryInstallAndRemoval();
+
+private:
+    QTemporaryDir files;
+    QString iso;
+    QString dir;
+    QString c() const { return dir + "/prefix/drive_c"; }
+    bool setUpMachine(const QString& name, const QString& version);
+    // Runs the driver in `mode`; what it reported, empty when it failed.
+    QString drive(const QString& mode);
+};
+
+static const QByteArray xpBootIni =
+    "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
+    "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
+
+static QStringList lines(const QString& report, const QString& prefix)
+{
+    return report.split('\n').filter(QRegularExpression("^" + QRegularExpression::escape(prefix)));
+}
+
+bool TestHardDiskUnderWine::setUpMachine(const QString& name, const QString& version)
+{
+    dir = QString(WINE_MACHINE_DIR) + "-" + name;
+    QDir(dir).removeRecursively();
+    QString out;
+    if (!runMachineScript({"setup", dir, "--version", version, "--e-label", "LIVE", "--e-serial", "0012ABCD"},
+                          &out)) {
+        qWarning("%s", qPrintable(out));
+        return false;
+    }
+    // The serial goes into the menu's root=UUID=: the hosted C:'s one.
+    writeHostFile(c() + "/.windows-serial", "1234ABCD\n");
+    writeHostFile(c() + "/.windows-label", "SYSTEM\n");
+    QDir().mkpath(WINE_SHOTS_DIR);
+    return true;
+}
+
+QString TestHardDiskUnderWine::drive(const QString& mode)
+{
+    const QString report = dir + "/report.txt";
+    QFile::remove(report);
+    QString out;
+    const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, mode, windowsPathOfHost(iso),
+                                       windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
+                                      &out);
+    const QString said = QString::fromUtf8(readHostFile(report));
+    if (!ran)
+        qWarning("%s", qPrintable(out + readHostFile(dir + "/wine.log") + said));
+    qInfo("%s", qPrintable(said));
+    return ran ? said : QString();
+}
+
+static const QStringList removalBoxes = {
+    "start box: Morva Uninstaller | Morva is currently installed. Remove the existing version?",
+    "start box: Uninstallation Complete | Morva has been uninstalled."};
+
+void TestHardDiskUnderWine::bootIniInstallAndRemoval()
+{
+    QVERIFY(!iso.isEmpty());
+    // The hosted build on the NT branch of the boot menu, with the same boot.ini.
+    QMap<QString, QByteArray> hosted;
+    {
+        TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}},
+                            "XP");
+        writeHostFile(machine.drivePath('C') + "/boot.ini", xpBootIni);
+        writeHostFile(files.path() + "/morva.exe", "the program");
+        lodestrap w;
+        w.prepareWindow();
+        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        FirstPage page(w);
+        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+        page.chooseTarget("Hard Disk");
+        BoxAnswerer answers;
+        page.pressOk();
+        QCOMPARE(answers.titles, QStringList());
+        hosted = filesBelow(machine.drivePath('C'));
+    }
+    hosted.remove("lodstrap.exe"); // the program itself
+    QVERIFY(hosted.contains("ldsldr.mbr") && hosted.contains("lodstrap/menu.lst"));
+
+    QVERIFY(setUpMachine("xp", "winxp64"));
+    const QString c = this->c();
+    writeHostFile(c + "/boot.ini", xpBootIni);
+
+    const QString installed = drive("harddisk");
+    QVERIFY(!installed.isEmpty());
+    QCOMPARE(lines(installed, "box: "), QStringList());
+    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+             qPrintable(installed));
+    for (auto it = hosted.begin(); it != hosted.end(); ++it)
+        QVERIFY2(readHostFile(c + "/" + it.key()) == it.value(), qPrintable(it.key() + " differs"));
+    QCOMPARE(readHostFile(c + "/lodstrap.exe"), readHostFile(WINE_DRIVER));
+    // Wine writes its registry out when its server ends.
+    const QByteArray registry = readHostFile(dir + "/prefix/system.reg");
+    QVERIFY(registry.contains("[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Morva]"));
+
+    const QString removed = drive("start");
+    QVERIFY(!removed.isEmpty());
+    QCOMPARE(lines(removed, "start box: "), removalBoxes);
+    QVERIFY2(!removed.contains("window shown"), qPrintable(removed));
+    QCOMPARE(readHostFile(c + "/boot.ini"), xpBootIni);
+    for (const char* gone : {"ldsldr", "ldsldr.mbr", "ldsldr.exe", "lodstrap"})
+        QVERIFY2(!QFile::exists(c + "/" + gone), gone);
+    const QByteArray after = readHostFile(dir + "/prefix/system.reg");
+    QVERIFY(!after.contains("\"Location\"=\"C:\\\\\""));
+    QDir(dir + "/prefix").removeRecursively();
+}
+
+void TestHardDiskUnderWine::bcdEntryInstallAndRemoval()
+{
+    QVERIFY(!iso.isEmpty());
+    QVERIFY(setUpMachine("vista", "vista"));
+    const QString system32 = c() + "/windows/system32";
+    QFile::remove(system32 + "/bcdedit.exe");
+    QVERIFY(QFile::copy(WINE_BCDEDIT, system32 + "/bcdedit.exe"));
+
+    const QString installed = drive("harddisk");
+    QVERIFY(!installed.isEmpty());
+    QCOMPARE(lines(installed, "box: "), QStringList());
+    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+             qPrintable(installed));
+    const QString id = "{6a2f0c1e-1b2c-11ee-9f00-00155d000001}";
+    const QStringList calls = QString::fromUtf8(readHostFile(system32 + "/bcdedit.log")).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(calls, QStringList({"/create /d Morva /application bootsector", "/set " + id + " device boot",
+                                 "/set " + id + " path \\ldsldr.mbr", "/displayorder " + id + " /addlast",
+                                 "/timeout 30"}));
+    QVERIFY(QFile::exists(c() + "/ldsldr.mbr") && QFile::exists(c() + "/lodstrap/vbcdundo.bat"));
+    QVERIFY(!QFile::exists(c() + "/boot.ini"));
+
+    const QString removed = drive("start");
+    QVERIFY(!removed.isEmpty());
+    QCOMPARE(lines(removed, "start box: "), removalBoxes);
+    const QStringList after = QString::fromUtf8(readHostFile(system32 + "/bcdedit.log")).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(after.mid(calls.size()), QStringList({"/delete " + id}));
+    for (const char* gone : {"ldsldr", "ldsldr.mbr", "lodstrap"})
+        QVERIFY2(!QFile::exists(c() + "/" + gone), gone);
+    QDir(dir + "/prefix").removeRecursively();
+}
+
+QTEST_MAIN(TestHardDiskUnderWine)
+#include "test_hard_disk_under_wine.moc"

@@ -1,0 +1,292 @@
+// The Windows backend of the platform layer, run under Wine on a machine the
+// test script prepared: E: a removable drive with label LIVE and serial
+// 0012ABCD, C: Wine's own. Standard C++ only, like the layer's interface.
+//
+//   test_win32_platform.exe EXPECTED_VERSION LAUNCHER   (the checks)
+//   test_win32_platform.exe --child-... (a child the checks start)
+#include "platform/platform.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what, int line)
+{
+    std::printf("%s line %d: %s\n", ok ? "ok  " : "FAIL", line, what);
+    if (!ok)
+        ++failures;
+}
+#define CHECK(x) check((x), #x, __LINE__)
+
+std::wstring self()
+{
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+bool contains(const std::vector<std::wstring>& list, const std::wstring& item)
+{
+    for (const auto& x : list)
+        if (x == item)
+            return true;
+    return false;
+}
+
+std::string readAll(const std::wstring& path)
+{
+    std::string data;
+    platform::readWholeFile(path, &data);
+    return data;
+}
+
+void drives()
+{
+    using platform::DriveType;
+    auto roots = platform::logicalDrives();
+    CHECK(contains(roots, L"C:/"));
+    CHECK(contains(roots, L"E:/"));
+    CHECK(platform::driveType(L"E:/") == DriveType::Removable);
+    CHECK(platform::driveType(L"E:\\") == DriveType::Removable);
+    CHECK(platform::driveType(L"C:/") == DriveType::Fixed);
+    CHECK(platform::driveType(L"Q:/") == DriveType::NoRootDir);
+    std::uint32_t serial = 0;
+    std::wstring label;
+    CHECK(platform::volumeSerial(L"E:\\", &serial) && serial == 0x0012ABCDu);
+    CHECK(platform::volumeLabel(L"E:\\", &label) && label == L"LIVE");
+    CHECK(!platform::volumeSerial(L"Q:\\", &serial));
+    CHECK(platform::systemDrive() == L"C:");
+}
+
+void version(const std::string& expected)
+{
+    static const char* names[] = {"Win32s", "Win95", "Win98", "WinMe", "NT",
+                                  "W2000",  "XP",    "W2003", "Vista", "Other"};
+    std::string got = names[int(platform::windowsVersion())];
+    std::printf("version %s (expected %s)\n", got.c_str(), expected.c_str());
+    CHECK(got == expected);
+}
+
+void registry()
+{
+    const std::wstring key = L"Software\\Lodestrap Test\\Uninstall\\Morva";
+    CHECK(!platform::registryHasValue(key, L"Location"));
+    CHECK(platform::registryValue(key, L"Location").empty());
+    CHECK(platform::registrySetValue(key, L"Location", L"C:\\"));
+    CHECK(platform::registryHasValue(key, L"Location"));
+    CHECK(platform::registryValue(key, L"Location") == L"C:\\");
+    CHECK(platform::registrySetValue(key, L"Location", L"D:\\x y"));
+    CHECK(platform::registryValue(key, L"Location") == L"D:\\x y");
+    CHECK(platform::registryRemoveValue(key, L"Location"));
+    CHECK(!platform::registryHasValue(key, L"Location"));
+    // Removing what is not there is no failure.
+    CHECK(platform::registryRemoveValue(key, L"Location"));
+    CHECK(platform::registryRemoveValue(L"Software\\Lodestrap Test\\Missing", L"x"));
+}
+
+void files()
+{
+    const std::wstring base = L"E:\\platform\\";
+    CHECK(platform::makePath(base + L"a\\b\\c"));
+    CHECK(platform::isDirectory(L"E:/platform/a/b/c"));
+    CHECK(platform::makePath(base + L"a\\b\\c\\")); // already there
+    CHECK(!platform::makeDirectory(base + L"a"));
+    CHECK(platform::makeDirectory(base + L"d"));
+
+    // Bytes go out as given: no CRLF translation in any mode.
+    std::FILE* f = platform::openFile(base + L"text", "w");
+    CHECK(f != nullptr);
+    if (f) {
+        std::fputs("one\ntwo\n", f);
+        std::fclose(f);
+    }
+    CHECK(readAll(base + L"text") == "one\ntwo\n");
+    CHECK(platform::fileSize(base + L"text") == 8);
+    CHECK(platform::fileSize(base + L"none") == -1);
+    CHECK(platform::fileSize(base + L"a") == -1);
+    CHECK(platform::isFile(base + L"text") && !platform::isDirectory(base + L"text"));
+
+    // Exclusive creation.
+    CHECK(platform::openFile(base + L"text", "wx") == nullptr);
+    std::FILE* fresh = platform::openFile(base + L"fresh", "wx");
+    CHECK(fresh != nullptr);
+    if (fresh)
+        std::fclose(fresh);
+
+    // Copy and rename never replace a file.
+    CHECK(platform::writeWholeFile(base + L"new", "new"));
+    CHECK(platform::writeWholeFile(base + L"old", "old"));
+    CHECK(!platform::copyFile(base + L"new", base + L"old"));
+    CHECK(!platform::renameFile(base + L"new", base + L"old"));
+    CHECK(readAll(base + L"old") == "old");
+    CHECK(platform::copyFile(base + L"new", base + L"copy"));
+    CHECK(readAll(base + L"copy") == "new");
+    CHECK(!platform::copyFile(base + L"missing", base + L"copy2"));
+    CHECK(!platform::copyFile(base + L"a", base + L"copy3")); // a directory
+    CHECK(platform::renameFile(base + L"copy", base + L"d\\moved"));
+    CHECK(!platform::fileExists(base + L"copy") && readAll(base + L"d\\moved") == "new");
+    // Across drives the file is copied.
+    CHECK(platform::renameFile(base + L"d\\moved", L"C:\\moved-from-e"));
+    CHECK(readAll(L"C:\\moved-from-e") == "new");
+    CHECK(platform::removeFile(L"C:\\moved-from-e"));
+
+    // Attributes: hidden files are left out of a listing unless asked for;
+    // a read-only file cannot be removed until access is opened up.
+    CHECK(platform::setFileAttributes(base + L"old",
+                                      platform::AttrHidden | platform::AttrSystem | platform::AttrReadOnly));
+    DWORD attributes = GetFileAttributesW((base + L"old").c_str());
+    CHECK((attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY)) ==
+          (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY));
+    auto visible = platform::listFiles(base);
+    auto all = platform::listFiles(base, true);
+    CHECK(contains(visible, L"new") && !contains(visible, L"old") && !contains(visible, L"a"));
+    CHECK(contains(all, L"old"));
+    CHECK(!platform::removeFile(base + L"old"));
+    CHECK(platform::setPermissiveAccess(base + L"old"));
+    CHECK(platform::removeFile(base + L"old"));
+    CHECK(platform::setFileAttributes(base + L"new", platform::AttrNormal));
+
+    // Only empty directories go; a file is never removed as a directory.
+    CHECK(!platform::removeDirectory(base + L"a\\b"));
+    CHECK(platform::removeDirectory(base + L"a\\b\\c"));
+    CHECK(!platform::removeFile(base + L"a"));
+
+    // Paths of the host are the machine's paths.
+    CHECK(platform::fromHostPath("C:/Users/x/a b.iso") == L"C:\\Users\\x\\a b.iso");
+    CHECK(platform::toHostPath(L"E:/x") == "E:\\x");
+    CHECK(platform::nativeSeparators(L"E:/a/b") == L"E:\\a\\b");
+
+    std::wstring temp = platform::createPrivateTempDir();
+    std::wstring temp2 = platform::createPrivateTempDir();
+    CHECK(!temp.empty() && temp.back() == L'\\' && platform::isDirectory(temp));
+    CHECK(temp != temp2);
+    CHECK(platform::environmentVariable(L"LODESTRAP_NOT_SET").empty());
+    CHECK(!platform::environmentVariable(L"SystemRoot").empty());
+}
+
+void processes(const std::wstring& launcher)
+{
+    const std::wstring exe = self();
+    platform::RunRequest missing;
+    missing.program = L"E:\\no-such-program.exe";
+    auto r = platform::runAndWait(missing);
+    CHECK(!r.started && !r.error.empty());
+
+    // The exit code arrives, through the shell with and without "runas".
+    for (const wchar_t* verb : {L"", L"runas"}) {
+        platform::RunRequest exit7;
+        exit7.program = exe;
+        exit7.arguments = L"--child-exit 7";
+        exit7.verb = verb;
+        r = platform::runAndWait(exit7);
+        CHECK(r.started && r.exitCode == 7 && !r.cancelled);
+    }
+
+    // Standard output into a file, the argument string passed as it is (the
+    // child writes text mode: CRLF).
+    platform::RunRequest print;
+    print.program = exe;
+    print.arguments = L"--child-print \"a b\" c";
+    print.stdoutFile = L"E:\\platform\\out.txt";
+    print.verb = L"runas";
+    // The same file again and again, read and removed between the runs, as
+    // the archive tool's reports are.
+    for (int i = 0; i < 3; ++i) {
+        r = platform::runAndWait(print);
+        CHECK(r.started && r.exitCode == 0);
+        CHECK(readAll(L"E:\\platform\\out.txt") == "[a b][c]\r\n");
+        CHECK(platform::removeFile(L"E:\\platform\\out.txt"));
+    }
+
+    // A command script with its output captured, through the interpreter.
+    CHECK(platform::writeWholeFile(L"E:\\platform\\list.bat", "@echo off\r\necho listed\r\nexit /b 3\r\n"));
+    platform::RunRequest script;
+    script.program = L"E:\\platform\\list.bat";
+    script.stdoutFile = L"E:\\platform\\list.txt";
+    r = platform::runAndWait(script);
+    CHECK(r.started && r.exitCode == 3);
+    CHECK(readAll(L"E:\\platform\\list.txt").find("listed") != std::string::npos);
+
+    // Output in chunks as it arrives.
+    platform::RunRequest chunks;
+    chunks.program = exe;
+    chunks.arguments = L"--child-print one two three";
+    std::string seen;
+    chunks.onOutput = [&](const std::string& chunk) { seen += chunk; };
+    r = platform::runAndWait(chunks);
+    CHECK(r.started && seen == "[one][two][three]\r\n");
+
+    // Cancelling ends the process by its handle, soon.
+    for (bool captured : {false, true}) {
+        std::atomic<bool> stop{false};
+        platform::RunRequest slow;
+        slow.program = exe;
+        slow.arguments = L"--child-sleep 30000";
+        slow.cancel = &stop;
+        if (captured)
+            slow.onOutput = [](const std::string&) {};
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            stop = true;
+        });
+        auto start = std::chrono::steady_clock::now();
+        r = platform::runAndWait(slow);
+        stopper.join();
+        auto took = std::chrono::steady_clock::now() - start;
+        CHECK(r.started && r.cancelled);
+        CHECK(took < std::chrono::seconds(10));
+    }
+
+    // The launcher runs a file through the shell with the verb and waits.
+    CHECK(platform::writeWholeFile(L"E:\\platform\\mark.bat",
+                                   "@echo off\r\nping -n 2 127.0.0.1 >nul\r\necho done> E:\\platform\\marked\r\n"));
+    platform::RunRequest launch;
+    launch.program = launcher;
+    launch.arguments = L"E:\\platform\\mark.bat runas";
+    r = platform::runAndWait(launch);
+    CHECK(r.started && r.exitCode == 0);
+    CHECK(readAll(L"E:\\platform\\marked").find("done") != std::string::npos);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (mode == L"--child-exit")
+        return argc > 2 ? _wtoi(argv[2]) : 0;
+    if (mode == L"--child-print") {
+        for (int i = 2; i < argc; ++i)
+            std::printf("[%ls]", argv[i]);
+        std::printf("\n");
+        return 0;
+    }
+    if (mode == L"--child-sleep") {
+        Sleep(DWORD(argc > 2 ? _wtoi(argv[2]) : 1000));
+        return 0;
+    }
+    if (argc < 3) {
+        std::printf("usage: test_win32_platform EXPECTED_VERSION LAUNCHER\n");
+        return 2;
+    }
+    std::wstring expected = argv[1];
+    version(std::string(expected.begin(), expected.end()));
+    if (expected == L"Vista") { // the rest needs one run only
+        drives();
+        registry();
+        files();
+        processes(argv[2]);
+    }
+    std::printf("%d failure(s)\n", failures);
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}
