@@ -332,14 +332,6 @@
         <translation>Вобраз %1, магчыма, пашкоджаны: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>У вобразе %1 не знойдзена ядро Linux, або яго не ўдалося скапіраваць у %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>У вобразе %1 не знойдзены initrd, або яго не ўдалося скапіраваць у %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Гэтыя шляхі з вобраза выйшлі б за межы назапашвальніка або змянілі б каманду архіватара, таму яны прапушчаны: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>На назапашвальніку няма %1.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і яшчэ %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>Прапушчаны элементы вобраза (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Не ўдалося замяніць %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 — не той файл, які запісала папярэдняя ўсталёўка (ён быў зменены). Спачатку выдаліце папярэднюю ўсталёўку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Не ўдалося стварыць рэзервовую копію %1 у %2; нічога не зменена.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>У вобразе %1 не знойдзена ядро Linux.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>У вобразе %1 не знойдзены initrd.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>На назапашвальнік %1 нічога не скапіравана.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>Вобраз, магчыма, пашкоджаны: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (імя, якое выйшла б за межы назапашвальніка або недапушчальнае ў Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (шлях, даўжэйшы, чым дазваляе Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (імя, якое нельга перадаць архіватару)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (тут знаходзіцца ўласны файл Windows або Morva)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (на назапашвальніку ёсць папка з такім імем)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (архіватар паказвае гэта імя змененым, таму файл нельга выняць)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>Пасля вымання на %2 няма файлаў вобраза (%1): %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Архіватар паведаміў: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Не ўдалося скапіраваць ядро Linux %1 з вобраза ў %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Не ўдалося скапіраваць initrd %1 з вобраза ў %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (падчас запісу %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Назапашвальнік %1 больш недаступны.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>Праграма %1 выдалена.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>не ўдалося запусціць сцэнарый адмены.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit завяршыўся з кодам %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>У запісе пра ўсталёўку не ўказаны назапашвальнік. Нічога не выдалена.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>У запісе пра ўсталёўку ўказаны назапашвальнік %1, якога не існуе. Нічога не выдалена.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>У запісе пра ўсталёўку ўказаны назапашвальнік %1, які не з’яўляецца сістэмным дыскам %2. Нічога не выдалена.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>Праграма %1 не выдалена</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 — не той файл, які запісала гэтая ўсталёўка (ён быў зменены або змешчаны туды чымсьці іншым). Нічога не выдалена. Вярніце арыгінал або выдаліце файл, а потым зноў запусціце %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Не ўдалося выдаліць пункт меню загрузкі: %1</translation>
     </message>
 </context>
 </TS>

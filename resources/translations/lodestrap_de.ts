@@ -332,14 +332,6 @@
         <translation>Das Abbild %1 ist möglicherweise beschädigt: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Im Abbild %1 wurde kein Linux-Kernel gefunden, oder er konnte nicht nach %2 kopiert werden.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Im Abbild %1 wurde keine Initrd gefunden, oder sie konnte nicht nach %2 kopiert werden.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Diese Pfade des Abbilds würden das Laufwerk verlassen oder den Befehl des Archivprogramms verändern und wurden daher ausgelassen: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>%1 fehlt auf dem Laufwerk.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>%1 Einträge des Abbilds wurden ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>%1 konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 ist nicht die Datei, die die frühere Installation geschrieben hat (sie wurde verändert). Entfernen Sie zuerst die frühere Installation.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>%1 konnte nicht nach %2 gesichert werden; es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>Im Abbild %1 wurde kein Linux-Kernel gefunden.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>Im Abbild %1 wurde keine Initrd gefunden.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Nach %1 wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>Das Abbild ist möglicherweise beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (ein Name, der das Laufwerk verlassen würde oder den Windows nicht zulässt)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (ein längerer Pfad, als Windows zulässt)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (ein Name, der dem Archivprogramm nicht übergeben werden kann)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (Windows oder Morva hat dort eine eigene Datei)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (auf dem Laufwerk gibt es einen Ordner dieses Namens)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (das Archivprogramm zeigt diesen Namen verändert an, daher kann die Datei nicht entpackt werden)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 Dateien des Abbilds liegen nach dem Entpacken nicht auf %2: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Das Archivprogramm meldete: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Der Linux-Kernel %1 des Abbilds konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Die Initrd %1 des Abbilds konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (beim Schreiben von %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Das Laufwerk %1 ist nicht mehr vorhanden.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 wurde deinstalliert.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>das Skript zum Rückgängigmachen konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit wurde mit dem Code %1 beendet.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Der Installationseintrag nennt kein Laufwerk. Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Der Installationseintrag nennt das Laufwerk %1, das nicht existiert. Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Der Installationseintrag nennt das Laufwerk %1, das nicht das Systemlaufwerk %2 ist. Es wurde nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 wurde nicht deinstalliert</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 ist nicht die Datei, die diese Installation geschrieben hat (sie wurde verändert oder von etwas anderem dort abgelegt). Es wurde nichts entfernt. Stellen Sie das Original wieder her oder löschen Sie die Datei, und starten Sie %2 dann erneut.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Der Eintrag im Bootmenü konnte nicht entfernt werden: %1</translation>
     </message>
 </context>
 </TS>

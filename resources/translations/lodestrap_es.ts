@@ -332,14 +332,6 @@
         <translation>La imagen %1 puede estar dañada: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>No se encontró ningún núcleo Linux en la imagen %1, o no se pudo copiar en %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>No se encontró ningún initrd en la imagen %1, o no se pudo copiar en %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Estas rutas de la imagen saldrían de la unidad o cambiarían la orden de la herramienta de archivado, así que se omitieron: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Pulse Salir para cerrar Morva.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 en la unidad.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>Se omitieron %1 elementos de la imagen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>No se pudo reemplazar %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 no es el archivo que escribió la instalación anterior (se modificó). Quite primero la instalación anterior.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>No se pudo hacer una copia de seguridad de %1 en %2; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>No se encontró ningún núcleo Linux en la imagen %1.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>No se encontró ningún initrd en la imagen %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>No se copió nada en %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>La imagen puede estar dañada: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (un nombre que saldría de la unidad o que Windows no admite)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (una ruta más larga de lo que permite Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (un nombre que no se puede pasar a la herramienta de archivado)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (Windows o Morva tiene ahí un archivo propio)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (en la unidad hay una carpeta con ese nombre)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (la herramienta de archivado muestra este nombre cambiado, así que no se puede extraer)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 archivos de la imagen no están en %2 después de la extracción: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>La herramienta de archivado informó: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>No se pudo copiar el núcleo Linux %1 de la imagen en %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>No se pudo copiar el initrd %1 de la imagen en %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (al escribir %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>La unidad %1 ya no está disponible.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Pulse Salir para cerrar Morva.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 se ha desinstalado.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>no se pudo iniciar el script para deshacer los cambios.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Los datos de la instalación no indican ninguna unidad. No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Los datos de la instalación indican la unidad %1, que no existe. No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Los datos de la instalación indican la unidad %1, que no es la unidad del sistema %2. No se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 no se ha desinstalado</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 no es el archivo que escribió esta instalación (se modificó o lo puso ahí otro programa). No se eliminó nada. Restaure el original o elimine el archivo y vuelva a iniciar %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>No se pudo quitar la entrada del menú de arranque: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>L&apos;image %1 est peut-être endommagée&#xa0;: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Aucun noyau Linux n&apos;a été trouvé dans l&apos;image %1, ou il n&apos;a pas pu être copié vers %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Aucun initrd n&apos;a été trouvé dans l&apos;image %1, ou il n&apos;a pas pu être copié vers %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Ces chemins de l&apos;image sortiraient du support ou modifieraient la commande de l&apos;outil d&apos;archivage&#xa0;; ils ont donc été ignorés&#xa0;: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>%1 est absent du support.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>%1 entrées de l&apos;image ont été ignorées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>%1 n&apos;a pas pu être remplacé.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 n&apos;est pas le fichier écrit par l&apos;installation précédente (il a été modifié). Supprimez d&apos;abord l&apos;installation précédente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Impossible de sauvegarder %1 dans %2&#xa0;; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>Aucun noyau Linux n&apos;a été trouvé dans l&apos;image %1.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>Aucun initrd n&apos;a été trouvé dans l&apos;image %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Rien n&apos;a été copié vers %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>L&apos;image est peut-être endommagée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (un nom qui sortirait du support ou que Windows n&apos;accepte pas)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (un chemin plus long que ce que Windows autorise)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (un nom qui ne peut pas être transmis à l&apos;outil d&apos;archivage)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (Windows ou Morva y garde son propre fichier)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (un dossier de ce nom se trouve sur le support)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (l&apos;outil d&apos;archivage affiche ce nom modifié&#xa0;; il ne peut donc pas être extrait)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 fichiers de l&apos;image ne sont pas sur %2 après l&apos;extraction&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>L&apos;outil d&apos;archivage a signalé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Le noyau Linux %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>L&apos;initrd %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (lors de l&apos;écriture de %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Le support %1 n&apos;est plus disponible.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>le script d&apos;annulation n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Les informations d&apos;installation n&apos;indiquent aucun support. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Les informations d&apos;installation indiquent le support %1, qui n&apos;existe pas. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Les informations d&apos;installation indiquent le support %1, qui n&apos;est pas le disque système %2. Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 n&apos;a pas été désinstallé</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 n&apos;est pas le fichier écrit par cette installation (il a été modifié, ou placé là par autre chose). Rien n&apos;a été supprimé. Remettez l&apos;original en place ou supprimez le fichier, puis relancez %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>L&apos;entrée du menu de démarrage n&apos;a pas pu être supprimée&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>A(z) %1 lemezkép sérült lehet: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>A(z) %1 lemezképben nem található Linux-kernel, vagy nem sikerült ide másolni: %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>A(z) %1 lemezképben nem található initrd, vagy nem sikerült ide másolni: %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>A lemezkép alábbi útvonalai kivezetnének a meghajtóról, vagy megváltoztatnák az archiválóeszköz parancsát, ezért kimaradtak: %1</translation>
     </message>
@@ -482,6 +474,90 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>A(z) %1 hiányzik a meghajtóról.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> és még %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>A lemezkép %1 eleme kimaradt: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>A(z) %1 nem cserélhető le.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>A(z) %1 nem az a fájl, amelyet a korábbi telepítés írt (megváltozott). Először távolítsa el a korábbi telepítést.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>A(z) %1 fájlról nem sikerült biztonsági másolatot készíteni ide: %2; semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>A(z) %1 lemezképben nem található Linux-kernel.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>A(z) %1 lemezképben nem található initrd.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Nem történt másolás ide: %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>A lemezkép sérült lehet: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (olyan név, amely kivezetne a meghajtóról, vagy amelyet a Windows nem fogad el)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (hosszabb útvonal, mint amit a Windows megenged)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (olyan név, amely nem adható át az archiválóeszköznek)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (ott a Windows vagy a Morva saját fájlja van)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (ilyen nevű mappa van a meghajtón)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (az archiválóeszköz megváltoztatva mutatja ezt a nevet, ezért nem bontható ki)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>A kibontás után a lemezkép %1 fájlja nincs a(z) %2 meghajtón: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Az archiválóeszköz ezt jelezte: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>A lemezkép Linux-kernelét (%1) nem sikerült ide másolni: %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>A lemezkép initrd-jét (%1) nem sikerült ide másolni: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (%2 írása közben)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>A(z) %1 meghajtó már nem érhető el.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>A(z) %1 eltávolítása megtörtént.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>a visszavonó parancsfájlt nem sikerült elindítani.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>a bcdedit %1 kóddal fejeződött be.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>A telepítési adatok nem neveznek meg meghajtót. Semmi sem lett eltávolítva.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>A telepítési adatok a(z) %1 meghajtót nevezik meg, amely nem létezik. Semmi sem lett eltávolítva.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>A telepítési adatok a(z) %1 meghajtót nevezik meg, amely nem a(z) %2 rendszermeghajtó. Semmi sem lett eltávolítva.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>A(z) %1 eltávolítása nem történt meg</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>A(z) %1 nem az a fájl, amelyet ez a telepítés írt (megváltozott, vagy valami más tette oda). Semmi sem lett eltávolítva. Állítsa vissza az eredetit, vagy törölje a fájlt, majd indítsa el újra a(z) %2 programot.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>A rendszerindító menü bejegyzését nem sikerült eltávolítani: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>L&apos;immagine %1 potrebbe essere danneggiata: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Nessun kernel Linux trovato nell&apos;immagine %1, oppure non è stato possibile copiarlo in %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Nessun initrd trovato nell&apos;immagine %1, oppure non è stato possibile copiarlo in %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Questi percorsi dell&apos;immagine uscirebbero dall&apos;unità o modificherebbero il comando dello strumento di archiviazione, quindi sono stati esclusi: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Premi Esci per chiudere Morva.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>%1 manca sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>%1 elementi dell&apos;immagine sono stati esclusi: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Impossibile sostituire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 non è il file scritto dall&apos;installazione precedente (è stato modificato). Rimuovi prima l&apos;installazione precedente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Impossibile creare una copia di backup di %1 in %2; non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>Nessun kernel Linux trovato nell&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>Nessun initrd trovato nell&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Non è stato copiato nulla in %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>L&apos;immagine potrebbe essere danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (un nome che uscirebbe dall&apos;unità o che Windows non accetta)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (un percorso più lungo di quanto consentito da Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (un nome che non può essere passato allo strumento di archiviazione)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (Windows o Morva vi conserva un proprio file)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (sull&apos;unità c&apos;è una cartella con questo nome)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (lo strumento di archiviazione mostra questo nome modificato, quindi non può essere estratto)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 file dell&apos;immagine non si trovano su %2 dopo l&apos;estrazione: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Lo strumento di archiviazione ha segnalato: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Impossibile copiare il kernel Linux %1 dell&apos;immagine in %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Impossibile copiare l&apos;initrd %1 dell&apos;immagine in %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (durante la scrittura di %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>L&apos;unità %1 non è più presente.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Premi Esci per chiudere Morva.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 è stato disinstallato.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>impossibile avviare lo script di annullamento.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit è terminato con il codice %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Le informazioni sull&apos;installazione non indicano alcuna unità. Non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Le informazioni sull&apos;installazione indicano l&apos;unità %1, che non esiste. Non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Le informazioni sull&apos;installazione indicano l&apos;unità %1, che non è l&apos;unità di sistema %2. Non è stato rimosso nulla.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 non è stato disinstallato</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 non è il file scritto da questa installazione (è stato modificato o messo lì da qualcos&apos;altro). Non è stato rimosso nulla. Ripristina l&apos;originale o elimina il file, quindi avvia di nuovo %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Impossibile rimuovere la voce del menu di avvio: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>イメージ %1 は破損している可能性があります: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>イメージ %1 に Linux カーネルが見つからないか、%2 にコピーできませんでした。</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>イメージ %1 に initrd が見つからないか、%2 にコピーできませんでした。</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>イメージ内の次のパスはドライブの外を指すか、アーカイブツールのコマンドを変えてしまうため、除外しました: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>ドライブ上に %1 がありません。</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>イメージの %1 個の項目を除外しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>%1 を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 は以前のインストールが書き込んだファイルではありません（変更されています）。先に以前のインストールを削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>%1 を %2 にバックアップできなかったため、何も変更していません。</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>イメージ %1 に Linux カーネルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>イメージ %1 に initrd が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>%1 には何もコピーしていません。</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>イメージが破損している可能性があります: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1（ドライブの外を指すか、Windows で使えない名前）</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1（Windows で許される長さを超えるパス）</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1（アーカイブツールに渡せない名前）</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1（Windows または Morva 自身のファイルがある場所）</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1（ドライブに同じ名前のフォルダーがある）</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1（アーカイブツールがこの名前を変えて表示するため、展開できない）</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>展開後、イメージの %1 個のファイルが %2 にありません: %3。</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>アーカイブツールの報告: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>イメージの Linux カーネル %1 を %2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>イメージの initrd %1 を %2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1（%2 の書き込み中）</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>ドライブ %1 が見つからなくなりました。</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 はアンインストールされました。</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>元に戻すスクリプトを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit がコード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>インストール記録にドライブが記されていません。何も削除していません。</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>インストール記録に記されたドライブ %1 は存在しません。何も削除していません。</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>インストール記録に記されたドライブ %1 はシステムドライブ %2 ではありません。何も削除していません。</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 はアンインストールされませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 はこのインストールが書き込んだファイルではありません（変更されたか、別のプログラムがそこに置いたものです）。何も削除していません。元のファイルを戻すかこのファイルを削除してから、%2 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>ブートメニュー項目を削除できませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>A imagem %1 pode estar danificada: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Não foi encontrado nenhum kernel Linux na imagem %1, ou não foi possível copiá-lo para %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Não foi encontrado nenhum initrd na imagem %1, ou não foi possível copiá-lo para %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Estes caminhos da imagem sairiam da unidade ou alterariam o comando da ferramenta de arquivo, por isso foram ignorados: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Prima Sair para fechar o Morva.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 na unidade.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>Foram ignorados %1 elementos da imagem: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Não foi possível substituir %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 não é o ficheiro que a instalação anterior escreveu (foi alterado). Remova primeiro a instalação anterior.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Não foi possível fazer cópia de segurança de %1 para %2; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>Não foi encontrado nenhum kernel Linux na imagem %1.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>Não foi encontrado nenhum initrd na imagem %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Nada foi copiado para %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>A imagem pode estar danificada: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (um nome que sairia da unidade ou que o Windows não aceita)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (um caminho mais longo do que o Windows permite)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (um nome que não pode ser passado à ferramenta de arquivo)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (o Windows ou o Morva tem aí um ficheiro próprio)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (existe uma pasta com esse nome na unidade)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (a ferramenta de arquivo mostra este nome alterado, por isso não pode ser extraído)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 ficheiros da imagem não estão em %2 depois da extração: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>A ferramenta de arquivo indicou: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Não foi possível copiar o kernel Linux %1 da imagem para %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Não foi possível copiar o initrd %1 da imagem para %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (ao escrever %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>A unidade %1 já não está disponível.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Prima Sair para fechar o Morva.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>O %1 foi desinstalado.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>não foi possível iniciar o script de anulação.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>o bcdedit terminou com o código %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Os dados da instalação não indicam nenhuma unidade. Nada foi removido.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Os dados da instalação indicam a unidade %1, que não existe. Nada foi removido.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Os dados da instalação indicam a unidade %1, que não é a unidade do sistema %2. Nada foi removido.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>O %1 não foi desinstalado</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 não é o ficheiro que esta instalação escreveu (foi alterado ou colocado aí por outro programa). Nada foi removido. Reponha o original ou elimine o ficheiro e, em seguida, inicie novamente o %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Não foi possível remover a entrada do menu de arranque: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>Образ %1, возможно, повреждён: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>В образе %1 не найдено ядро Linux, или его не удалось скопировать в %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>В образе %1 не найден initrd, или его не удалось скопировать в %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Эти пути из образа вышли бы за пределы накопителя или изменили бы команду архиватора, поэтому они пропущены: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>На накопителе отсутствует %1.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>Пропущены элементы образа (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Не удалось заменить %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 — не тот файл, который записала предыдущая установка (он был изменён). Сначала удалите предыдущую установку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Не удалось создать резервную копию %1 в %2; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>В образе %1 не найдено ядро Linux.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>В образе %1 не найден initrd.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>На накопитель %1 ничего не скопировано.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>Образ, возможно, повреждён: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (имя, которое вышло бы за пределы накопителя или недопустимо в Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (путь длиннее, чем допускает Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (имя, которое нельзя передать архиватору)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (здесь находится собственный файл Windows или Morva)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (на накопителе есть папка с таким именем)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (архиватор показывает это имя изменённым, поэтому файл нельзя извлечь)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>После извлечения на %2 отсутствуют файлы образа (%1): %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Архиватор сообщил: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Не удалось скопировать ядро Linux %1 из образа в %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Не удалось скопировать initrd %1 из образа в %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (при записи %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Накопитель %1 больше недоступен.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>Программа %1 удалена.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>не удалось запустить сценарий отмены.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit завершился с кодом %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>В записи об установке не указан накопитель. Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>В записи об установке указан накопитель %1, которого не существует. Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>В записи об установке указан накопитель %1, который не является системным диском %2. Ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>Программа %1 не удалена</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 — не тот файл, который записала эта установка (он был изменён или помещён туда чем-то другим). Ничего не удалено. Верните исходный файл на место или удалите этот файл, затем снова запустите %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Не удалось удалить пункт меню загрузки: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>Образ %1, можливо, пошкоджено: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>В образі %1 не знайдено ядра Linux, або його не вдалося скопіювати до %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>В образі %1 не знайдено initrd, або його не вдалося скопіювати до %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Ці шляхи з образу вийшли б за межі накопичувача або змінили б команду архіватора, тому їх пропущено: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>На накопичувачі немає %1.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і ще %1</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>Пропущено елементи образу (%1): %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Не вдалося замінити %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 — не той файл, який записало попереднє встановлення (його було змінено). Спершу вилучіть попереднє встановлення.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Не вдалося створити резервну копію %1 у %2; нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>В образі %1 не знайдено ядра Linux.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>В образі %1 не знайдено initrd.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>На накопичувач %1 нічого не скопійовано.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>Образ, можливо, пошкоджено: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (ім’я, яке вийшло б за межі накопичувача або неприпустиме у Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (шлях, довший, ніж дозволяє Windows)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (ім’я, яке не можна передати архіваторові)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (тут міститься власний файл Windows або Morva)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (на накопичувачі є тека з такою назвою)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (архіватор показує цю назву зміненою, тому файл не можна видобути)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>Після видобування на %2 немає файлів образу (%1): %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Архіватор повідомив: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Не вдалося скопіювати ядро Linux %1 з образу до %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Не вдалося скопіювати initrd %1 з образу до %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (під час запису %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Накопичувач %1 більше недоступний.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>Програму %1 вилучено.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>не вдалося запустити сценарій скасування.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit завершився з кодом %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>У записі про встановлення не вказано накопичувач. Нічого не вилучено.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>У записі про встановлення вказано накопичувач %1, якого не існує. Нічого не вилучено.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>У записі про встановлення вказано накопичувач %1, який не є системним диском %2. Нічого не вилучено.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>Програму %1 не вилучено</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 — не той файл, який записало це встановлення (його було змінено або поміщено туди чимось іншим). Нічого не вилучено. Поверніть оригінал або видаліть файл, а потім знову запустіть %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Не вдалося вилучити пункт меню завантаження: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>Ảnh %1 có thể bị hỏng: %2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Không tìm thấy nhân Linux trong ảnh %1, hoặc không thể sao chép nó sang %2.</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>Không tìm thấy initrd trong ảnh %1, hoặc không thể sao chép nó sang %2.</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Các đường dẫn sau trong ảnh sẽ đi ra ngoài ổ đĩa hoặc làm thay đổi lệnh của công cụ nén tệp, nên đã bị bỏ qua: %1</translation>
     </message>
@@ -482,6 +474,90 @@ Nhấn Thoát để đóng Morva.</translation>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>Thiếu %1 trên ổ đĩa.</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> và %1 mục khác</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>%1 mục trong ảnh đã bị bỏ qua: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>Không thể thay thế %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 không phải là tệp mà lần cài đặt trước đã ghi (tệp đã bị thay đổi). Trước hết, hãy gỡ bỏ bản cài đặt trước đó.</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>Không thể sao lưu %1 sang %2; không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>Không tìm thấy nhân Linux trong ảnh %1.</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>Không tìm thấy initrd trong ảnh %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>Không có gì được sao chép sang %1.</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>Ảnh có thể bị hỏng: %1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1 (tên sẽ đi ra ngoài ổ đĩa hoặc Windows không chấp nhận)</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1 (đường dẫn dài hơn mức Windows cho phép)</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1 (tên không thể truyền cho công cụ nén tệp)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1 (Windows hoặc Morva giữ tệp riêng của mình ở đó)</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1 (trên ổ đĩa có một thư mục cùng tên)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1 (công cụ nén tệp hiển thị tên này đã bị thay đổi, nên không thể giải nén)</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>%1 tệp của ảnh không có trên %2 sau khi giải nén: %3.</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>Công cụ nén tệp báo: %1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>Không thể sao chép nhân Linux %1 của ảnh sang %2.</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>Không thể sao chép initrd %1 của ảnh sang %2.</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1 (khi đang ghi %2)</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>Ổ đĩa %1 không còn khả dụng.</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Nhấn Thoát để đóng Morva.</translation>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>Đã gỡ cài đặt %1.</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>không thể khởi động tập lệnh hoàn tác.</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit kết thúc với mã %1.</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>Bản ghi cài đặt không chỉ ra ổ đĩa nào. Không có gì bị xóa.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>Bản ghi cài đặt chỉ ra ổ đĩa %1, nhưng ổ này không tồn tại. Không có gì bị xóa.</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>Bản ghi cài đặt chỉ ra ổ đĩa %1, nhưng đó không phải là ổ hệ thống %2. Không có gì bị xóa.</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>Không gỡ cài đặt được %1</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 không phải là tệp mà lần cài đặt này đã ghi (tệp đã bị thay đổi, hoặc do thứ khác đặt vào đó). Không có gì bị xóa. Hãy đặt lại tệp gốc hoặc xóa tệp này, rồi chạy lại %2.</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>Không thể xóa mục trong menu khởi động: %1</translation>
     </message>
 </context>
 </TS>

@@ -332,14 +332,6 @@
         <translation>映像 %1 可能已损坏：%2</translation>
     </message>
     <message>
-        <source>No Linux kernel was found in the image %1, or it could not be copied to %2.</source>
-        <translation>在映像 %1 中未找到 Linux 内核，或无法将其复制到 %2。</translation>
-    </message>
-    <message>
-        <source>No initrd was found in the image %1, or it could not be copied to %2.</source>
-        <translation>在映像 %1 中未找到 initrd，或无法将其复制到 %2。</translation>
-    </message>
-    <message>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>映像中的以下路径会超出驱动器范围或改变解压工具的命令，因此已跳过：%1</translation>
     </message>
@@ -482,6 +474,90 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 is missing on the drive.</source>
         <translation>驱动器上缺少 %1。</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> 及其他 %1 项</translation>
+    </message>
+    <message>
+        <source>%1 entries of the image were left out: %2</source>
+        <translation>映像中有 %1 个条目被跳过：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be replaced.</source>
+        <translation>无法替换 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
+        <translation>%1 不是先前的安装所写入的文件（它已被更改）。请先删除先前的安装。</translation>
+    </message>
+    <message>
+        <source>%1 could not be backed up to %2; nothing was changed.</source>
+        <translation>无法将 %1 备份到 %2；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>No Linux kernel was found in the image %1.</source>
+        <translation>在映像 %1 中未找到 Linux 内核。</translation>
+    </message>
+    <message>
+        <source>No initrd was found in the image %1.</source>
+        <translation>在映像 %1 中未找到 initrd。</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.</source>
+        <translation>未向 %1 复制任何内容。</translation>
+    </message>
+    <message>
+        <source>The image may be damaged: %1</source>
+        <translation>映像可能已损坏：%1</translation>
+    </message>
+    <message>
+        <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
+        <translation>%1（该名称会超出驱动器范围，或不被 Windows 接受）</translation>
+    </message>
+    <message>
+        <source>%1 (a longer path than Windows allows)</source>
+        <translation>%1（路径长度超出 Windows 的限制）</translation>
+    </message>
+    <message>
+        <source>%1 (a name the archive tool cannot be given)</source>
+        <translation>%1（该名称无法传给解压工具）</translation>
+    </message>
+    <message>
+        <source>%1 (Windows or Morva keeps its own file there)</source>
+        <translation>%1（Windows 或 Morva 在此处有自己的文件）</translation>
+    </message>
+    <message>
+        <source>%1 (a folder of that name is on the drive)</source>
+        <translation>%1（驱动器上已有同名文件夹）</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
+        <translation>%1（解压工具显示的该名称已被更改，因此无法解压）</translation>
+    </message>
+    <message>
+        <source>%1 files of the image are not on %2 after the extraction: %3.</source>
+        <translation>解压后，映像中有 %1 个文件不在 %2 上：%3。</translation>
+    </message>
+    <message>
+        <source>The archive tool reported: %1</source>
+        <translation>解压工具报告：%1</translation>
+    </message>
+    <message>
+        <source>The Linux kernel %1 of the image could not be copied to %2.</source>
+        <translation>无法将映像中的 Linux 内核 %1 复制到 %2。</translation>
+    </message>
+    <message>
+        <source>The initrd %1 of the image could not be copied to %2.</source>
+        <translation>无法将映像中的 initrd %1 复制到 %2。</translation>
+    </message>
+    <message>
+        <source>%1 (while writing %2)</source>
+        <translation>%1（写入 %2 时）</translation>
+    </message>
+    <message>
+        <source>The drive %1 is no longer there.</source>
+        <translation>驱动器 %1 已不存在。</translation>
     </message>
 </context>
 <context>
@@ -652,6 +728,38 @@ Press Exit to close Morva.</source>
     <message>
         <source>%1 has been uninstalled.</source>
         <translation>%1 已卸载。</translation>
+    </message>
+    <message>
+        <source>the undo script could not be started.</source>
+        <translation>无法启动撤销脚本。</translation>
+    </message>
+    <message>
+        <source>bcdedit ended with code %1.</source>
+        <translation>bcdedit 以代码 %1 退出。</translation>
+    </message>
+    <message>
+        <source>The installation record names no drive. Nothing was removed.</source>
+        <translation>安装记录中未指明驱动器。未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
+        <translation>安装记录中指明的驱动器 %1 不存在。未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
+        <translation>安装记录中指明的驱动器 %1 不是系统驱动器 %2。未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 was not uninstalled</source>
+        <translation>%1 未卸载</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
+        <translation>%1 不是此次安装写入的文件（它已被更改，或由其他程序放在那里）。未删除任何内容。请放回原文件或删除该文件，然后再次启动 %2。</translation>
+    </message>
+    <message>
+        <source>The boot menu entry could not be removed: %1</source>
+        <translation>无法删除启动菜单项：%1</translation>
     </message>
 </context>
 </TS>
