@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -115,4 +116,18 @@ bool FirstPage::visible(const char* widget) const
     // Shown by the program itself; its page may be hidden in a test that
     // calls one stage directly.
     return !w.findChild<QWidget*>(widget)->isHidden();
+}
+
+QStringList contentsOf(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << QDir(folder).relativeFilePath(it.filePath()) + " " +
+                       QString::number(it.fileInfo().isDir() ? -1 : it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
 }

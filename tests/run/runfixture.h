@@ -18,6 +18,9 @@ QByteArray fakeInitrd(const QByteArray& mark = "initrd");
 QMap<QString, QByteArray> liveCdFiles(const QMap<QString, QByteArray>& extra = {});
 
 QByteArray readHostFile(const QString& path);
+// Every file and folder below a host folder with its size (folders -1),
+// sorted, to compare a drive before and after.
+QStringList contentsOf(const QString& folder);
 void writeHostFile(const QString& path, const QByteArray& data);
 
 // Sets the first page as a person would and presses OK.

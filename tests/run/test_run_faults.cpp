@@ -91,21 +91,6 @@ private:
     QString mountPoint;
 };
 
-// Every file below a folder with its size, to compare a drive before and after.
-QStringList contentsOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        entries << QDir(folder).relativeFilePath(it.filePath()) + " " +
-                       QString::number(it.fileInfo().isDir() ? -1 : it.fileInfo().size());
-    }
-    entries.sort();
-    return entries;
-}
-
 } // namespace
 
 class TestRunFaults : public QObject {

@@ -25,20 +25,6 @@
 
 namespace {
 
-QStringList contentsOf(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        entries << QDir(folder).relativeFilePath(it.filePath()) + " " +
-                       QString::number(it.fileInfo().isDir() ? -1 : it.fileInfo().size());
-    }
-    entries.sort();
-    return entries;
-}
-
 // The processes this test program has started and not yet reaped.
 QSet<int> childProcesses()
 {
@@ -130,8 +116,11 @@ void TestStop::initTestCase()
 
     // Many small files, so that extracting them takes a while.
     QMap<QString, QByteArray> many;
-    for (int i = 0; i < 400; ++i)
-        many[QString("pool/f%1.txt").arg(i)] = QByteArray(100, 'a' + i % 26);
+    // Enough small files that one pass of the tool lasts a while; the last
+    // one in the image's order shows whether the pass ran to its end.
+    for (int i = 0; i < 6000; ++i)
+        many[QString("pool/d%1/f%2.txt").arg(i / 300).arg(i)] = QByteArray(100, 'a' + i % 26);
+    many["pool/zz-last.txt"] = "last";
     bigIso = buildIso(files.path(), "many.iso", liveCdFiles(many));
     QVERIFY(!bigIso.isEmpty());
 
@@ -235,6 +224,7 @@ void TestStop::closingDuringAnExtraction()
     FirstPage page(w);
     page.chooseDiskImage(winfs::fromHostPath(bigIso), "ISO");
     const QSet<int> childrenBefore = childProcesses();
+    const QStringList before = contentsOf(drive);
     Closer closer(w, stop ? QMessageBox::Yes : QMessageBox::No, [&] {
         return page.text("sdesc2").contains("(Current)") && page.text("pdesc1").contains("Extracted:") &&
                !page.text("pdesc1").contains(" 0 of");
@@ -245,7 +235,7 @@ void TestStop::closingDuringAnExtraction()
     if (!stop) {
         QVERIFY(w.isVisible());
         QVERIFY(page.text("sdesc4").contains("(Current)"));
-        QVERIFY(QFile::exists(drive + "/pool/f399.txt"));
+        QVERIFY(QFile::exists(drive + "/pool/zz-last.txt"));
         return;
     }
     qInfo("stopped %lld ms after the answer", afterAnswer);
@@ -254,9 +244,11 @@ void TestStop::closingDuringAnExtraction()
     QVERIFY(!w.isVisible());
     QCOMPARE(childProcesses(), childrenBefore);
     // No further step ran.
-    for (const char* file : {"syslinux.cfg", "vesamenu.c32", "pool/f399.txt"})
+    for (const char* file : {"syslinux.cfg", "vesamenu.c32", "pool/zz-last.txt"})
         QVERIFY2(!QFile::exists(drive + "/" + file), file);
     QCOMPARE(readHostFile(drive + "/notes.txt"), QByteArray("the user's own file"));
+    // What the pass had written before the stop is taken away again.
+    QCOMPARE(contentsOf(drive), before);
 }
 
 void TestStop::noProgramStartsAfterAStop()
