@@ -43,34 +43,10 @@ static QStringList lines(const QString& report, const QString& prefix)
 bool TestHardDiskUnderWine::setUpMachine(const QString& name, const QString& version)
 {
     dir = QString(WINE_MACHINE_DIR) + "-" + name;
-    QDir(dir).removeRecursively();
-    QString out;
-    if (!runMachineScript({"setup", dir, "--version", version, "--e-label", "LIVE", "--e-serial", "0012ABCD"},
-                          &out)) {
-        qWarning("%s", qPrintable(out));
-        return false;
-    }
-    // The serial goes into the menu's root=UUID=: the hosted C:'s one.
-    writeHostFile(c() + "/.windows-serial", "1234ABCD\n");
-    writeHostFile(c() + "/.windows-label", "SYSTEM\n");
-    QDir().mkpath(WINE_SHOTS_DIR);
-    return true;
+    return setUpWineMachine(dir, version);
 }
 
-QString TestHardDiskUnderWine::drive(const QString& mode)
-{
-    const QString report = dir + "/report.txt";
-    QFile::remove(report);
-    QString out;
-    const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, mode, windowsPathOfHost(iso),
-                                       windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
-                                      &out);
-    const QString said = QString::fromUtf8(readHostFile(report));
-    if (!ran)
-        qWarning("%s", qPrintable(out + readHostFile(dir + "/wine.log") + said));
-    qInfo("%s", qPrintable(said));
-    return ran ? said : QString();
-}
+QString TestHardDiskUnderWine::drive(const QString& mode) { return driveWindow(dir, mode, iso); }
 
 static const QStringList removalBoxes = {
     "start box: Morva Uninstaller | Morva is currently installed. Remove the existing version?",

@@ -3,6 +3,7 @@
 #include "runfixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QProcess>
 
@@ -39,3 +40,35 @@ bool runMachineScript(const QStringList& args, QString* output)
 }
 
 QString windowsPathOfHost(const QString& hostPath) { return "Z:" + QString(hostPath).replace('/', '\\'); }
+
+#ifdef WINE_DRIVER
+bool setUpWineMachine(const QString& dir, const QString& version)
+{
+    QDir(dir).removeRecursively();
+    QString out;
+    if (!runMachineScript({"setup", dir, "--version", version, "--e-label", "LIVE", "--e-serial", "0012ABCD"},
+                          &out)) {
+        qWarning("%s", qPrintable(out));
+        return false;
+    }
+    writeHostFile(dir + "/prefix/drive_c/.windows-serial", "1234ABCD\n");
+    writeHostFile(dir + "/prefix/drive_c/.windows-label", "SYSTEM\n");
+    QDir().mkpath(WINE_SHOTS_DIR);
+    return true;
+}
+
+QString driveWindow(const QString& dir, const QString& mode, const QString& image)
+{
+    const QString report = dir + "/report.txt";
+    QFile::remove(report);
+    QString out;
+    const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, mode, windowsPathOfHost(image),
+                                       windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
+                                      &out);
+    const QString said = QString::fromUtf8(readHostFile(report));
+    if (!ran)
+        qWarning("%s", qPrintable(out + readHostFile(dir + "/wine.log") + said));
+    qInfo("%s", qPrintable(said));
+    return ran ? said : QString();
+}
+#endif

@@ -13,3 +13,13 @@ QMap<QString, QByteArray> filesBelow(const QString& root);
 bool runMachineScript(const QStringList& args, QString* output);
 // The Windows name of a host path under Wine (Z: is the host's "/").
 QString windowsPathOfHost(const QString& hostPath);
+
+#ifdef WINE_DRIVER
+// Makes the Wine machine DIR afresh as Windows VERSION (wine-machine.sh's
+// names), E: labelled LIVE, C: given the hosted C:'s serial and label, which
+// go into the menu's root=UUID=.
+bool setUpWineMachine(const QString& dir, const QString& version);
+// Runs the window's driver in MODE on the Wine machine DIR with IMAGE (a host
+// path); what it reported, empty when it failed.
+QString driveWindow(const QString& dir, const QString& mode, const QString& image);
+#endif
