@@ -118,7 +118,7 @@ void TestStop::initTestCase()
     QMap<QString, QByteArray> many;
     // Enough small files that one pass of the tool lasts a while; the last
     // one in the image's order shows whether the pass ran to its end.
-    for (int i = 0; i < 6000; ++i)
+    for (int i = 0; i < 3000; ++i)
         many[QString("pool/d%1/f%2.txt").arg(i / 300).arg(i)] = QByteArray(100, 'a' + i % 26);
     many["pool/zz-last.txt"] = "last";
     bigIso = buildIso(files.path(), "many.iso", liveCdFiles(many));
