@@ -178,14 +178,10 @@ void lodestrap::undoHardDiskRun()
             continue;
         const QString real = chosenDrive + f.name;
         const QString backup = installDir + f.name;
-        if (f.created) {
+        if (f.created)
             winfs::remove(real);
-        } else if (winfs::isFile(backup)) {
-            winfs::remove(real);
-            winfs::copy(backup, real);
-            platform::setFileAttributes(winfs::w(real), platform::AttrArchive | platform::AttrSystem |
-                                                            platform::AttrHidden | platform::AttrReadOnly);
-        }
+        else
+            installrecord::putBackBootFile(backup, real);
     }
     configSysEdited = bootIniEdited = false;
     if (!bcdUndoWritten.isEmpty()) {

@@ -269,9 +269,8 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         return failed();
     }
 
-    // A file that lands outside the private folder is the run's to take back.
-    if (tempDir.isEmpty() || !destination.startsWith(tempDir, Qt::CaseInsensitive))
-        noteRunWrittenFile(destination);
+    // A file that lands on the drive is the run's to take back.
+    noteRunWrittenFile(destination);
     const bool usbTarget = targetType == tr("USB Drive");
     QUrl current(url);
     QString shownUrl = url;

@@ -36,4 +36,17 @@ bool setValue(const wchar_t* name, const QString& data)
     return platform::registrySetValue(key(), name, data.toStdWString());
 }
 
+bool putBackBootFile(const QString& backup, const QString& target)
+{
+    if (!winfs::isFile(backup))
+        return false;
+    if (!winfs::copy(backup, target)) {
+        winfs::remove(target);
+        winfs::copy(backup, target);
+    }
+    platform::setFileAttributes(winfs::w(target), platform::AttrArchive | platform::AttrSystem |
+                                                      platform::AttrHidden | platform::AttrReadOnly);
+    return true;
+}
+
 } // namespace installrecord

@@ -30,6 +30,10 @@ extern const int allValueCount;
 // The digest of a file's bytes; empty when it cannot be read.
 QString digestOf(const QString& path);
 
+// Puts a Windows boot file (boot.ini, config.sys) back from its backup, with
+// the attributes Windows gives it; false without a backup.
+bool putBackBootFile(const QString& backup, const QString& target);
+
 QString value(const wchar_t* name);
 bool setValue(const wchar_t* name, const QString& data);
 

@@ -36,14 +36,7 @@ void restoreFile(const QString& backup, const QString& target, const wchar_t* cr
         winfs::remove(target);
         return;
     }
-    if (!winfs::isFile(backup))
-        return;
-    if (!winfs::copy(backup, target)) {
-        winfs::remove(target);
-        winfs::copy(backup, target);
-    }
-    platform::setFileAttributes(winfs::w(target), platform::AttrArchive | platform::AttrSystem |
-                                                      platform::AttrHidden | platform::AttrReadOnly);
+    installrecord::putBackBootFile(backup, target);
 }
 
 void restoreBootIni(const QString& location)
