@@ -14,9 +14,13 @@
 #include <atomic>
 #include <functional>
 
+#include "catalog/catalogfile.h"
 #include "ui_lodestrapui.h"
 
+#include <memory>
+
 class QLabel;
+class catalogrenewal;
 
 // An image's contents as the archive tool lists them: relative paths with
 // backslashes, in listing order.
@@ -88,6 +92,21 @@ public:
     // Catalog
     void fillCatalog();
     static bool customCatalogActive();
+    // The catalog file in use: chosen at start (catalog=FILE, the cached or
+    // the shipped one) and replaced by a newer one fetched in the background.
+    Catalog catalog;
+    QString catalogChoice;  // "catalog=" of the command line: "builtin", a file, or empty
+    QString catalogOrigin;  // "builtin", "file", "cached", "shipped" or "fetched"
+    QString catalogProblem; // why a catalog was refused, when one was
+    // Starts fetching the catalog from its address (the window does not wait).
+    void renewCatalog();
+    bool catalogRenewalRunning() const;
+    // The address the catalog is renewed from: LODESTRAP_CATALOG_URL, else the
+    // settings file's catalogUrl=, else the default; empty: no renewal.
+    static QString catalogUrl();
+    static QString catalogCacheDirectory();
+    // "13.7.0 netinst (amd64, 754 MB)", as the versions list shows it.
+    static QString versionText(const CatalogVersion& version);
 
     // Progress stages
     static void markStageCurrent(QLabel* stage);
@@ -100,6 +119,9 @@ public:
 
     // Download
     bool downloadFile(const QString& url, const QString& destination);
+    // The SHA-256 of a downloaded file in lower-case hex, read with its own
+    // progress; empty when it cannot be read (lastError says why) or the run stops.
+    QString checkDownload(const QString& file);
 
     // Resources
     bool confirmOverwrite(const QString& path);
@@ -236,6 +258,8 @@ public:
     // Entries of the image that the run left out on purpose, each with why,
     // for the completion page.
     QStringList runLeftOutEntries;
+    // What the final page must also say (a download that was not checked).
+    QStringList runFinalNotes;
 
     // The hard-disk run's view of the system drive before it wrote anything.
     bool earlierInstallation = false; // one is registered for this drive
@@ -302,6 +326,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The catalog's pieces: the specification's list, the entries of a
+    // catalog file, a fetched catalog arriving, and the download of one of
+    // its versions.
+    void fillBuiltInCatalog();
+    static QString welcomeText();
+    void showCatalogFile();
+    void catalogFetched(const QByteArray& text, const QString& failure);
+    bool installCatalogVersion(const CatalogVersion& version);
+    std::shared_ptr<catalogrenewal> renewal; // shared: deletable where its type is unknown
     // After a stop: what the run wrote goes, and the window closes.
     void finishStoppedRun();
     void setFieldText(QLineEdit* field, const QString& text);

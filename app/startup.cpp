@@ -62,6 +62,17 @@ bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
     return false;
 }
 
+QString catalogArgument(const QStringList& arguments)
+{
+    QString value = qEnvironmentVariable("LODESTRAP_CATALOG");
+    for (const QString& argument : arguments.mid(1))
+        if (argument.startsWith("catalog="))
+            value = argument.mid(8);
+    if (value == "builtin" || value.isEmpty())
+        return value;
+    return winfs::nativeSeparators(winfs::fromHostPath(value));
+}
+
 bool installationRegistered()
 {
     return platform::registryHasValue(QString(uninstallKey).toStdWString(), L"Location");
@@ -104,8 +115,10 @@ int run(QApplication& app)
 
     auto* window = new lodestrap(nullptr);
     window->programFilePath = winfs::fromHostPath(QCoreApplication::applicationFilePath());
+    window->catalogChoice = startup::catalogArgument(app.arguments());
     window->prepareWindow();
     window->show();
+    window->renewCatalog();
     int exitCode = app.exec();
     delete window;
     return exitCode;

@@ -18,6 +18,9 @@ QString sideTranslationFile(const QStringList& qmFiles, const QString& languageC
 // Loads the language translation from the first place that has it.
 bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
                              const QString& languageCode);
+// The catalog named by "catalog=" or else by LODESTRAP_CATALOG ("builtin",
+// or a file in Windows form); empty when neither names one.
+QString catalogArgument(const QStringList& arguments);
 // Whether the registry holds the record of a hard-disk installation.
 bool installationRegistered();
 

@@ -30,6 +30,8 @@ void lodestrap::showCompletionPage()
                                     tr("%1 entries of the image were left out: %2")
                                         .arg(QString::number(runLeftOutEntries.size()), names));
     }
+    if (!runFinalNotes.isEmpty())
+        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + runFinalNotes.join("\n"));
 }
 
 void lodestrap::showFailurePage(const QString& step, const QString& reason)

@@ -1,5 +1,5 @@
-// The distribution catalog: the built-in list, or the custom catalog that a
-// translation file puts in its place.
+// The distribution catalog as the specification lists it (catalog=builtin),
+// and the custom catalog that a translation file puts in place of any catalog.
 #include "lodestrap.h"
 
 #include "catalog/customver.h"
@@ -60,19 +60,22 @@ static QString description(const QString& logo, const QString& homepage, const Q
            QString(text).arg(QString("<a href=\"%1\">%1</a>").arg(homepage));
 }
 
-void lodestrap::fillCatalog()
+QString lodestrap::welcomeText()
+{
+    return tr("Welcome to <a href=\"https://morva.example.org/\">Morva</a>, the Morva Live System "
+              "Boot Installer. Usage:<ol><li>Select a distribution and version to download from the "
+              "list above, or manually specify files to load below.</li><li>Select an installation "
+              "type, and press OK to begin installing.</li></ol>");
+}
+
+void lodestrap::fillBuiltInCatalog()
 {
     auto add = [this](const QString& name, const QString& defaultVersion,
                       const QString& descriptionText, const QStringList& versions) {
         distroselect->addItem(name, QStringList{defaultVersion, descriptionText} + versions);
     };
 
-    add("== Select Distribution ==", "== Select Version ==",
-        tr("Welcome to <a href=\"https://morva.example.org/\">Morva</a>, the Morva Live System "
-           "Boot Installer. Usage:<ol><li>Select a distribution and version to download from the "
-           "list above, or manually specify files to load below.</li><li>Select an installation "
-           "type, and press OK to begin installing.</li></ol>"),
-        {"== Select Version =="});
+    add("== Select Distribution ==", "== Select Version ==", welcomeText(), {"== Select Version =="});
     add("BLAG", "90001-i386",
         description(":/blag.png", "http://www.blagblagblag.org/",
                     tr("<b>Homepage:</b> %1<br/><b>Description:</b> BLAG Linux And GNU is a free "

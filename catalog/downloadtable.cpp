@@ -2,6 +2,7 @@
 // installation, or for a floppy entry MEMDISK and the image as the initrd.
 #include "lodestrap.h"
 
+#include "catalog/catalogfile.h"
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
@@ -55,13 +56,109 @@ static QString builtInUrl(const QString& distribution, const QString& versionKey
     return QString();
 }
 
+// The version of the catalog file whose text in the versions list, cut as
+// the run cuts it, is `version`.
+static const CatalogVersion* versionNamed(const CatalogDistribution& distribution,
+                                          const QString& version)
+{
+    for (const CatalogVersion& v : distribution.versions) {
+        QString shown = lodestrap::versionText(v);
+        shown.remove("_Live");
+        shown.remove("_NetInstall");
+        shown.remove("_x64");
+        if (shown == version)
+            return &v;
+    }
+    return nullptr;
+}
+
+bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+{
+    const QString image = randtmpfile::randomFileName(tempDir, version.floppy ? "img" : "iso");
+    if (image.isEmpty()) {
+        lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+        return false;
+    }
+    QString expected = version.sha256;
+    QString source = tr("the catalog");
+    if (expected.isEmpty() && !version.checksumList.isEmpty()) {
+        // Before the image: a list that is gone spares a long download.
+        const QString list = randtmpfile::randomFileName(tempDir, "txt");
+        if (list.isEmpty()) {
+            lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+            return false;
+        }
+        if (!downloadFile(version.checksumList, list)) {
+            lastError = tr("The checksum list could not be fetched. %1").arg(lastError);
+            return false;
+        }
+        QByteArray text;
+        winfs::read(list, &text);
+        winfs::remove(list);
+        expected = catalogfile::checksumFromList(text, version.checksumFile);
+        if (expected.isEmpty()) {
+            lastError = tr("The checksum list %1 holds no SHA-256 for %2.")
+                            .arg(version.checksumList, version.checksumFile);
+            return false;
+        }
+        source = version.checksumList;
+    }
+    if (!downloadFile(version.url, image) || runStopRequested)
+        return false;
+    if (expected.isEmpty()) {
+        runFinalNotes << tr("The download of %1 was not checked: the catalog gives no checksum for it.")
+                             .arg(version.url);
+    } else {
+        const QString actual = checkDownload(image);
+        if (actual.isEmpty()) {
+            winfs::remove(image);
+            return false;
+        }
+        if (actual != expected) {
+            winfs::remove(image);
+            lastError = tr("The download of %1 is not the published image: its SHA-256 is %2, but %3 "
+                           "gives %4. The file was removed.")
+                            .arg(version.url, actual, source, expected);
+            return false;
+        }
+    }
+    if (!version.floppy)
+        return installDiskImage(image, installDir);
+    const QString kernelFile = installDir + "ldskern";
+    const QString initrdFile = installDir + "ldsinit";
+    if (!installResource("memdisk", kernelFile))
+        return false;
+    // A floppy image the user chose to keep is not copied over.
+    if (winfs::exists(initrdFile))
+        return true;
+    noteRunWrittenFile(initrdFile);
+    if (!winfs::copy(image, initrdFile) || winfs::size(initrdFile) != winfs::size(image)) {
+        lastError = tr("%1 could not be copied to %2: %3").arg(image, initrdFile, winfs::lastError());
+        return false;
+    }
+    return true;
+}
+
 bool lodestrap::installCatalogDistribution()
 {
+    if (catalogOrigin != "builtin" && !customCatalogActive()) {
+        const CatalogDistribution* distribution = catalog.distribution(distroName);
+        const CatalogVersion* version = distribution ? versionNamed(*distribution, distroVersion) : nullptr;
+        if (!version) {
+            lastError = tr("Morva has no download for %1 %2.").arg(distroName, distroVersion);
+            return false;
+        }
+        return installCatalogVersion(*version);
+    }
     const QString versionKey = distroVersion.toLower();
     const QString isoTempFile = randtmpfile::randomFileName(tempDir, "iso");
     const QString kernelFile = installDir + "ldskern";
     const QString initrdFile = installDir + "ldsinit";
     const QString nothing = tr("Morva has no download for %1 %2.").arg(distroName, distroVersion);
+    // These lists carry no checksums.
+    const QString unchecked =
+        tr("The download of %1 %2 was not checked: the catalog gives no checksum for it.")
+            .arg(distroName, distroVersion);
 
     auto installImage = [&](const QString& url) {
         if (isoTempFile.isEmpty()) {
@@ -70,6 +167,7 @@ bool lodestrap::installCatalogDistribution()
         }
         if (!downloadFile(url, isoTempFile))
             return false;
+        runFinalNotes << unchecked;
         return installDiskImage(isoTempFile, installDir);
     };
 
@@ -95,8 +193,11 @@ bool lodestrap::installCatalogDistribution()
                 if (!installResource("memdisk", kernelFile))
                     return false;
                 // A floppy image the user chose to keep is not downloaded over.
-                if (!winfs::exists(initrdFile) && !downloadFile(url, initrdFile))
-                    return false;
+                if (!winfs::exists(initrdFile)) {
+                    if (!downloadFile(url, initrdFile))
+                        return false;
+                    runFinalNotes << unchecked;
+                }
             } else if (!installImage(url)) {
                 return false;
             }

@@ -2,6 +2,7 @@
 // progress page kept up to date while a nested event loop drives libcurl.
 #include "lodestrap.h"
 
+#include "net/curlsetup.h"
 #include "net/ldsgetrequestheader.h"
 #include "net/randtmpfile.h"
 #include "platform/platform.h"
@@ -14,11 +15,14 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
 
 constexpr int maxRedirects = 10;
+// A transfer that breaks off is taken up again this many times.
+constexpr int maxResumes = 3;
 // Slower than this for the stall time counts as stalled: a drip of a few
 // bytes would otherwise hold the run for days.
 constexpr long slowestRate = 1024; // bytes a second
@@ -32,12 +36,6 @@ int stallSeconds()
     return ok && seconds > 0 ? seconds : 60;
 }
 
-bool curlReady()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
 // What one request brought back.
 struct Response {
     CURLcode code = CURLE_OK;
@@ -49,8 +47,11 @@ struct Response {
     long status = 0;
     QByteArray statusText; // "404 Not Found"
     QByteArray location;
-    qint64 received = 0;   // bytes written to the work file
-    qint64 total = -1;     // announced length; -1 when none was announced
+    qint64 base = 0;       // where in the file this transfer's bytes began
+    qint64 received = 0;   // bytes written to the work file by this transfer
+    qint64 total = -1;     // the whole file's length; -1 when none was announced
+    bool restarted = false; // the server sent the whole file in place of the rest
+    bool unusableRange = false; // it sent some other part than the one asked for
     char detail[CURL_ERROR_SIZE] = {};
 };
 
@@ -59,8 +60,13 @@ class Transfer {
     Q_DISABLE_COPY(Transfer)
 
 public:
-    Transfer(const QUrl& url, bool ftp, std::FILE* out) : ftp(ftp), out(out)
+    // From `resumeFrom` on, the rest of the file is asked for; when the server
+    // sends the whole file instead, `restart` empties the work file first.
+    Transfer(const QUrl& url, bool ftp, std::FILE** out, qint64 resumeFrom,
+             std::function<bool()> restart)
+        : ftp(ftp), out(out), resumeFrom(resumeFrom), restart(std::move(restart))
     {
+        response.base = resumeFrom;
         sinceLastByte.start();
         easy = curl_easy_init();
         multi = curl_multi_init();
@@ -86,6 +92,9 @@ public:
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curlsetup::trustCertificates(easy);
+        if (ftp && resumeFrom > 0)
+            curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(resumeFrom));
         if (!ftp) {
             QByteArray path = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
                                             | QUrl::RemoveFragment);
@@ -100,6 +109,11 @@ public:
             headers = curl_slist_append(headers, "Host:");
             for (const QString& line : header.headerLines())
                 headers = curl_slist_append(headers, line.toLatin1().constData());
+            // Our own Range line: curl's resume would refuse a server that
+            // ignores it, where we start over with the whole file.
+            if (resumeFrom > 0)
+                headers = curl_slist_append(
+                    headers, QByteArray("Range: bytes=" + QByteArray::number(resumeFrom) + "-").constData());
             curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, requestTarget.constData());
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
             // The request line says HTTP/1.1, and Keep-Alive means nothing in HTTP/2.
@@ -163,9 +177,9 @@ public:
         curl_off_t length = -1;
         if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK
             && length >= 0)
-            response.total = length;
+            response.total = response.base + length;
         else if (announced > 0)
-            response.total = announced;
+            response.total = response.base + announced;
         return response;
     }
 
@@ -178,11 +192,13 @@ private:
             return;
         shownBytes = response.received;
         shownTotal = announced;
+        const qint64 bytes = response.base + shownBytes;
+        const qint64 total = shownTotal > 0 ? response.base + shownTotal : 0;
         const qint64 intMax = std::numeric_limits<int>::max();
-        if (!ftp && shownBytes <= intMax && shownTotal <= intMax)
-            window->dlprogressupdate(int(shownBytes), int(shownTotal));
+        if (!ftp && bytes <= intMax && total <= intMax)
+            window->dlprogressupdate(int(bytes), int(total));
         else
-            window->dlprogressupdate64(shownBytes, shownTotal);
+            window->dlprogressupdate64(bytes, total);
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
@@ -206,8 +222,14 @@ private:
             t->response.statusText = space < 0 ? QByteArray() : line.mid(space + 1).trimmed();
             t->response.status = t->response.statusText.left(3).toLong();
             t->response.location.clear();
+            t->rangeStart = -1;
         } else if (line.toLower().startsWith("location:")) {
             t->response.location = line.mid(9).trimmed();
+        } else if (line.toLower().startsWith("content-range:")) {
+            // "bytes 1000-1999/2000"
+            const QByteArray value = line.mid(14).trimmed();
+            if (value.startsWith("bytes "))
+                t->rangeStart = value.mid(6, value.indexOf('-') - 6).trimmed().toLongLong();
         }
         return bytes;
     }
@@ -219,7 +241,20 @@ private:
         // An error page or a redirect's body is not the file.
         if (!t->keepingBody())
             return bytes;
-        const size_t written = std::fwrite(data, 1, bytes, t->out);
+        if (!t->bodyStarted && !t->ftp && t->resumeFrom > 0) {
+            if (t->response.status == 206 && t->rangeStart != t->resumeFrom) {
+                t->response.unusableRange = true;
+                return 0; // ends the transfer
+            }
+            if (t->response.status != 206) {
+                if (!t->restart())
+                    return 0;
+                t->response.restarted = true;
+                t->response.base = 0;
+            }
+        }
+        t->bodyStarted = true;
+        const size_t written = std::fwrite(data, 1, bytes, *t->out);
         t->response.received += qint64(written);
         if (written > 0)
             t->sinceLastByte.restart();
@@ -238,7 +273,11 @@ private:
     QByteArray requestTarget;
     bool ready = false;
     const bool ftp;
-    std::FILE* out;
+    std::FILE** out;
+    const qint64 resumeFrom;
+    std::function<bool()> restart;
+    bool bodyStarted = false;
+    qint64 rangeStart = -1;
     Response response;
     qint64 announced = 0;
     qint64 headerBytes = 0;
@@ -264,7 +303,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         reason = tr("the file %1 that is there already could not be removed.").arg(destination);
         return failed();
     }
-    if (!curlReady()) {
+    if (!curlsetup::ready()) {
         reason = tr("the network library could not be started.");
         return failed();
     }
@@ -272,11 +311,22 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     // A file that lands on the drive is the run's to take back.
     noteRunWrittenFile(destination);
     const bool usbTarget = targetType == tr("USB Drive");
+    // One work file for every request of this download, so that a resumed
+    // transfer goes on where the last one broke off, also after a redirect.
+    const QString workFile = usbTarget ? randtmpfile::randomFileName(tempDir, "tmp") : destination;
+    if (workFile.isEmpty()) {
+        reason = tr("no temporary file could be made in %1.").arg(tempDir);
+        return failed();
+    }
     QUrl current(url);
     QString shownUrl = url;
     bool arrived = false;
-    for (int hop = 0;; ++hop) {
-        pdesc5->setText(QString());
+    int hops = 0;
+    int resumes = 0;
+    qint64 resumeFrom = 0;
+    QString resumeNote;
+    for (;;) {
+        pdesc5->setText(resumeNote);
         pdesc4->setText(tr("Downloading files, plese wait..."));
         pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
         pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
@@ -293,30 +343,26 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             break;
         }
 
-        const QString workFile =
-            usbTarget ? randtmpfile::randomFileName(tempDir, "tmp") : destination;
-        if (workFile.isEmpty()) {
-            reason = tr("no temporary file could be made in %1.").arg(tempDir);
-            break;
-        }
-        std::FILE* out = platform::openFile(winfs::w(workFile), "wb");
+        std::FILE* out = platform::openFile(winfs::w(workFile), resumeFrom > 0 ? "ab" : "wb");
         if (!out) {
-            const QString why = winfs::lastError();
-            if (usbTarget)
-                winfs::remove(workFile);
-            reason = tr("%1 could not be written: %2").arg(workFile, why);
+            reason = tr("%1 could not be written: %2").arg(workFile, winfs::lastError());
             break;
         }
-        Response response = Transfer(current, ftp, out).run(this);
-        const bool closed = std::fclose(out) == 0;
+        auto startOver = [&]() -> bool {
+            std::fclose(out);
+            out = platform::openFile(winfs::w(workFile), "wb");
+            pdesc5->setText(tr("The server does not resume downloads; the download starts again "
+                               "from the beginning."));
+            return out != nullptr;
+        };
+        Response response = Transfer(current, ftp, &out, resumeFrom, startOver).run(this);
+        const bool closed = out && std::fclose(out) == 0;
         if (response.stopped || !response.finished) {
-            winfs::remove(workFile);
             reason = response.stopped ? tr("the installation was stopped.")
                                       : tr("the transfer did not reach its end.");
             break;
         }
         if (response.headerTooLarge) {
-            winfs::remove(workFile);
             reason = tr("the server's answer began with more than %1 bytes of header lines.")
                          .arg(largestHeader);
             break;
@@ -325,18 +371,42 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         const bool redirect = !ftp && response.code == CURLE_OK && response.status >= 300
                               && response.status <= 399 && !response.location.isEmpty();
         if (redirect) {
-            winfs::remove(workFile);
-            if (hop == maxRedirects) {
+            if (hops == maxRedirects) {
                 reason = tr("the server sent it on more than %1 times.").arg(maxRedirects);
                 break;
             }
+            ++hops;
             current = current.resolved(QUrl::fromEncoded(response.location));
             shownUrl = current.toString();
             continue;
         }
 
-        const QString received = QString::number(response.received);
+        const qint64 have = response.base + response.received;
+        const QString received = QString::number(have);
         const QString total = QString::number(response.total);
+        const bool bodyBegan = ftp || (response.status >= 200 && response.status <= 299);
+        const bool brokeOff =
+            bodyBegan
+            && (response.code == CURLE_PARTIAL_FILE || response.code == CURLE_RECV_ERROR
+                || response.code == CURLE_SEND_ERROR || response.code == CURLE_GOT_NOTHING
+                || (response.code == CURLE_OPERATION_TIMEDOUT && response.received > 0)
+                || (response.code == CURLE_OK && response.total >= 0 && have < response.total));
+        // A server that cannot resume at all is asked for the whole file again.
+        const bool cannotResume = response.unusableRange || response.code == CURLE_FTP_COULDNT_USE_REST
+                                  || response.code == CURLE_RANGE_ERROR;
+        if ((brokeOff || cannotResume) && resumes < maxResumes) {
+            ++resumes;
+            resumeFrom = cannotResume ? 0 : have;
+            resumeNote = cannotResume
+                             ? tr("The server does not resume downloads; the download starts "
+                                  "again from the beginning.")
+                             : tr("The connection broke off after %1 bytes; the download goes on "
+                                  "from there (attempt %2 of %3).")
+                                   .arg(received)
+                                   .arg(resumes + 1)
+                                   .arg(maxResumes + 1);
+            continue;
+        }
         switch (response.code) {
         case CURLE_OK:
             if (!ftp && (response.status < 200 || response.status > 299)) {
@@ -347,7 +417,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
                     reason = tr("the server answered %1 without naming a new address.").arg(answer);
                 else
                     reason = tr("the server answered %1.").arg(answer);
-            } else if (response.total >= 0 && response.received < response.total) {
+            } else if (response.total >= 0 && have < response.total) {
                 reason = tr("the connection broke off after %1 of %2 bytes.").arg(received, total);
             } else if (!closed) {
                 reason = tr("%1 could not be written (is the drive full?).").arg(workFile);
@@ -410,19 +480,16 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
                                         : QString::fromLatin1(curl_easy_strerror(response.code));
             break;
         }
-        if (!arrived) {
-            winfs::remove(workFile);
-            break;
-        }
-        if (usbTarget && !winfs::rename(workFile, destination)) {
-            const QString why = winfs::lastError();
-            winfs::remove(workFile);
+        if (arrived && usbTarget && !winfs::rename(workFile, destination)) {
             arrived = false;
-            reason = tr("the file could not be moved to %1: %2").arg(destination, why);
+            reason = tr("the file could not be moved to %1: %2").arg(destination, winfs::lastError());
         }
         break;
     }
+    if (!arrived)
+        winfs::remove(workFile);
 
+    pdesc5->setText(QString());
     pdesc4->setText(QString());
     pdesc3->setText(QString());
     pdesc2->setText(QString());

@@ -104,4 +104,8 @@ std::wstring machineProblem();
 // Asks Windows to restart; false when it refused.
 bool requestReboot();
 
+// The user's application data folder (%APPDATA% on Windows), where the
+// program keeps what it fetched for its next start; empty when there is none.
+std::wstring applicationDataDirectory();
+
 } // namespace platform

@@ -62,6 +62,8 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
     <file alias=\"ldsldr\">${loader_dir}/ldsldr</file>
     <file alias=\"ldsldr.mbr\">${loader_dir}/ldsldr.mbr</file>
     <file alias=\"ldsldr.exe\">${own}/ldsldr.exe</file>
+    <file alias=\"catalog.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json</file>
+    <file alias=\"catalog.schema.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json</file>
 ${qm_entries}${logo_entries}  </qresource>
 </RCC>
 ")
@@ -72,5 +74,7 @@ add_custom_command(OUTPUT ${qrc_cpp}
   DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc ${embedded_tool_depends} emtxfile
           ${qm_files} ${logo_files} ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
+          ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json
+          ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json
   VERBATIM)
 target_sources(lodestrapcore PRIVATE ${qrc_cpp})

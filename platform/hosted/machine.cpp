@@ -106,6 +106,7 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->grantElevation = valueOf(ini, "machine/elevation", "grant").toLower() != "refuse";
     m->registryFile = resolve(base, valueOf(ini, "machine/registry", "registry.ini"));
     m->logFile = resolve(base, valueOf(ini, "machine/log", "machine.log"));
+    m->appDataDir = resolve(base, valueOf(ini, "machine/appData", "appdata"));
     for (const QString& group : ini.childGroups()) {
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());
@@ -198,6 +199,12 @@ std::string machineFilePath() { return machine().file; }
 namespace platform {
 
 std::wstring machineProblem() { return hosted::machine().problem; }
+
+std::wstring applicationDataDirectory()
+{
+    const std::string& dir = hosted::machine().appDataDir;
+    return dir.empty() ? std::wstring() : fromHostPath(dir);
+}
 
 } // namespace platform
 

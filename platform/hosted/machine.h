@@ -31,6 +31,7 @@ struct Machine {
     std::map<wchar_t, Drive> drives;              // upper-case letters
     std::map<std::string, std::string> commands;  // lower-case names
     std::map<std::string, std::string> commands64;
+    std::string appDataDir; // the user's application data folder
 };
 
 // The machine in use; loaded on first use.

@@ -209,4 +209,15 @@ std::wstring environmentVariable(const std::wstring& name)
     return value;
 }
 
+std::wstring applicationDataDirectory()
+{
+    std::wstring dir = environmentVariable(L"APPDATA");
+    if (dir.empty()) {
+        const std::wstring profile = environmentVariable(L"USERPROFILE");
+        if (!profile.empty())
+            dir = profile + L"\\AppData\\Roaming";
+    }
+    return dir;
+}
+
 } // namespace platform

@@ -73,6 +73,7 @@ void TestFirstPage::preparedWindowOffersUsbAndTheWelcome()
 void TestFirstPage::choosingADistributionShowsItsVersions()
 {
     lodestrap w;
+    w.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = child<QComboBox>(w, "distroselect");
     auto* versions = child<QComboBox>(w, "dverselect");
@@ -90,6 +91,7 @@ void TestFirstPage::choosingADistributionShowsItsVersions()
 void TestFirstPage::versionChoiceChecksDistribution()
 {
     lodestrap w;
+    w.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = child<QComboBox>(w, "distroselect");
     distros->setCurrentIndex(distros->findText("Musix GNU+Linux"));

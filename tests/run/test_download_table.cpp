@@ -120,6 +120,7 @@ void TestDownloadTable::builtInRowDownloadsItsImage()
     qputenv("LODESTRAP_HOSTS", QString("%1=127.0.0.1:%2").arg(r.hostSetting, port).toUtf8());
     TestMachine machine;
     lodestrap w;
+    w.catalogChoice = "builtin";
     w.prepareWindow();
     FirstPage page(w);
     page.chooseDistribution(r.distribution, r.version);
@@ -244,6 +245,7 @@ void TestDownloadTable::failedDownloadEndsWithoutReboot()
     TestMachine machine;
     writeHostFile(machine.drivePath('E') + "/keep.txt", "mine");
     lodestrap w;
+    w.catalogChoice = "builtin";
     w.prepareWindow();
     FirstPage page(w);
     page.chooseDistribution("gNewSense", "deltah-2.1");

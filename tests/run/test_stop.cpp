@@ -174,6 +174,7 @@ void TestStop::closingDuringADownload()
 
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
+    w.catalogChoice = "builtin";
     w.prepareWindow();
     w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
@@ -320,6 +321,8 @@ void TestStop::programLeavesNoFolderBehind()
 {
     QFETCH(QString, ending);
     qputenv("LODESTRAP_HOSTS", QString("gnewsense=127.0.0.1:%1").arg(httpPort).toUtf8());
+    // The program's own start, with the list that has gNewSense.
+    qputenv("LODESTRAP_CATALOG", "builtin");
     TestMachine machine;
     QString temp;
     bool downloaded = false;
@@ -353,6 +356,7 @@ void TestStop::programLeavesNoFolderBehind()
     qApp->setQuitOnLastWindowClosed(true);
     const int exitCode = startup::run(*qApp);
     qApp->setQuitOnLastWindowClosed(false);
+    qunsetenv("LODESTRAP_CATALOG");
     QCOMPARE(exitCode, 0);
     QVERIFY(!temp.isEmpty());
     if (ending != "first page")

@@ -1,0 +1,65 @@
+// The SHA-256 of a downloaded image, read before anything of it reaches the
+// target, with the progress page following the reading.
+#include "lodestrap.h"
+
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+
+QString lodestrap::checkDownload(const QString& file)
+{
+    const qint64 total = winfs::size(file);
+    std::FILE* in = platform::openFile(winfs::w(file), "rb");
+    if (!in || total < 0) {
+        if (in)
+            std::fclose(in);
+        lastError = tr("The downloaded file %1 could not be read: %2").arg(file, winfs::lastError());
+        return QString();
+    }
+    pdesc5->setText(QString());
+    pdesc4->setText(tr("Checking the download…"));
+    pdesc3->setText(tr("<b>File:</b> %1").arg(file.toHtmlEscaped()));
+    pdesc2->setText(QString());
+    // Per mille: a bar holds an int, an image may exceed it in bytes.
+    tprogress->setMaximum(1000);
+    tprogress->setValue(0);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 done = 0;
+    QElapsedTimer shown;
+    shown.start();
+    bool failed = false;
+    for (;;) {
+        const size_t got = std::fread(block.data(), 1, size_t(block.size()), in);
+        if (got > 0) {
+            hash.addData(QByteArrayView(block.constData(), qsizetype(got)));
+            done += qint64(got);
+        }
+        if (got < size_t(block.size())) {
+            failed = std::ferror(in) != 0;
+            break;
+        }
+        if (shown.elapsed() >= 40) {
+            shown.restart();
+            tprogress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+            pdesc1->setText(tr("<b>Checked:</b> %1 of %2 bytes").arg(done).arg(total));
+            QCoreApplication::processEvents();
+            if (runStopRequested)
+                break;
+        }
+    }
+    std::fclose(in);
+    for (QLabel* label : {pdesc4, pdesc3, pdesc1})
+        label->setText(QString());
+    tprogress->setValue(0);
+    if (runStopRequested)
+        return QString();
+    if (failed) {
+        lastError = tr("The downloaded file %1 could not be read to its end.").arg(file);
+        return QString();
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
