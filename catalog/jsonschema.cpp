@@ -110,10 +110,10 @@ struct Checker {
                 .arg(schema.value("minimum").toDouble());
         if (value.isArray()) {
             const QJsonArray items = value.toArray();
-            if (schema.contains("minItems") && items.size() < schema.value("minItems").toInt())
-                return tr("%1 must hold at least %2 entries.")
-                    .arg(shown(where))
-                    .arg(schema.value("minItems").toInt());
+            const int fewest = schema.value("minItems").toInt();
+            if (items.size() < fewest)
+                return fewest == 1 ? tr("%1 must not be empty.").arg(shown(where))
+                                   : tr("%1 must hold at least %2 entries.").arg(shown(where)).arg(fewest);
             if (schema.contains("items")) {
                 const QJsonObject itemSchema = schema.value("items").toObject();
                 for (int i = 0; i < items.size(); ++i) {

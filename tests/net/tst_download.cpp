@@ -182,6 +182,8 @@ private slots:
     void emptyUrlTouchesNothing();
     void requestHeaderLines_data();
     void requestHeaderLines();
+    void brokenTransferResumes_data();
+    void brokenTransferResumes();
 
 private:
     QString http(const QString& path, int server = 0) const
@@ -203,9 +205,10 @@ void tst_download::initTestCase()
 {
     QVERIFY(root.isValid());
     big = bigContent();
-    for (const char* folder : {"pub", "slow", "denied"}) {
-        QVERIFY(QDir(root.path()).mkpath(folder));
-        QFile f(root.path() + "/" + folder + "/big.bin");
+    for (const char* file : {"pub/big.bin", "slow/big.bin", "denied/big.bin", "resume/usb.bin",
+                             "resume/disk.bin", "resume/norange.bin", "resume/drop.bin"}) {
+        QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
+        QFile f(root.path() + "/" + file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(big), bigSize);
     }
@@ -554,6 +557,62 @@ void tst_download::requestHeaderLines()
         QCOMPARE(lines.removeAll(authorization), 1);
     QCOMPARE(lines, QStringList({requestLine, "HOST: " + host, "User-Agent: Morva/1.1.1",
                                  "Accept: */*", "Connection: Keep-Alive"}));
+}
+
+void tst_download::brokenTransferResumes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("arrives");
+    QTest::addColumn<QStringList>("ranges"); // the Range line of each request
+    QTest::addColumn<QString>("note");       // shown while it goes on
+    const QString at40 = QString("bytes=%1-").arg(bigSize * 40 / 100);
+    QTest::newRow("cut at 40 %, usb") << "/_test/cut/resume/usb.bin?at=40" << "USB Drive" << true
+                                     << QStringList{"-", at40} << "goes on from there (attempt 2 of 4)";
+    QTest::newRow("cut at 40 %, hard disk")
+        << "/_test/cut/resume/disk.bin?at=40" << "Hard Disk" << true << QStringList{"-", at40}
+        << "goes on from there";
+    QTest::newRow("server ignores the range")
+        << "/_test/cutnorange/resume/norange.bin?at=40" << "USB Drive" << true
+        << QStringList{"-", at40} << "starts again from the beginning";
+    // Half each time, the range ignored: three more tries, then the failure.
+    const QString half = QString("bytes=%1-").arg(bigSize / 2);
+    QTest::newRow("breaks every time") << "/_test/drop/resume/drop.bin" << "USB Drive" << false
+                                       << QStringList{"-", half, half, half} << "attempt 4 of 4";
+}
+
+void tst_download::brokenTransferResumes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    QFETCH(bool, arrives);
+    QFETCH(QStringList, ranges);
+    QFETCH(QString, note);
+    Session s(target.toUtf8().constData());
+    QStringList notes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString shown = s.widget<QLabel>("pdesc5")->text();
+        if (!shown.isEmpty() && !notes.contains(shown))
+            notes << shown;
+    });
+    watch.start(1);
+    const bool ok = s.w.downloadFile(http(path), s.destination);
+    watch.stop();
+    QVERIFY2(ok == arrives, qPrintable(s.w.lastError));
+    if (arrives)
+        QCOMPARE(readHostFile(s.destinationHost), big);
+    else
+        QVERIFY2(s.w.lastError.contains(QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize)),
+                 qPrintable(s.w.lastError));
+    QCOMPARE(s.tempFiles(), QStringList());
+    QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
+
+    const QString asked = QString("/_test/ranges?path=%1").arg(QUrl(path).path());
+    QVERIFY(s.w.downloadFile(http(asked), "E:\\ranges.txt"));
+    QCOMPARE(QString::fromLatin1(readHostFile(s.machine.drivePath('E') + "/ranges.txt"))
+                 .split('\n', Qt::SkipEmptyParts),
+             ranges);
 }
 
 QTEST_MAIN(tst_download)

@@ -34,6 +34,12 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
     /_test/echo-headers           the request line and header lines as received
     /_test/bigheader?size=N       200 whose header lines come to about N bytes
     /_test/hits?path=/_test/loop  how often a path (without query) was asked for
+    /_test/cut/PATH?at=P          the first time, announces the file's length, sends P percent
+                                  and closes; afterwards the file, honouring "Range: bytes=N-"
+    /_test/cutnorange/PATH?at=P   the same first time; afterwards the whole file, Range ignored
+    /_test/ranges?path=PATH       the Range header of each request for PATH, one line each
+                                  ("-" for none)
+Plain files honour "Range: bytes=N-" with 206 and Content-Range.
 Only 127.0.0.0/8 addresses are accepted.
 """
 
@@ -52,6 +58,8 @@ import time
 import urllib.parse
 
 HITS = {}
+RANGES = {}
+CUT = set()
 HITS_LOCK = threading.Lock()
 
 
@@ -127,6 +135,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, query = url.path, urllib.parse.parse_qs(url.query)
         with HITS_LOCK:
             HITS[path] = HITS.get(path, 0) + 1
+            RANGES.setdefault(path, []).append(self.headers.get("Range", "-"))
 
         if not path.startswith("/_test/"):
             full = self.file_or_404(path, send_body)
@@ -150,6 +159,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with HITS_LOCK:
                 count = HITS.get(query.get("path", [""])[0], 0)
             self.send_plain(200, str(count), send_body=send_body)
+        elif kind == "ranges":
+            with HITS_LOCK:
+                lines = RANGES.get(query.get("path", [""])[0], [])
+            self.send_plain(200, "".join(line + "\n" for line in lines), send_body=send_body)
+        elif kind in ("cut", "cutnorange"):
+            full = self.file_or_404(rest, send_body)
+            if full:
+                with HITS_LOCK:
+                    first = self.path not in CUT
+                    CUT.add(self.path)
+                if first:
+                    self.send_cut(full, int(query.get("at", ["40"])[0]), send_body)
+                else:
+                    self.send_whole(full, send_body, ranges=(kind == "cut"))
         elif kind == "bigheader":
             size = int(query.get("size", ["1048576"])[0])
             self.send_response(200)
@@ -172,11 +195,23 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     # -- bodies ----------------------------------------------------------------------
 
-    def send_whole(self, full, send_body):
+    def send_whole(self, full, send_body, ranges=True):
         size = os.path.getsize(full)
-        self.send_file_headers(size)
+        start = 0
+        asked = self.headers.get("Range", "")
+        if ranges and asked.startswith("bytes=") and asked.endswith("-"):
+            start = int(asked[6:-1])
+        if start > 0:
+            self.send_response(206)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Range", "bytes %d-%d/%d" % (start, size - 1, size))
+            self.send_header("Content-Length", str(size - start))
+            self.end_headers()
+        else:
+            self.send_file_headers(size)
         if send_body:
             with open(full, "rb") as f:
+                f.seek(start)
                 while True:
                     block = f.read(1 << 16)
                     if not block:
@@ -189,6 +224,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if send_body:
             with open(full, "rb") as f:
                 self.wfile.write(f.read(size // 2))
+            self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(socket.SHUT_RDWR)
+
+    def send_cut(self, full, percent, send_body):
+        size = os.path.getsize(full)
+        self.send_file_headers(size)
+        if send_body:
+            with open(full, "rb") as f:
+                self.wfile.write(f.read(size * percent // 100))
             self.wfile.flush()
         self.close_connection = True
         self.connection.shutdown(socket.SHUT_RDWR)
