@@ -74,11 +74,6 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
 
 bool lodestrap::installCatalogVersion(const CatalogVersion& version)
 {
-    const QString image = randtmpfile::randomFileName(tempDir, version.floppy ? "img" : "iso");
-    if (image.isEmpty()) {
-        lastError = tr("No temporary file could be made in %1.").arg(tempDir);
-        return false;
-    }
     QString expected = version.sha256;
     QString source = tr("the catalog");
     if (expected.isEmpty() && !version.checksumList.isEmpty()) {
@@ -102,6 +97,11 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
             return false;
         }
         source = version.checksumList;
+    }
+    const QString image = randtmpfile::randomFileName(tempDir, version.floppy ? "img" : "iso");
+    if (image.isEmpty()) {
+        lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+        return false;
     }
     if (!downloadFile(version.url, image) || runStopRequested)
         return false;

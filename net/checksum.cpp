@@ -26,6 +26,7 @@ QString lodestrap::checkDownload(const QString& file)
     // Per mille: a bar holds an int, an image may exceed it in bytes.
     tprogress->setMaximum(1000);
     tprogress->setValue(0);
+    QCoreApplication::processEvents();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;
