@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "winfs.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,6 +60,8 @@ void lodestrap::on_distroselect_currentIndexChanged(int distroselectIndex)
     }
     intromessage->setText(entry.value(1));
     radioDistro->setChecked(true);
+    // The open list shows whole version texts, even where the field cuts them.
+    dverselect->view()->setMinimumWidth(dverselect->view()->sizeHintForColumn(0) + 24);
 }
 
 void lodestrap::on_dverselect_currentIndexChanged() { radioDistro->setChecked(true); }

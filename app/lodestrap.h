@@ -105,8 +105,9 @@ public:
     // settings file's catalogUrl=, else the default; empty: no renewal.
     static QString catalogUrl();
     static QString catalogCacheDirectory();
-    // "13.7.0 netinst (amd64, 754 MB)", as the versions list shows it.
-    static QString versionText(const CatalogVersion& version);
+    // "13.7.0 netinst (754 MB)" as the versions list shows it; with the
+    // architecture, "1.0 (i386, 1 MB)", when the distribution has several.
+    static QString versionText(const CatalogDistribution& distribution, const CatalogVersion& version);
 
     // Progress stages
     static void markStageCurrent(QLabel* stage);

@@ -47,9 +47,12 @@ QString catalogSizeText(qint64 size)
 
 } // namespace
 
-QString lodestrap::versionText(const CatalogVersion& version)
+QString lodestrap::versionText(const CatalogDistribution& distribution, const CatalogVersion& version)
 {
-    return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
+    for (const CatalogVersion& other : distribution.versions)
+        if (other.architecture != version.architecture)
+            return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
+    return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
 }
 
 QString lodestrap::catalogCacheDirectory()
@@ -128,9 +131,9 @@ void lodestrap::showCatalogFile()
     for (const CatalogDistribution& d : catalog.distributions) {
         QStringList entry{QString(), descriptionOf(d, language)};
         for (const CatalogVersion& v : d.versions) {
-            entry << versionText(v);
+            entry << versionText(d, v);
             if (v.label == d.defaultVersion)
-                entry[0] = versionText(v);
+                entry[0] = versionText(d, v);
         }
         if (entry.at(0).isEmpty())
             entry[0] = entry.at(2);

@@ -62,7 +62,7 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
                                           const QString& version)
 {
     for (const CatalogVersion& v : distribution.versions) {
-        QString shown = lodestrap::versionText(v);
+        QString shown = lodestrap::versionText(distribution, v);
         shown.remove("_Live");
         shown.remove("_NetInstall");
         shown.remove("_x64");

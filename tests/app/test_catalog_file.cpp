@@ -72,6 +72,8 @@ private slots:
     void brokenCatalogsAreRefused();
     void checksumLists_data();
     void checksumLists();
+    void versionTexts_data();
+    void versionTexts();
     void firstPageShowsTheShippedCatalog();
     void catalogChosenAtStart_data();
     void catalogChosenAtStart();
@@ -240,6 +242,38 @@ void TestCatalogFile::checksumLists()
     QCOMPARE(catalogfile::checksumFromList(list, file), expected);
 }
 
+void TestCatalogFile::versionTexts_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("twoArchitectures");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("floppy") << qint64(1474560) << false << "1.0 (1 MB)";
+    QTest::newRow("a few bytes") << qint64(5) << false << "1.0 (1 MB)";
+    QTest::newRow("netinst") << qint64(790000000) << false << "1.0 (753 MB)";
+    QTest::newRow("just under 1 GB") << qint64(1073741823) << false << "1.0 (1024 MB)";
+    QTest::newRow("DVD") << qint64(4700000000) << false << "1.0 (4.4 GB)";
+    QTest::newRow("one of two architectures") << qint64(1288490189) << true << "1.0 (amd64, 1.2 GB)";
+}
+
+void TestCatalogFile::versionTexts()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, twoArchitectures);
+    QFETCH(QString, text);
+    CatalogDistribution d;
+    CatalogVersion v;
+    v.label = "1.0";
+    v.architecture = "amd64";
+    v.size = size;
+    d.versions << v;
+    if (twoArchitectures) {
+        CatalogVersion other = v;
+        other.architecture = "i386";
+        d.versions << other;
+    }
+    QCOMPARE(lodestrap::versionText(d, v), text);
+}
+
 void TestCatalogFile::firstPageShowsTheShippedCatalog()
 {
     lodestrap w;
@@ -256,10 +290,10 @@ void TestCatalogFile::firstPageShowsTheShippedCatalog()
 
     distros->setCurrentIndex(distros->findText("Debian"));
     // Every version with its architecture and size; the catalog's default is chosen.
-    const QRegularExpression shown("^\\S.* \\((amd64|x86_64), \\d+(\\.\\d)? (MB|GB)\\)$");
+    const QRegularExpression shown("^\\S.* \\(\\d+(\\.\\d)? (MB|GB)\\)$");
     for (const QString& v : itemsOf(versions))
         QVERIFY2(shown.match(v).hasMatch(), qPrintable(v));
-    QVERIFY(versions->currentText().startsWith("13.7.0 live GNOME (amd64, "));
+    QVERIFY(versions->currentText().startsWith("13.7.0 live GNOME ("));
     const QString page = w.findChild<QTextBrowser*>("intromessage")->toHtml();
     QVERIFY(page.contains("https://www.debian.org/"));
     QVERIFY(w.findChild<QTextBrowser*>("intromessage")->toPlainText().contains("Description: Debian is a free"));

@@ -6,7 +6,10 @@
 #include "support/testmachine.h"
 #include "winfs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,6 +44,26 @@ int main(int argc, char** argv)
             translated.grab().save(QString("%1/first-page-%2.png").arg(out, language));
             QApplication::removeTranslator(&translator);
         }
+    });
+    QTimer::singleShot(450, [&] {
+        // The shipped catalog, a distribution chosen, and its versions list open.
+        lodestrap catalogPage;
+        catalogPage.prepareWindow();
+        catalogPage.show();
+        auto* distros = catalogPage.findChild<QComboBox*>("distroselect");
+        distros->setCurrentIndex(distros->findText("Debian"));
+        app.processEvents();
+        catalogPage.grab().save(out + "/first-page-catalog.png");
+        auto* versions = catalogPage.findChild<QComboBox*>("dverselect");
+        versions->showPopup();
+        app.processEvents();
+        QWidget* popup = versions->view()->window();
+        QPixmap shot = catalogPage.grab();
+        QPainter paint(&shot);
+        paint.drawPixmap(popup->mapToGlobal(QPoint()) - catalogPage.mapToGlobal(QPoint()), popup->grab());
+        paint.end();
+        shot.save(out + "/first-page-versions.png");
+        versions->hidePopup();
     });
     QTimer::singleShot(600, [&] {
         FirstPage page(w);
