@@ -21,8 +21,6 @@ namespace catalogfile {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("lodestrap", text); }
-
 QByteArray resource(const QString& path)
 {
     QFile f(path);
@@ -53,7 +51,7 @@ bool parse(const QByteArray& text, Catalog* catalog, QString* problem)
     if (error.error != QJsonParseError::NoError) {
         // The line of the fault says more than a byte offset.
         const int line = text.left(error.offset).count('\n') + 1;
-        *problem = tr("it is not JSON (line %1: %2).").arg(line).arg(error.errorString());
+        *problem = QCoreApplication::translate("lodestrap", "it is not JSON (line %1: %2).").arg(line).arg(error.errorString());
         return false;
     }
     const QString broken = jsonschema::problem(document.isObject() ? QJsonValue(document.object())
@@ -74,7 +72,7 @@ bool parse(const QByteArray& text, Catalog* catalog, QString* problem)
         distribution.name = d.value("name").toString();
         // The run finds its download by the names shown, so they must be unique.
         if (names.contains(distribution.name)) {
-            *problem = tr("distributions[%1].name: %2 is there twice.").arg(i).arg(distribution.name);
+            *problem = QCoreApplication::translate("lodestrap", "distributions[%1].name: %2 is there twice.").arg(i).arg(distribution.name);
             return false;
         }
         names.insert(distribution.name);
@@ -92,7 +90,7 @@ bool parse(const QByteArray& text, Catalog* catalog, QString* problem)
             version.architecture = v.value("architecture").toString();
             const QString key = version.label + "\n" + version.architecture;
             if (labels.contains(key)) {
-                *problem = tr("distributions[%1].versions[%2]: %3 (%4) is there twice.")
+                *problem = QCoreApplication::translate("lodestrap", "distributions[%1].versions[%2]: %3 (%4) is there twice.")
                                .arg(i)
                                .arg(j)
                                .arg(version.label, version.architecture);

@@ -6,8 +6,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("lodestrap", text); }
-
 // The fetch at start must be short: a slow catalog server only means the
 // catalog Morva already has stays in use.
 constexpr long connectSeconds = 5;
@@ -23,7 +21,7 @@ catalogrenewal::catalogrenewal(const QString& address,
     QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
     if (!curlsetup::ready() || !(easy = curl_easy_init()) || !(multi = curl_multi_init())) {
         // Reported from the event loop, as a fetch would be.
-        QTimer::singleShot(0, &timer, [this] { finish({}, tr("the network library could not be started.")); });
+        QTimer::singleShot(0, &timer, [this] { finish({}, QCoreApplication::translate("lodestrap", "the network library could not be started.")); });
         return;
     }
     curl_easy_setopt(easy, CURLOPT_URL, url.constData());
@@ -78,7 +76,7 @@ void catalogrenewal::poll()
         if (message->msg == CURLMSG_DONE)
             code = message->data.result;
     if (tooLarge)
-        finish({}, tr("the answer is larger than %1 bytes.").arg(largestCatalog));
+        finish({}, QCoreApplication::translate("lodestrap", "the answer is larger than %1 bytes.").arg(largestCatalog));
     else if (code != CURLE_OK)
         finish({}, QString::fromLatin1(curl_easy_strerror(code)));
     else

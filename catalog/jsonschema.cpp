@@ -10,24 +10,22 @@ namespace jsonschema {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("lodestrap", text); }
-
-QString shown(const QString& where) { return where.isEmpty() ? tr("The catalog") : where; }
+QString shown(const QString& where) { return where.isEmpty() ? QCoreApplication::translate("lodestrap", "The catalog") : where; }
 
 QString typeWord(const QString& type)
 {
     if (type == "object")
-        return tr("an object");
+        return QCoreApplication::translate("lodestrap", "an object");
     if (type == "array")
-        return tr("a list");
+        return QCoreApplication::translate("lodestrap", "a list");
     if (type == "string")
-        return tr("a text");
+        return QCoreApplication::translate("lodestrap", "a text");
     if (type == "integer")
-        return tr("a whole number");
+        return QCoreApplication::translate("lodestrap", "a whole number");
     if (type == "number")
-        return tr("a number");
+        return QCoreApplication::translate("lodestrap", "a number");
     if (type == "boolean")
-        return tr("true or false");
+        return QCoreApplication::translate("lodestrap", "true or false");
     return type;
 }
 
@@ -74,7 +72,7 @@ struct Checker {
         if (schema.contains("type")) {
             const QString type = schema.value("type").toString();
             if (!hasType(value, type))
-                return tr("%1 must be %2.").arg(shown(where), typeWord(type));
+                return QCoreApplication::translate("lodestrap", "%1 must be %2.").arg(shown(where), typeWord(type));
         }
         if (schema.contains("enum")) {
             const QJsonArray allowed = schema.value("enum").toArray();
@@ -82,38 +80,38 @@ struct Checker {
                 QStringList words;
                 for (const QJsonValue& a : allowed)
                     words << (a.isString() ? "\"" + a.toString() + "\"" : QString::number(a.toDouble()));
-                return tr("%1 must be one of %2.").arg(shown(where), words.join(", "));
+                return QCoreApplication::translate("lodestrap", "%1 must be one of %2.").arg(shown(where), words.join(", "));
             }
         }
         if (value.isString()) {
             const QString text = value.toString();
             if (schema.contains("minLength") && text.size() < schema.value("minLength").toInt())
                 return schema.value("minLength").toInt() == 1
-                           ? tr("%1 must not be empty.").arg(shown(where))
-                           : tr("%1 must be at least %2 characters long.")
+                           ? QCoreApplication::translate("lodestrap", "%1 must not be empty.").arg(shown(where))
+                           : QCoreApplication::translate("lodestrap", "%1 must be at least %2 characters long.")
                                  .arg(shown(where))
                                  .arg(schema.value("minLength").toInt());
             if (schema.contains("maxLength") && text.size() > schema.value("maxLength").toInt())
-                return tr("%1 must be at most %2 characters long.")
+                return QCoreApplication::translate("lodestrap", "%1 must be at most %2 characters long.")
                     .arg(shown(where))
                     .arg(schema.value("maxLength").toInt());
             if (schema.contains("pattern")) {
                 const QRegularExpression pattern(schema.value("pattern").toString());
                 if (!pattern.match(text).hasMatch())
-                    return tr("%1 does not have the expected form: \"%2\".").arg(shown(where), text);
+                    return QCoreApplication::translate("lodestrap", "%1 does not have the expected form: \"%2\".").arg(shown(where), text);
             }
         }
         if (value.isDouble() && schema.contains("minimum")
             && value.toDouble() < schema.value("minimum").toDouble())
-            return tr("%1 must be at least %2.")
+            return QCoreApplication::translate("lodestrap", "%1 must be at least %2.")
                 .arg(shown(where))
                 .arg(schema.value("minimum").toDouble());
         if (value.isArray()) {
             const QJsonArray items = value.toArray();
             const int fewest = schema.value("minItems").toInt();
             if (items.size() < fewest)
-                return fewest == 1 ? tr("%1 must not be empty.").arg(shown(where))
-                                   : tr("%1 must hold at least %2 entries.").arg(shown(where)).arg(fewest);
+                return fewest == 1 ? QCoreApplication::translate("lodestrap", "%1 must not be empty.").arg(shown(where))
+                                   : QCoreApplication::translate("lodestrap", "%1 must hold at least %2 entries.").arg(shown(where)).arg(fewest);
             if (schema.contains("items")) {
                 const QJsonObject itemSchema = schema.value("items").toObject();
                 for (int i = 0; i < items.size(); ++i) {
@@ -133,7 +131,7 @@ struct Checker {
     {
         for (const QJsonValue& name : schema.value("required").toArray())
             if (!object.contains(name.toString()))
-                return tr("%1 is missing.").arg(member(where, name.toString()));
+                return QCoreApplication::translate("lodestrap", "%1 is missing.").arg(member(where, name.toString()));
         const QJsonObject properties = schema.value("properties").toObject();
         const QJsonValue additional = schema.value("additionalProperties");
         const QJsonObject names = schema.value("propertyNames").toObject();
@@ -148,7 +146,7 @@ struct Checker {
             if (properties.contains(it.key()))
                 found = check(it.value(), properties.value(it.key()).toObject(), here);
             else if (additional.isBool() && !additional.toBool())
-                found = tr("%1 is not a field the catalog knows.").arg(here);
+                found = QCoreApplication::translate("lodestrap", "%1 is not a field the catalog knows.").arg(here);
             else if (additional.isObject())
                 found = check(it.value(), additional.toObject(), here);
             if (!found.isEmpty())

@@ -596,7 +596,7 @@ void tst_download::brokenTransferResumes()
         if (!shown.isEmpty() && !notes.contains(shown))
             notes << shown;
     });
-    watch.start(1);
+    watch.start(0);
     const bool ok = s.w.downloadFile(http(path), s.destination);
     watch.stop();
     QVERIFY2(ok == arrives, qPrintable(s.w.lastError));

@@ -215,7 +215,8 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds()
         if (!progress.contains(page.text("pdesc4")))
             progress << page.text("pdesc4");
     });
-    watch.start(1);
+    // At every pass of the event loop: the check of a small image is short.
+    watch.start(0);
     page.pressOk();
     const QString temp = winfs::toHostPath(w.tempDir);
     if (!failure.isEmpty()) {
