@@ -75,6 +75,7 @@ private slots:
     void versionTexts_data();
     void versionTexts();
     void firstPageShowsTheShippedCatalog();
+    void descriptionPageOfAFileEntry();
     void catalogChosenAtStart_data();
     void catalogChosenAtStart();
 
@@ -297,6 +298,35 @@ void TestCatalogFile::firstPageShowsTheShippedCatalog()
     const QString page = w.findChild<QTextBrowser*>("intromessage")->toHtml();
     QVERIFY(page.contains("https://www.debian.org/"));
     QVERIFY(w.findChild<QTextBrowser*>("intromessage")->toPlainText().contains("Description: Debian is a free"));
+}
+
+void TestCatalogFile::descriptionPageOfAFileEntry()
+{
+    QJsonObject top = smallCatalog();
+    QJsonArray ds = top.value("distributions").toArray();
+    QJsonObject d = ds.at(0).toObject();
+    // A fetched catalog's texts are text, never markup of the page.
+    d["description"] = QJsonObject{{"en", "Runs <b>fast</b> & <img src=\"http://x/y.png\"/>."}};
+    d["notes"] = QJsonObject{{"en", "Needs 2 GB."}};
+    d["logo"] = ":/blag.png";
+    d["default"] = "1.0 floppy";
+    ds[0] = d;
+    top["distributions"] = ds;
+    writeHost(machine->root() + "/c.json", text(top));
+    lodestrap w;
+    w.catalogChoice = winfs::fromHostPath(machine->root() + "/c.json");
+    w.prepareWindow();
+    auto* distros = w.findChild<QComboBox*>("distroselect");
+    distros->setCurrentIndex(1);
+    auto* intro = w.findChild<QTextBrowser*>("intromessage");
+    QCOMPARE(intro->toPlainText().split('\n').mid(1),
+             QStringList({"Homepage: https://tiny.example.org/",
+                          "Description: Runs <b>fast</b> & <img src=\"http://x/y.png\"/>.",
+                          "Install Notes: Needs 2 GB."}));
+    QVERIFY(distros->itemData(1).toStringList().at(1).startsWith("<img src=\":/blag.png\" /><br/>"));
+    QCOMPARE(itemsOf(w.findChild<QComboBox*>("dverselect")),
+             QStringList({"1.0 (amd64, 1.2 GB)", "1.0 floppy (i386, 1 MB)"}));
+    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 floppy (i386, 1 MB)"));
 }
 
 void TestCatalogFile::catalogChosenAtStart_data()
