@@ -67,12 +67,12 @@ void ImageConfig::configuration_data()
                        "isolinux/stdmenu.cfg|menu background splash.png\n",
                        QString("isolinux/txt.cfg|") + ubuntuTxt}
         << "file=/cdrom/preseed/ubuntu.seed boot=casper quiet splash --"
-        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects",
-                       "^Boot from first hard disk"}
-        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz", "/ldskern"}
-        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz", "/ldsinit"}
+        // The hard-disk entry runs the module chain.c32, no Linux: left out.
+        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects"}
+        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz"}
+        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz"}
         << QStringList{"", "file=/cdrom/preseed/ubuntu.seed boot=casper  quiet splash --",
-                       "boot=casper integrity-check  quiet splash --", "hd0"};
+                       "boot=casper integrity-check  quiet splash --"};
 
     QTest::newRow("stdmenu.cfg listed before menu.cfg")
         << QStringList{"a/stdmenu.cfg|label from-std\nkernel /std/vmlinuz\nappend std=1\n",
