@@ -351,7 +351,7 @@ BootEntryLists lodestrap::extractBootEntries(const QString& archivePath,
         for (const QString& file : filesNamed(name, imageFiles))
             gathered.append(entriesOfFile(file, archivePath, imageFiles, true));
     for (const QString& name : syslinuxNames)
-        for (const QString& file : filesNamed(name, imageFiles))
+        for (const QString& file : syslinuxFilesNamed(name, imageFiles))
             gathered.append(entriesOfFile(file, archivePath, imageFiles, false));
     // A "menu default" names the entry; else the "default" line's name.
     if (gathered.defaultLabel.isEmpty())

@@ -30,6 +30,27 @@ QStringList filesNamed(const QString& name, const QStringList& imageFiles)
     return selected;
 }
 
+bool inGrub2Folder(const QString& path)
+{
+    const QStringList parts = path.split('\\');
+    if (parts.size() > 1 && parts.first().compare("efi", Qt::CaseInsensitive) == 0)
+        return true;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        if (parts.at(i).compare("grub", Qt::CaseInsensitive) == 0 ||
+            parts.at(i).compare("grub2", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFiles)
+{
+    QStringList selected;
+    for (const QString& file : filesNamed(name, imageFiles))
+        if (!inGrub2Folder(file))
+            selected << file;
+    return selected;
+}
+
 QString includeTarget(const QString& line, bool* isInclude)
 {
     static const QRegularExpression includeLine = wholeLine("^include\\s{1,}\\S{1,}.cfg$");
@@ -222,7 +243,7 @@ QString lodestrap::findKernelOptions(const QString& archivePath, const QStringLi
             break;
     }
     for (const QString& name : syslinuxNames) {
-        for (const QString& file : filesNamed(name, imageFiles)) {
+        for (const QString& file : syslinuxFilesNamed(name, imageFiles)) {
             const QString copy = configurationCopy(file);
             if (copy.isEmpty())
                 continue;

@@ -54,11 +54,12 @@ QList<Token> tokens(const QString& text)
         } else if (!inWord && (c == '{' || c == '}') && endsWord(text, i + 1)) {
             separator(c == '{' ? Kind::Open : Kind::Close);
         } else if (c == '\\') {
-            inWord = true;
-            if (i + 1 < n && text.at(i + 1) == '\n')
+            if (i + 1 < n && text.at(i + 1) == '\n') {
                 ++i; // a continued line
-            else if (i + 1 < n)
+            } else if (i + 1 < n) {
+                inWord = true;
                 word.text += text.at(++i);
+            }
         } else if (c == '\'') {
             inWord = true;
             while (++i < n && text.at(i) != '\'')
@@ -291,9 +292,17 @@ private:
                    command.at(1).text.startsWith("default=")) {
             if (!command.at(1).hasVariable)
                 defaultValue = command.at(1).text.mid(8);
+        } else if (name == "set" && command.size() >= 2 &&
+                   command.at(1).text.startsWith("prefix=")) {
+            // "($root)/boot/grub": the device is this image, whatever its name.
+            const QString value = withoutDevice(command.at(1).text.mid(7));
+            if (!value.contains('$'))
+                prefix = value;
         } else if ((name == "source" || name == "configfile" || name == ".") &&
                    command.size() >= 2 && sourced) {
-            const QString path = command.at(1).text;
+            QString path = command.at(1).text;
+            if (!prefix.isEmpty())
+                path.replace("${prefix}", prefix).replace("$prefix", prefix);
             if (depth >= maxDepth || budget <= 0 || chain.contains(path))
                 return;
             --budget;
@@ -312,6 +321,7 @@ private:
     QStringList chain;
     int budget = configparse::maxIncludedReads;
     QString defaultValue;
+    QString prefix;
     BootEntryLists entries;
     QList<QList<ItemKey>> paths;
 };
