@@ -217,6 +217,9 @@ public:
                                       const QString& initrdOption,
                                       const BootEntryLists& entries);
     void showCompletionPage();
+    // On the hard-disk target with an NTFS drive: that the live system must
+    // read NTFS; else empty.
+    QString systemDriveNote() const;
     void showFailurePage(const QString& step, const QString& reason);
 
     // Run state. Public so that tests can read what a stage produced.
