@@ -277,7 +277,7 @@ void ImageConfig::todaysImages_data()
         << QStringList{"/live/vmlinuz", "/live/vmlinuz", "/install/gtk/vmlinuz"}
         << QStringList{"/live/initrd.img", "/live/initrd.img", "/install/gtk/initrd.gz"}
         << QStringList{live + " quiet splash lodestrap.test=debian",
-                       live + " memtest noapic noapm nodma nomce nosmp nosplash vga=788 "
+                       live + " noapic noapm nodma nomce nosmp nosplash vga=788 "
                               "lodestrap.test=debian-failsafe",
                        "vga=788  --- quiet"};
 
