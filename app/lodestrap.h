@@ -169,6 +169,9 @@ public:
     QString rewriteOptions(const QString& options) const;
     static QString firstWord(const QString& text);
     QString grubKernelOptions(const QString& configPath);
+    // The options of a GRUB 2 menu's default Linux entry, rewritten; no
+    // sourced file is read.
+    QString grub2KernelOptions(const QString& configPath);
     QString syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
                                   const QStringList& imageFiles);
     QString includedAppendOptions(const QString& includedName, const QString& archivePath,

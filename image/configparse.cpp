@@ -1,6 +1,7 @@
 // Reading the default kernel options from an image's GRUB, SYSLINUX and
 // GRUB 2 configuration.
 #include "image/configparse.h"
+#include "image/grub2menu.h"
 
 #include "winfs.h"
 
@@ -174,6 +175,16 @@ QString lodestrap::grubKernelOptions(const QString& configPath)
             return rewriteOptions(line.remove(keywordAndPath));
     }
     return QString();
+}
+
+QString lodestrap::grub2KernelOptions(const QString& configPath)
+{
+    QByteArray data;
+    if (!winfs::read(configPath, &data))
+        return QString();
+    const BootEntryLists entries = grub2::entriesFromText(QString::fromUtf8(data));
+    const qsizetype chosen = entries.labels.indexOf(entries.defaultLabel);
+    return chosen >= 0 ? rewriteOptions(entries.options.at(chosen)) : QString();
 }
 
 QString lodestrap::syslinuxAppendOptions(const QString& configPath, const QString& archivePath,

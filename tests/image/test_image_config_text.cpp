@@ -272,38 +272,45 @@ void ConfigText::defaultOptions_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("syslinux");
     QTest::addColumn<QString>("grub");
+    QTest::addColumn<QString>("grub2");
     QTest::newRow("append with initrd")
         << QByteArray("label live\n kernel /casper/vmlinuz\n"
                       " append initrd=/casper/initrd.gz boot=casper quiet --\n")
         << "boot=casper quiet --"
-        << "";
+        << "" << "";
     QTest::newRow("initrd in the middle and capitals")
         << QByteArray("LABEL x\nAPPEND boot=casper initrd=/i.gz   INITRD=/j.gz quiet\n")
         << "boot=casper   quiet"
-        << "";
+        << "" << "";
     QTest::newRow("comment cut") << QByteArray("append quiet splash # safe mode\n")
                                  << "quiet splash"
-                                 << "";
+                                 << "" << "";
     QTest::newRow("rewrites") << QByteArray("append root=CDLABEL=Live rootfstype=iso9660 ro\n")
                               << "root=LABEL=STICK rootfstype=auto ro"
-                              << "";
+                              << "" << "";
     QTest::newRow("first append decides")
         << QByteArray("append\nappend first\nappend second\n") << "first"
-        << "";
+        << "" << "";
     QTest::newRow("linux lines are not read")
         << QByteArray("label a\nlinux /vmlinuz\nlinux quiet\n") << ""
-        << "";
+        << "" << "";
     // The picker follows no include: such a file gives nothing.
     QTest::newRow("include only") << QByteArray("include menu.cfg\ninclude txt.cfg\n") << ""
-                                  << "";
+                                  << "" << "";
     QTest::newRow("grub first kernel without options")
         << QByteArray("title a\nkernel /boot/vmlinuz\ntitle b\nKERNEL /boot/vmlinuz quiet splash\n"
                       "kernel /boot/vmlinuz other\n")
         << ""
-        << "quiet splash";
+        << "quiet splash" << "";
     QTest::newRow("grub rewrites")
         << QByteArray("kernel /vmlinuz root=CDLABEL=X rootfstype=iso9660 # debug\n") << ""
-        << "root=LABEL=STICK rootfstype=auto";
+        << "root=LABEL=STICK rootfstype=auto" << "";
+    // A GRUB 2 menu: the default entry's options, when the older readers
+    // find none.
+    QTest::newRow("grub2 default entry")
+        << QByteArray("set default=1\nmenuentry A { linux /k a }\n"
+                      "menuentry 'B' {\n linux /k root=live:CDLABEL=X quiet\n}\n")
+        << "" << "" << "root=live:LABEL=STICK quiet";
 }
 
 void ConfigText::defaultOptions()
@@ -311,9 +318,11 @@ void ConfigText::defaultOptions()
     QFETCH(QByteArray, text);
     QFETCH(QString, syslinux);
     QFETCH(QString, grub);
+    QFETCH(QString, grub2);
     const QString path = fixture(text);
     QCOMPARE(window->syslinuxAppendOptions(path, QString(), QStringList()), syslinux);
     QCOMPARE(window->grubKernelOptions(path), grub);
+    QCOMPARE(window->grub2KernelOptions(path), grub2);
 }
 
 void ConfigText::grubMenu()
