@@ -154,9 +154,9 @@ BootEntryLists lodestrap::syslinuxEntries(const QString& configPath, const QStri
             lists.kernels[current] = kernelBootPath;
             kernelSeen = true;
         } else if (initrdLine.match(line).hasMatch()) {
-            // Several initrds are named with commas; the first is the one kept.
-            lists.initrds[current] =
-                firstWord(QString(line).remove(initrdKeyword)).section(',', 0, 0);
+            // Several initrds are named with commas.
+            const QString named = firstWord(QString(line).remove(initrdKeyword));
+            lists.initrds[current] = mainInitrd(named.split(',', Qt::SkipEmptyParts));
         } else if (menuLabelLine.match(line).hasMatch()) {
             lists.labels[current] = QString(line).remove(menuLabelKeyword).trimmed();
         } else if (appendLine.match(line).hasMatch()) {

@@ -52,6 +52,14 @@ QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFile
     return selected;
 }
 
+QString mainInitrd(const QStringList& files)
+{
+    for (const QString& file : files)
+        if (!file.section('/', -1).contains("ucode", Qt::CaseInsensitive))
+            return file;
+    return files.value(0);
+}
+
 QString includeTarget(const QString& line, bool* isInclude)
 {
     static const QRegularExpression includeLine = wholeLine("^include\\s{1,}\\S{1,}.cfg$");

@@ -32,6 +32,10 @@ QString includeTarget(const QString& line, bool* isInclude);
 bool inGrub2Folder(const QString& path);
 // filesNamed without the files of GRUB 2's folders.
 QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFiles);
+// The initrd of an entry that names several: the first that is no CPU
+// microcode update (Arch names intel-ucode.img and amd-ucode.img before its
+// initramfs), else the first.
+QString mainInitrd(const QStringList& files);
 // Whether a file of the image may be read as configuration by any rule.
 bool mayBeConfiguration(const QString& path);
 

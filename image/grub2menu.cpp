@@ -287,7 +287,11 @@ private:
                     options << command.at(i).text;
             entry->options = options.join(' ');
         } else if (entry && (name == "initrd" || name == "initrdefi") && command.size() >= 2) {
-            entry->initrd = withoutDevice(command.at(1).text);
+            QStringList files;
+            for (qsizetype i = 1; i < command.size(); ++i)
+                if (!command.at(i).text.startsWith("--"))
+                    files << withoutDevice(command.at(i).text);
+            entry->initrd = configparse::mainInitrd(files);
         } else if (!entry && name == "set" && command.size() >= 2 &&
                    command.at(1).text.startsWith("default=")) {
             if (!command.at(1).hasVariable)

@@ -14,7 +14,7 @@ namespace grub2 {
 using SourcedText = std::function<QString(const QString& path)>;
 
 // Every "menuentry" with a linux or linuxefi line, submenus flattened, in
-// order: the label, the kernel and first initrd as written (a device in
+// order: the label, the kernel and main initrd as written (a device in
 // parentheses in front dropped), and the options as written, without the
 // words that hold a variable. Nothing is evaluated: "set", "if", functions
 // and variables are not run. `defaultLabel` is the label of the entry that

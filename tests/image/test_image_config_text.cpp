@@ -187,6 +187,14 @@ void ConfigText::grub2Entries_data()
            "  initrd ($root)/boot/initrd.img /boot/ucode.img\n}\n"
         << QStringList{"A"} << QStringList{"/boot/vmlinuz"} << QStringList{"/boot/initrd.img"}
         << QStringList{"quiet"} << "A";
+    // Arch names the CPU microcode first; the initramfs is the one booted.
+    QTest::newRow("microcode before the initramfs")
+        << "menuentry Arch { linux /arch/vmlinuz-linux archisobasedir=arch\n"
+           "  initrd /arch/boot/intel-ucode.img /arch/boot/amd-ucode.img "
+           "/arch/boot/x86_64/initramfs-linux.img\n}\n"
+        << QStringList{"Arch"} << QStringList{"/arch/vmlinuz-linux"}
+        << QStringList{"/arch/boot/x86_64/initramfs-linux.img"}
+        << QStringList{"archisobasedir=arch"} << "Arch";
     QTest::newRow("entries that boot no Linux are left out")
         << "menuentry 'chain' { chainloader +1 }\nmenuentry 'fw' { fwsetup }\n"
            "menuentry exit { exit }\nmenuentry 'other menu' { configfile /x.cfg }\n"
@@ -374,6 +382,20 @@ void ConfigText::syslinuxEntries_data()
         << QStringList{"Untitled Entry Syslinux 0", "b", "Untitled Entry Syslinux 2"}
         << QStringList{"/boot/k", "/boot/k2", "/boot/k3"}
         << QStringList{"/ldsinit", "/ldsinit", "/ldsinit"} << QStringList{"x=1", "", ""};
+    QTest::newRow("linux and initrd lines, several initrds")
+        << QByteArray("LABEL arch\nLINUX /arch/vmlinuz-linux\n"
+                      "INITRD /arch/intel-ucode.img,/arch/amd-ucode.img,/arch/initramfs-linux.img\n"
+                      "APPEND archisolabel=ARCH_2024\n"
+                      "label two\n  linux /k2\n  initrd /i2,/j2\n")
+        << QStringList{"arch", "two"} << QStringList{"/arch/vmlinuz-linux", "/k2"}
+        << QStringList{"/arch/initramfs-linux.img", "/i2"}
+        << QStringList{"archisodevice=/dev/disk/by-label/STICK", ""};
+    QTest::newRow("modules and config lines boot no Linux")
+        << QByteArray("label hdt\n  com32 hdt.c32\n  append x=1\n"
+                      "label chain\n  kernel chain.c32\n  append hd0\n"
+                      "label live\n  linux /live/vmlinuz\n")
+        << QStringList{"hdt", "chain", "live"} << QStringList{"/ldskern", "/ldskern", "/live/vmlinuz"}
+        << QStringList{"/ldsinit", "/ldsinit", "/ldsinit"} << QStringList{"x=1", "hd0", ""};
     QTest::newRow("append without initrd keeps it")
         << QByteArray("label a\nappend initrd=/i.gz\nappend quiet\n") << QStringList{"a"}
         << QStringList{"/ldskern"} << QStringList{"/i.gz"} << QStringList{"quiet"};
