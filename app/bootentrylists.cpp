@@ -15,4 +15,6 @@ void BootEntryLists::append(const BootEntryLists& other)
     initrds << other.initrds;
     labels << other.labels;
     options << other.options;
+    if (defaultLabel.isEmpty())
+        defaultLabel = other.defaultLabel;
 }

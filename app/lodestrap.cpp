@@ -122,6 +122,8 @@ void lodestrap::on_CfgFileSelector_clicked()
         options = syslinuxAppendOptions(path, QString(), QStringList());
         if (options.isEmpty())
             options = grubKernelOptions(path);
+        if (options.isEmpty())
+            options = grub2KernelOptions(path);
     }
     OptionEnter->insert(options);
     radioManual->setChecked(true);

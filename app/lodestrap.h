@@ -36,6 +36,9 @@ struct BootEntryLists {
     QStringList initrds;
     QStringList labels;
     QStringList options;
+    // The label of the entry the menu boots by default; empty when it names
+    // none.
+    QString defaultLabel;
     int count() const { return labels.size(); }
     void append(const QString& kernel, const QString& initrd, const QString& label,
                 const QString& option);
@@ -112,6 +115,13 @@ public:
     // Progress stages
     static void markStageCurrent(QLabel* stage);
     static void markStageDone(QLabel* stage);
+    // The bar's value for `done` of `total` bytes, in thousandths.
+    static constexpr int progressBarMaximum = 1000;
+    static int progressPerMille(quint64 done, quint64 total);
+    void setProgressBytes(quint64 done, quint64 total);
+    // `html` with %1 replaced by `path`, cut in the middle to fit the label;
+    // the whole line is the tool tip when it was cut.
+    static void setPathLine(QLabel* label, const QString& html, const QString& path);
 
     // The run
     bool validateChoices();
@@ -165,6 +175,13 @@ public:
                                const QList<QRegularExpression>& patterns);
     static QString chooseKernel(const QStringList& files, const QList<qint64>& sizes);
     static QString chooseInitrd(const QStringList& files, const QList<qint64>& sizes);
+    // The image file ("casper\\vmlinuz") that an entry's path ("/casper/vmlinuz")
+    // names, or empty when it is none of `files`.
+    static QString imageFileOfEntry(const QString& entryPath, const QStringList& files);
+    // The kernel and initrd of the image's default menu entry, each empty
+    // when the menus name none.
+    static void menuDefaultFiles(const BootEntryLists& entries, const QStringList& files,
+                                 QString* kernel, QString* initrd);
     bool locateKernel(const QString& archivePath, const QString& destination,
                       const QStringList& files, const QList<qint64>& sizes);
     bool locateInitrd(const QString& archivePath, const QString& destination,
@@ -175,6 +192,9 @@ public:
     QString rewriteOptions(const QString& options) const;
     static QString firstWord(const QString& text);
     QString grubKernelOptions(const QString& configPath);
+    // The options of a GRUB 2 menu's default Linux entry, rewritten; no
+    // sourced file is read.
+    QString grub2KernelOptions(const QString& configPath);
     QString syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
                                   const QStringList& imageFiles);
     QString includedAppendOptions(const QString& includedName, const QString& archivePath,
@@ -187,6 +207,14 @@ public:
                                    const QStringList& imageFiles);
     static QString findInListing(const QString& pathText, const QStringList& imageFiles);
     BootEntryLists extractBootEntries(const QString& archivePath, const QStringList& imageFiles);
+    // The entries of the image's GRUB 2 menus, options rewritten, read from
+    // the configuration copies.
+    BootEntryLists grub2EntriesOfImage(const QStringList& imageFiles);
+    // The entries that can boot, files found in the listing, up to the first
+    // repeated label; the default entry kept when it is among them, else
+    // the first one.
+    BootEntryLists usableEntries(const BootEntryLists& gathered,
+                                 const QStringList& imageFiles) const;
 
     // Disk image
     // True for a path (relative to the system drive's root) that an image may
@@ -215,6 +243,9 @@ public:
                                       const QString& initrdOption,
                                       const BootEntryLists& entries);
     void showCompletionPage();
+    // On the hard-disk target with an NTFS drive: that the live system must
+    // read NTFS; else empty.
+    QString systemDriveNote() const;
     void showFailurePage(const QString& step, const QString& reason);
 
     // Run state. Public so that tests can read what a stage produced.
@@ -286,6 +317,10 @@ public:
     // Included files still to be read in one reading of an image's menu, so
     // a menu that includes the same files over and over still ends.
     int includeBudget = 0;
+    // One reading of an image's SYSLINUX files: the first "default" line's
+    // entry name, and the label shown for each entry name.
+    QString syslinuxDefaultName;
+    QHash<QString, QString> syslinuxLabelNames;
     // The image's configuration files, taken out once for all readings of
     // its menus: the image they came from, the folder of those taken out
     // for it and their paths, and where each file's copy lies.

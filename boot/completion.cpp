@@ -20,6 +20,9 @@ void lodestrap::showCompletionPage()
         rebootmsgtext->setText(
             tr("After rebooting, select the USB boot option in the BIOS boot menu.%1\nReboot now?")
                 .arg(QString()));
+    const QString note = systemDriveNote();
+    if (!note.isEmpty())
+        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + note);
     if (!runLeftOutEntries.isEmpty()) {
         // Plain text: an image's names are no markup.
         const int shown = 20;

@@ -1,6 +1,7 @@
-// Reading the default kernel options from an image's GRUB and SYSLINUX
-// configuration.
+// Reading the default kernel options from an image's GRUB, SYSLINUX and
+// GRUB 2 configuration.
 #include "image/configparse.h"
+#include "image/grub2menu.h"
 
 #include "winfs.h"
 
@@ -28,6 +29,35 @@ QStringList filesNamed(const QString& name, const QStringList& imageFiles)
         if (file.contains(name, Qt::CaseInsensitive))
             selected << file;
     return selected;
+}
+
+bool inGrub2Folder(const QString& path)
+{
+    const QStringList parts = path.split('\\');
+    if (parts.size() > 1 && parts.first().compare("efi", Qt::CaseInsensitive) == 0)
+        return true;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        if (parts.at(i).compare("grub", Qt::CaseInsensitive) == 0 ||
+            parts.at(i).compare("grub2", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFiles)
+{
+    QStringList selected;
+    for (const QString& file : filesNamed(name, imageFiles))
+        if (!inGrub2Folder(file))
+            selected << file;
+    return selected;
+}
+
+QString mainInitrd(const QStringList& files)
+{
+    for (const QString& file : files)
+        if (!file.section('/', -1).contains("ucode", Qt::CaseInsensitive))
+            return file;
+    return files.value(0);
 }
 
 QString includeTarget(const QString& line, bool* isInclude)
@@ -67,22 +97,73 @@ QStringList lodestrap::preparedLines(const QString& configPath)
     return prepared;
 }
 
-QString lodestrap::rewriteOptions(const QString& options) const
+namespace {
+
+// `text` with every match of `found` replaced by what `replacement` makes
+// of it; spliced by hand, as an identity is data, not a replacement pattern.
+QString spliced(const QString& text, const QRegularExpression& found,
+                const std::function<QString(const QRegularExpressionMatch&)>& replacement)
 {
-    static const QRegularExpression cdLabel("root=CDLABEL=\\S{0,}");
-    QString text = options;
-    text.replace("rootfstype=iso9660", "rootfstype=auto", Qt::CaseSensitive);
-    // Spliced by hand: an identity is data, not a replacement pattern.
     QString rewritten;
     qsizetype from = 0;
-    for (auto it = cdLabel.globalMatch(text); it.hasNext();) {
+    for (auto it = found.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         rewritten += QStringView(text).mid(from, m.capturedStart() - from);
-        rewritten += "root=" + driveIdentity;
+        rewritten += replacement(m);
         from = m.capturedEnd();
     }
     rewritten += QStringView(text).mid(from);
-    return rewritten.trimmed();
+    return rewritten;
+}
+
+// The device path udev gives a drive of this identity: by-uuid or by-label,
+// a blank in a label written as udev writes it.
+QString devicePath(const QString& identity)
+{
+    if (identity.startsWith("UUID="))
+        return "/dev/disk/by-uuid/" + identity.mid(5);
+    if (identity.startsWith("LABEL=")) {
+        QString label = identity.mid(6);
+        if (label.size() >= 2 && label.startsWith('"') && label.endsWith('"'))
+            label = label.mid(1, label.size() - 2);
+        return "/dev/disk/by-label/" + label.replace(" ", "\\x20");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString lodestrap::rewriteOptions(const QString& options) const
+{
+    // Each form names the image's own volume where the initramfs also takes
+    // the drive's identity: the value goes, the keyword before it stays.
+    static const QRegularExpression cdLabel("root=CDLABEL=\\S{0,}");
+    static const QRegularExpression liveLabel(
+        "(?<!\\S)(root=live:)(CDLABEL=|LABEL=|/dev/disk/by-label/)\\S{0,}");
+    static const QRegularExpression installerLabel(
+        "(?<!\\S)((?:inst\\.)?(?:stage2|repo)=hd:)(?:CDLABEL=|LABEL=)[^\\s:]{0,}");
+    static const QRegularExpression archisoLabel("(?<!\\S)archisolabel=\\S{0,}");
+    static const QRegularExpression liveMedia("(?<!\\S)(live-media=)/dev/disk/by-label/\\S{0,}");
+    QString text = options;
+    text.replace("rootfstype=iso9660", "rootfstype=auto", Qt::CaseSensitive);
+    text = spliced(text, cdLabel, [&](const QRegularExpressionMatch&) {
+        return "root=" + driveIdentity;
+    });
+    auto keywordAndIdentity = [&](const QRegularExpressionMatch& m) {
+        return m.captured(1) + driveIdentity;
+    };
+    text = spliced(text, liveLabel, keywordAndIdentity);
+    text = spliced(text, installerLabel, keywordAndIdentity);
+    const QString device = devicePath(driveIdentity);
+    if (!device.isEmpty()) {
+        text = spliced(text, archisoLabel, [&](const QRegularExpressionMatch&) {
+            return "archisodevice=" + device;
+        });
+        text = spliced(text, liveMedia, [&](const QRegularExpressionMatch& m) {
+            return m.captured(1) + device;
+        });
+    }
+    return text.trimmed();
 }
 
 QString lodestrap::firstWord(const QString& text)
@@ -102,6 +183,16 @@ QString lodestrap::grubKernelOptions(const QString& configPath)
             return rewriteOptions(line.remove(keywordAndPath));
     }
     return QString();
+}
+
+QString lodestrap::grub2KernelOptions(const QString& configPath)
+{
+    QByteArray data;
+    if (!winfs::read(configPath, &data))
+        return QString();
+    const BootEntryLists entries = grub2::entriesFromText(QString::fromUtf8(data));
+    const qsizetype chosen = entries.labels.indexOf(entries.defaultLabel);
+    return chosen >= 0 ? rewriteOptions(entries.options.at(chosen)) : QString();
 }
 
 QString lodestrap::syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
@@ -171,7 +262,7 @@ QString lodestrap::findKernelOptions(const QString& archivePath, const QStringLi
             break;
     }
     for (const QString& name : syslinuxNames) {
-        for (const QString& file : filesNamed(name, imageFiles)) {
+        for (const QString& file : syslinuxFilesNamed(name, imageFiles)) {
             const QString copy = configurationCopy(file);
             if (copy.isEmpty())
                 continue;
@@ -182,5 +273,10 @@ QString lodestrap::findKernelOptions(const QString& archivePath, const QStringLi
                 return options;
         }
     }
-    return grubOptions;
+    if (!grubOptions.isEmpty())
+        return grubOptions;
+    // Only GRUB 2 left: the options of the entry it boots by default.
+    const BootEntryLists grub2 = grub2EntriesOfImage(imageFiles);
+    const qsizetype chosen = grub2.labels.indexOf(grub2.defaultLabel);
+    return chosen >= 0 ? grub2.options.at(chosen) : QString();
 }

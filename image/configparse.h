@@ -27,6 +27,15 @@ QStringList filesNamed(const QString& name, const QStringList& imageFiles);
 // The file an "include x.cfg" or "append x.cfg" line names, with backslashes;
 // `isInclude` tells whether the line is such a line at all.
 QString includeTarget(const QString& line, bool* isInclude);
+// Whether a file lies where GRUB 2 keeps its files (a "grub" or "grub2"
+// folder, or EFI\): those are no SYSLINUX files, whatever their name.
+bool inGrub2Folder(const QString& path);
+// filesNamed without the files of GRUB 2's folders.
+QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFiles);
+// The initrd of an entry that names several: the first that is no CPU
+// microcode update (Arch names intel-ucode.img and amd-ucode.img before its
+// initramfs), else the first.
+QString mainInitrd(const QStringList& files);
 // Whether a file of the image may be read as configuration by any rule.
 bool mayBeConfiguration(const QString& path);
 

@@ -213,6 +213,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     // at only after the noting), and a finished kernel or initrd is copied.
     const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
     QHash<QString, qsizetype> indexOf;
+    QHash<QString, QString> copiedFrom; // boot file -> image file, copied while the tool ran
     for (const QString& bootFile : {kernel, initrd}) {
         const qsizetype i = toWrite.indexOf(bootFile);
         if (i >= 0)
@@ -233,7 +234,9 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             const QString bootFile = file == kernel ? kernelFile : initrdFile;
             if (winfs::size(drive + file) == toWriteSizes.at(i) && !winfs::exists(bootFile)) {
                 noteRunWrittenFile(bootFile);
-                if (!winfs::copy(drive + file, bootFile))
+                if (winfs::copy(drive + file, bootFile))
+                    copiedFrom.insert(bootFile, file);
+                else
                     winfs::remove(bootFile);
             }
         });
@@ -319,13 +322,27 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         return false;
     }
 
+    // The "Default" entry boots what the image boots by default: the files
+    // of its default menu entry, where the menus name them and the drive has
+    // them; the name rules choose only for the others.
+    QString menuKernel, menuInitrd;
+    menuDefaultFiles(entries, listing.files, &menuKernel, &menuInitrd);
+    auto onDrive = [&](const QString& file) {
+        return !file.isEmpty() && (written.contains(file) || !configurationCopy(file).isEmpty());
+    };
+    const QString kernelSource = onDrive(menuKernel) ? menuKernel : kernel;
+    const QString initrdSource = onDrive(menuInitrd) ? menuInitrd : initrd;
+
     // The same bytes as the image's own kernel and initrd, copied on the
     // drive rather than read out of the image a second time.
     for (const auto& [source, bootFile, missingText] :
-         {std::tuple{kernel, kernelFile,
+         {std::tuple{kernelSource, kernelFile,
                      tr("The Linux kernel %1 of the image could not be copied to %2.")},
-          std::tuple{initrd, initrdFile,
+          std::tuple{initrdSource, initrdFile,
                      tr("The initrd %1 of the image could not be copied to %2.")}}) {
+        // A copy this run made of another file gives way; one the user kept stays.
+        if (copiedFrom.contains(bootFile) && copiedFrom.value(bootFile) != source)
+            winfs::remove(bootFile);
         if (winfs::exists(bootFile))
             continue;
         const QString from = written.contains(source) ? drive + source : configurationCopy(source);

@@ -1,4 +1,5 @@
-// Choosing the kernel and the initrd of an image by size and name.
+// Choosing the kernel and the initrd of an image: the files its default menu
+// entry boots, or else by size and name.
 #include "lodestrap.h"
 
 #include <QLabel>
@@ -131,4 +132,20 @@ bool lodestrap::locateInitrd(const QString& archivePath, const QString& destinat
     pdesc1->setText(QString("Locating initrd file in %1").arg(archivePath));
     return locateByName(this, pdesc1, archivePath, destination, chooseInitrd(files, sizes),
                         "Copying initrd file from %1");
+}
+
+QString lodestrap::imageFileOfEntry(const QString& entryPath, const QStringList& files)
+{
+    if (!entryPath.startsWith('/'))
+        return QString();
+    const QString file = entryPath.mid(1).replace('/', '\\');
+    return files.contains(file) ? file : QString();
+}
+
+void lodestrap::menuDefaultFiles(const BootEntryLists& entries, const QStringList& files,
+                                 QString* kernel, QString* initrd)
+{
+    const qsizetype chosen = entries.labels.indexOf(entries.defaultLabel);
+    *kernel = chosen >= 0 ? imageFileOfEntry(entries.kernels.at(chosen), files) : QString();
+    *initrd = chosen >= 0 ? imageFileOfEntry(entries.initrds.at(chosen), files) : QString();
 }

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -49,6 +50,19 @@ private:
     QByteArray output;
 };
 
+// The newest percentage of the tool's progress indicator in `output`, or -1:
+// each update rubs out the one before with backspaces and prints " 34%",
+// maybe followed by a count and a name.
+int lastPercentage(const QByteArray& output)
+{
+    static const QRegularExpression percentage("^\\s{0,}(\\d{1,3})%");
+    const QString tail = QString::fromUtf8(output.mid(output.lastIndexOf('\b') + 1));
+    const QRegularExpressionMatch m = percentage.match(tail);
+    if (!m.hasMatch())
+        return -1;
+    return qMin(m.captured(1).toInt(), 100);
+}
+
 } // namespace
 
 lodestrap::ExtractionPass
@@ -70,6 +84,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     }
     QByteArray listText;
     QHash<QString, qint64> sizeOf;
+    quint64 totalBytes = 0;
     int listed = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (!listing::nameableInListFile(files.at(i)))
@@ -78,6 +93,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         const QString toolPath = QString(files.at(i)).replace('\\', '/');
         listText += toolPath.toUtf8() + '\n';
         sizeOf.insert(toolPath, sizes.value(i));
+        totalBytes += quint64(qMax<qint64>(sizes.value(i), 0));
         ++listed;
     }
     if (listed == 0) {
@@ -115,8 +131,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         return prefix;
     }();
     if (showProgress) {
-        tprogress->setRange(0, listed);
-        tprogress->setValue(0);
+        setProgressBytes(0, totalBytes);
         pdesc5->setText(tr("Extracting files, please wait..."));
         pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
         pdesc3->setText(tr("<b>Source:</b>"));
@@ -130,16 +145,25 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     // The page shows the newest file of each batch of output: a burst of
     // small files is one update, not one per file.
     QString newest;
+    // Bytes done: the tool's percentage of the whole (-bsp1), which moves
+    // within a large file, and never less than the files it has finished.
+    quint64 finishedBytes = 0;
+    quint64 percentBytes = 0;
     auto showNewest = [&] {
-        if (!showProgress || newest.isEmpty())
+        if (!showProgress)
+            return;
+        setProgressBytes(qMax(finishedBytes, percentBytes), totalBytes);
+        if (newest.isEmpty())
             return;
         const QString shown = winfs::nativeSeparators(newest);
-        pdesc3->setText(
-            tr("<b>Source:</b> %1 (%2)").arg(shown, sizeText(quint64(sizeOf.value(newest)))));
-        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, shown));
+        setPathLine(pdesc3,
+                    tr("<b>Source:</b> %1 (%2)")
+                        .arg(QString("%1"), sizeText(quint64(sizeOf.value(newest)))),
+                    shown);
+        setPathLine(pdesc2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
+                    destinationPrefix + shown);
         pdesc1->setText(
             tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
-        tprogress->setValue(pass.filesReported - 1);
         newest.clear();
     };
     auto takeLine = [&](const QByteArray& raw) {
@@ -151,8 +175,11 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         line = line.mid(line.lastIndexOf('\b') + 1);
         if (line.startsWith("- ")) {
             // A file is reported as it begins, so the one before it is whole.
-            if (!lastReported.isEmpty() && fileDone)
-                fileDone(lastReported);
+            if (!lastReported.isEmpty()) {
+                finishedBytes += quint64(qMax<qint64>(sizeOf.value(lastReported), 0));
+                if (fileDone)
+                    fileDone(lastReported);
+            }
             lastReported = line.mid(2);
             newest = lastReported;
             ++pass.filesReported;
@@ -176,6 +203,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
             start = end + 1;
         }
         pending.remove(0, start);
+        // The percentage is rewritten in place, so it has no line of its own.
+        const int percent = lastPercentage(pending);
+        if (percent >= 0)
+            percentBytes = quint64(double(totalBytes) * percent / 100);
         showNewest();
     };
 
@@ -217,8 +248,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     if (pass.cancelled && pass.problem.isEmpty() && !runStopRequested)
         pass.problem = tr("The drive %1 is no longer there.").arg(destinationPrefix);
     if (showProgress) {
-        for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1})
+        for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1}) {
             label->setText(QString());
+            label->setToolTip(QString());
+        }
         tprogress->setValue(0);
     }
     return pass;

@@ -509,9 +509,13 @@ void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
 
 void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
 {
-    // The bar holds an int: it gets the low 32 bits, the label the whole number.
-    tprogress->setMaximum(int(quint32(quint64(maxbytes) & 0xffffffffu)));
-    tprogress->setValue(int(quint32(quint64(dlbytes) & 0xffffffffu)));
+    if (maxbytes > 0) {
+        setProgressBytes(quint64(qMax<qint64>(dlbytes, 0)), quint64(maxbytes));
+    } else {
+        // No length known: the bar just shows that something happens.
+        tprogress->setRange(0, 0);
+        tprogress->setValue(0);
+    }
     pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
                         .arg(QString::number(dlbytes), QString::number(maxbytes)));
 }

@@ -26,6 +26,9 @@ DriveType driveType(const std::wstring& root);
 bool volumeSerial(const std::wstring& root, std::uint32_t* serial);
 bool volumeLabel(const std::wstring& root, std::wstring* label);
 WindowsVersion windowsVersion();
+// The file system of a root such as "C:\" ("NTFS", "FAT32"); false when the
+// query fails.
+bool volumeFileSystem(const std::wstring& root, std::wstring* name);
 
 // Registry values below HKEY_LOCAL_MACHINE; key like "Software\Microsoft\...".
 bool registryHasValue(const std::wstring& key, const std::wstring& name);

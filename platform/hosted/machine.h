@@ -14,6 +14,7 @@ struct Drive {
     DriveType type = DriveType::Fixed;
     std::uint32_t serial = 0;
     std::wstring label;
+    std::wstring fileSystem; // empty: the machine file names none
 };
 
 struct Machine {

@@ -65,6 +65,15 @@ bool volumeLabel(const std::wstring& root, std::wstring* label)
 
 WindowsVersion windowsVersion() { return machine().version; }
 
+bool volumeFileSystem(const std::wstring& root, std::wstring* name)
+{
+    const hosted::Drive* d = mountedDrive(root);
+    if (!d || d->fileSystem.empty())
+        return false;
+    *name = d->fileSystem;
+    return true;
+}
+
 static std::mutex registryMutex;
 
 static QString registryKey(const std::wstring& key, const std::wstring& name)

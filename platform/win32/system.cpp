@@ -112,6 +112,19 @@ WindowsVersion windowsVersion()
     return WindowsVersion::Other;
 }
 
+bool volumeFileSystem(const std::wstring& root, std::wstring* name)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return false;
+    QuietErrors quiet;
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!GetVolumeInformationW(driveRoot(root).c_str(), nullptr, 0, nullptr, nullptr, nullptr,
+                               system, MAX_PATH + 1))
+        return false;
+    *name = system;
+    return true;
+}
+
 // The 64-bit view of HKLM, also from a 32-bit build.
 static const REGSAM registryView = KEY_WOW64_64KEY;
 

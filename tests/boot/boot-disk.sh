@@ -3,7 +3,8 @@
 #   boot-disk.sh WORK_DIR MARKER LIMIT_SECONDS HOTKEY QEMU_DRIVE_ARGS...
 # HOTKEY (may be empty): that key (a qemu sendkey name) is pressed at the boot
 # menu, which also stops its countdown, and then Enter, so a menu entry other
-# than the default boots. Leaves WORK_DIR/serial.log, prints it, exits 0 when
+# than the default boots. "end,up": the first key is held, the others are
+# pressed once each after it, then Enter. Leaves WORK_DIR/serial.log, prints it, exits 0 when
 # the marker arrived.
 set -euo pipefail
 
@@ -35,7 +36,8 @@ if [ -n "$hotkey" ]; then
     # hotkey for longer than that covers a slow start without racing Enter.
     python3 - "$work/monitor.sock" "$hotkey" <<'PY' &
 import socket, sys, time
-path, key = sys.argv[1], sys.argv[2]
+path, keys = sys.argv[1], sys.argv[2].split(",")
+key, after = keys[0], keys[1:]
 for _ in range(100):
     try:
         s = socket.socket(socket.AF_UNIX)
@@ -50,6 +52,10 @@ start = time.monotonic()
 try:
     while True:
         late = time.monotonic() - start > 15
+        if late and after:
+            s.sendall(b"sendkey %s\n" % after.pop(0).encode())
+            time.sleep(0.5)
+            continue
         s.sendall(b"sendkey %s\n" % (b"ret" if late else key.encode()))
         try:
             s.recv(65536)

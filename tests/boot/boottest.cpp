@@ -57,13 +57,14 @@ void BootTest::initTestCase()
 {
     ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
-    for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img"})
+    for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img", "fedora.iso",
+                             "debian.iso"})
         QVERIFY2(QFile::exists(fixtures + "/" + name), name);
 }
 
 void BootTest::installedDriveBoots_data()
 {
-    QTest::addColumn<QString>("source");     // cd, floppy or custom
+    QTest::addColumn<QString>("source");     // cd, floppy, custom, or an image of today
     QTest::addColumn<QString>("marker");
     QTest::addColumn<QStringList>("commandLine"); // empty: no Linux kernel runs
     QTest::addColumn<QString>("hotkey");      // pressed at the menu; empty: the default boots
@@ -85,6 +86,22 @@ void BootTest::installedDriveBoots_data()
                                             "console=ttyS0", "lodestrap.test=cd-safe", "nomodeset",
                                             "--"}
                              << QString("s");
+    // Today's images, the entry above the last chosen (End, then Up): the
+    // menu is "Default" and then the image's entries. Fedora's second entry,
+    // from its GRUB 2 menu, with dracut's root pointed at E:.
+    QTest::newRow("fedora_check")
+        << "fedora" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/images/pxeboot/vmlinuz", "initrd=/images/pxeboot/initrd.img",
+                       "root=live:UUID=12ABCD", "rd.live.image", "rd.live.check", "quiet",
+                       "console=ttyS0", "lodestrap.test=fedora-check"}
+        << QString("end,up");
+    // Debian live's fail-safe entry, from ISOLINUX linux and initrd lines.
+    QTest::newRow("debian_failsafe")
+        << "debian" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/live/vmlinuz", "initrd=/live/initrd.img", "console=ttyS0",
+                       "boot=live", "components", "noapic", "noapm", "nodma", "nomce", "nosmp",
+                       "nosplash", "vga=788", "lodestrap.test=debian-failsafe"}
+        << QString("end,up");
     QTest::newRow("floppy") << "floppy" << "LODESTRAP-FLOPPY-OK" << QStringList() << QString();
     QTest::newRow("custom") << "custom" << "LODESTRAP-BOOT-OK"
                             << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",
@@ -137,11 +154,12 @@ void BootTest::installedDriveBoots()
         auto* path = widget<QLineEdit>(w, "FloppyPath");
         auto* kind = widget<QComboBox>(w, "diskimagetypeselect");
         QVERIFY(radio && path && kind);
-        const int item = kind->findText(source == "cd" ? "ISO" : "Floppy");
+        const bool floppy = source == "floppy";
+        const int item = kind->findText(floppy ? "Floppy" : "ISO");
         QVERIFY(item >= 0);
         kind->setCurrentIndex(item);
         radio->click();
-        typeInto(path, own(source == "cd" ? "cd.iso" : "floppy.img"));
+        typeInto(path, own(floppy ? "floppy.img" : source + ".iso"));
     }
 
     BoxAnswerer boxes({}, QMessageBox::YesToAll);

@@ -35,7 +35,8 @@ void HardDiskBootTest::initTestCase()
 {
     ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
-    QVERIFY(QFile::exists(fixtures + "/cd.iso"));
+    for (const char* image : {"cd.iso", "fedora.iso", "debian.iso"})
+        QVERIFY2(QFile::exists(fixtures + "/" + image), image);
 }
 
 void HardDiskBootTest::installedSystemDriveBoots_data()
@@ -44,6 +45,7 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     QTest::addColumn<QString>("hotkey"); // held at the menu, then Enter; empty: the default boots
     QTest::addColumn<QStringList>("commandLine");
     QTest::addColumn<QString>("secondDisk"); // a folder of C: moved onto a second hard disk
+    QTest::addColumn<QString>("image");      // in the fixture cache
 
     // The default entry: the CD's first append line without the image's
     // initrd, the root pointed at C: (serial 1234ABCD, a fixed disk's form),
@@ -55,12 +57,28 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     // its initrd given by the menu's initrd line, not the command line.
     const QStringList safe{"BOOT_IMAGE=/casper/vmlinuz", "console=ttyS0",
                            "lodestrap.test=cd-safe", "nomodeset", "--"};
-    QTest::newRow("fat32") << "fat32" << QString() << first << QString();
-    QTest::newRow("fat32_safe") << "fat32" << "down" << safe << QString();
-    QTest::newRow("ntfs") << "ntfs" << QString() << first << QString();
-    QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe << QString();
+    const QString cd = "cd.iso";
+    QTest::newRow("fat32") << "fat32" << QString() << first << QString() << cd;
+    QTest::newRow("fat32_safe") << "fat32" << "down" << safe << QString() << cd;
+    QTest::newRow("ntfs") << "ntfs" << QString() << first << QString() << cd;
+    QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe << QString() << cd;
     // The entry's "find --set-root /casper/vmlinuz" must find the other disk.
-    QTest::newRow("ntfs_safe_other_disk") << "ntfs" << "down" << safe << "casper";
+    QTest::newRow("ntfs_safe_other_disk") << "ntfs" << "down" << safe << "casper" << cd;
+    // Today's images, the entry above the last (End, then Up): Fedora's
+    // second GRUB 2 entry with dracut's root pointed at C:, and Debian
+    // live's fail-safe entry from its ISOLINUX linux and initrd lines.
+    QTest::newRow("fedora_check")
+        << "fat32" << "end,up"
+        << QStringList{"BOOT_IMAGE=/images/pxeboot/vmlinuz", "root=live:UUID=1234-ABCD",
+                       "rd.live.image", "rd.live.check", "quiet", "console=ttyS0",
+                       "lodestrap.test=fedora-check"}
+        << QString() << "fedora.iso";
+    QTest::newRow("debian_failsafe")
+        << "ntfs" << "end,up"
+        << QStringList{"BOOT_IMAGE=/live/vmlinuz", "console=ttyS0", "boot=live", "components",
+                       "noapic", "noapm", "nodma", "nomce", "nosmp", "nosplash", "vga=788",
+                       "lodestrap.test=debian-failsafe"}
+        << QString() << "debian.iso";
 }
 
 void HardDiskBootTest::installedSystemDriveBoots()
@@ -69,11 +87,12 @@ void HardDiskBootTest::installedSystemDriveBoots()
     QFETCH(QString, hotkey);
     QFETCH(QStringList, commandLine);
     QFETCH(QString, secondDisk);
+    QFETCH(QString, image);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    const QString image = scratch.path() + "/cd.iso";
-    QVERIFY(QFile::copy(fixtures + "/cd.iso", image));
+    const QString copy = scratch.path() + "/" + image;
+    QVERIFY(QFile::copy(fixtures + "/" + image, copy));
     writeHostFile(scratch.path() + "/morva.exe", "the program itself");
 
     TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
@@ -86,7 +105,7 @@ void HardDiskBootTest::installedSystemDriveBoots()
     w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
-    page.chooseDiskImage(winfs::fromHostPath(image), "ISO");
+    page.chooseDiskImage(winfs::fromHostPath(copy), "ISO");
     BoxAnswerer boxes;
     page.pressOk();
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('\n')));

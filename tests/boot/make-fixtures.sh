@@ -5,6 +5,9 @@
 #               kernel command line on the serial port, then powers off
 #   cd.iso      a CD image with an isolinux menu around those two files
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
+#   debian.iso, ubuntu.iso, fedora.iso
+#               images laid out as those distributions lay out theirs, with
+#               the menus of images/<name> around the same two files
 # Each file is made once; a rerun only checks that they are there. Several
 # tests may call this at once, so the work happens under a lock.
 set -euo pipefail
@@ -90,6 +93,32 @@ if [ ! -s "$cache/cd.iso" ]; then
         fail "xorriso could not build the CD image"
     mv "$work/cd.iso" "$cache/cd.iso"
 fi
+
+# Today's images: the menus of images/NAME, the kernel and initrd at the
+# paths those menus name, and the volume label the distribution gives.
+todays_image() {
+    local name=$1 label=$2
+    shift 2
+    [ -s "$cache/$name.iso" ] && return 0
+    need xorriso xorriso
+    rm -rf "$work/$name"
+    cp -r "$here/images/$name" "$work/$name"
+    local kernel initrd
+    while [ $# -ge 2 ]; do
+        kernel=$1 initrd=$2
+        shift 2
+        mkdir -p "$work/$name/$(dirname "$kernel")" "$work/$name/$(dirname "$initrd")"
+        cp "$cache/vmlinuz" "$work/$name/$kernel"
+        cp "$cache/initrd.gz" "$work/$name/$initrd"
+    done
+    xorriso -as mkisofs -quiet -R -J -V "$label" -o "$work/$name.iso" "$work/$name" ||
+        fail "xorriso could not build $name.iso"
+    mv "$work/$name.iso" "$cache/$name.iso"
+}
+todays_image debian "d-live 12.5.0 gn amd64" install/gtk/vmlinuz install/gtk/initrd.gz \
+    live/vmlinuz live/initrd.img
+todays_image ubuntu "Ubuntu 24.04 LTS amd64" casper/vmlinuz casper/initrd
+todays_image fedora "Fedora-WS-Live-40-1-14" images/pxeboot/vmlinuz images/pxeboot/initrd.img
 
 if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
     need as binutils; need ld binutils

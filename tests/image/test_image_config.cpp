@@ -3,6 +3,7 @@
 #include "imagefixture.h"
 #include "support/testmachine.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 class ImageConfig : public QObject {
@@ -12,6 +13,9 @@ private slots:
     void cleanup();
     void configuration_data();
     void configuration();
+    void todaysImages_data();
+    void todaysImages();
+    void defaultEntryGivesTheBootFiles();
 
 private:
     TestMachine* machine = nullptr;
@@ -67,12 +71,12 @@ void ImageConfig::configuration_data()
                        "isolinux/stdmenu.cfg|menu background splash.png\n",
                        QString("isolinux/txt.cfg|") + ubuntuTxt}
         << "file=/cdrom/preseed/ubuntu.seed boot=casper quiet splash --"
-        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects",
-                       "^Boot from first hard disk"}
-        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz", "/ldskern"}
-        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz", "/ldsinit"}
+        // The hard-disk entry runs the module chain.c32, no Linux: left out.
+        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects"}
+        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz"}
+        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz"}
         << QStringList{"", "file=/cdrom/preseed/ubuntu.seed boot=casper  quiet splash --",
-                       "boot=casper integrity-check  quiet splash --", "hd0"};
+                       "boot=casper integrity-check  quiet splash --"};
 
     QTest::newRow("stdmenu.cfg listed before menu.cfg")
         << QStringList{"a/stdmenu.cfg|label from-std\nkernel /std/vmlinuz\nappend std=1\n",
@@ -229,6 +233,147 @@ void ImageConfig::configuration()
     // Every configuration copy is gone again; the chain is empty.
     QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
     QVERIFY(run->w.includeChain.isEmpty());
+}
+
+namespace {
+
+// The menu files of one of the images under tests/boot/images, as the
+// image's own paths, each with its content.
+QStringList menuFiles(const QString& image)
+{
+    const QString root = QString(LDS_MENU_IMAGES) + "/" + image;
+    QStringList files;
+    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString host = it.next();
+        files << QDir(root).relativeFilePath(host) + "|" + QString::fromUtf8(hostFile(host));
+    }
+    return files;
+}
+
+} // namespace
+
+void ImageConfig::todaysImages_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("bootFiles");
+    QTest::addColumn<QString>("defaultOptions");
+    QTest::addColumn<QString>("defaultLabel");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("kernels");
+    QTest::addColumn<QStringList>("initrds");
+    QTest::addColumn<QStringList>("options");
+
+    // ISOLINUX with linux and initrd lines, included files, a submenu with
+    // a module and a memory test, and the installer beside the live system.
+    // Its GRUB 2 menu is not read: the ISOLINUX entries are there.
+    const QString live = "console=ttyS0 boot=live components";
+    QTest::newRow("Debian live")
+        << "debian"
+        << QStringList{"install/gtk/vmlinuz", "install/gtk/initrd.gz", "live/vmlinuz",
+                       "live/initrd.img"}
+        << live + " quiet splash lodestrap.test=debian" << "^Live system (amd64)"
+        << QStringList{"^Live system (amd64)", "^Live system (amd64 fail-safe mode)",
+                       "Start ^installer"}
+        << QStringList{"/live/vmlinuz", "/live/vmlinuz", "/install/gtk/vmlinuz"}
+        << QStringList{"/live/initrd.img", "/live/initrd.img", "/install/gtk/initrd.gz"}
+        << QStringList{live + " quiet splash lodestrap.test=debian",
+                       live + " noapic noapm nodma nomce nosmp nosplash vga=788 "
+                              "lodestrap.test=debian-failsafe",
+                       "vga=788  --- quiet"};
+
+    // GRUB 2 only, entries on one line and on several; the UEFI menu only
+    // leads to the BIOS one; entries that leave the menu or test memory
+    // boot no Linux.
+    QTest::newRow("Ubuntu 24.04")
+        << "ubuntu" << QStringList{"casper/vmlinuz", "casper/initrd"}
+        << "console=ttyS0 lodestrap.test=ubuntu --- quiet splash"
+        << "Try or Install Ubuntu"
+        << QStringList{"Try or Install Ubuntu", "Ubuntu (safe graphics)"}
+        << QStringList{"/casper/vmlinuz", "/casper/vmlinuz"}
+        << QStringList{"/casper/initrd", "/casper/initrd"}
+        << QStringList{"console=ttyS0 lodestrap.test=ubuntu --- quiet splash",
+                       "console=ttyS0 lodestrap.test=ubuntu-safe nomodeset --- quiet splash"};
+
+    // GRUB 2 only, the default by number, a submenu, the image's label in
+    // dracut's form; the UEFI copy of the menu repeats the same labels.
+    const QString root = "root=live:LABEL=STICK rd.live.image";
+    QTest::newRow("Fedora 40")
+        << "fedora" << QStringList{"images/pxeboot/vmlinuz", "images/pxeboot/initrd.img"}
+        << root + " rd.live.check quiet console=ttyS0 lodestrap.test=fedora-check"
+        << "Test this media & start Fedora-Workstation-Live 40"
+        << QStringList{"Start Fedora-Workstation-Live 40",
+                       "Test this media & start Fedora-Workstation-Live 40",
+                       "Start Fedora-Workstation-Live 40 in basic graphics mode"}
+        << QStringList(3, "/images/pxeboot/vmlinuz") << QStringList(3, "/images/pxeboot/initrd.img")
+        << QStringList{root + " quiet rhgb console=ttyS0 lodestrap.test=fedora",
+                       root + " rd.live.check quiet console=ttyS0 lodestrap.test=fedora-check",
+                       root + " nomodeset quiet rhgb console=ttyS0 lodestrap.test=fedora-basic"};
+}
+
+void ImageConfig::todaysImages()
+{
+    QFETCH(QString, image);
+    QFETCH(QStringList, bootFiles);
+    QFETCH(QString, defaultOptions);
+    QFETCH(QString, defaultLabel);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, kernels);
+    QFETCH(QStringList, initrds);
+    QFETCH(QStringList, options);
+    ImageTree tree;
+    const QStringList menus = menuFiles(image);
+    QVERIFY(!menus.isEmpty());
+    for (const QString& file : menus)
+        tree.file(file.section('|', 0, 0), file.section('|', 1).toUtf8());
+    for (const QString& file : bootFiles)
+        tree.sized(file, 1000000);
+    const QString iso = tree.build();
+    const ArchiveListing l = run->w.listArchive(iso);
+
+    QCOMPARE(run->w.findKernelOptions(iso, l.files), defaultOptions);
+    const BootEntryLists e = run->w.extractBootEntries(iso, l.files);
+    QCOMPARE(e.labels, labels);
+    QCOMPARE(e.kernels, kernels);
+    QCOMPARE(e.initrds, initrds);
+    QCOMPARE(e.options, options);
+    QCOMPARE(e.defaultLabel, defaultLabel);
+    QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
+}
+
+void ImageConfig::defaultEntryGivesTheBootFiles()
+{
+    // The installer's files come first in the listing, and the name rules
+    // alone would take them (initrd.gz ranks above initrd.img): the menu's
+    // default entry, the live system, must win.
+    ImageTree tree;
+    for (const QString& file : menuFiles("debian"))
+        tree.file(file.section('|', 0, 0), file.section('|', 1).toUtf8());
+    for (const char* file :
+         {"install/gtk/vmlinuz", "install/gtk/initrd.gz", "live/vmlinuz", "live/initrd.img"})
+        tree.sized(file, 1000000);
+    const QString iso = tree.build();
+    const ArchiveListing l = run->w.listArchive(iso);
+    QCOMPARE(lodestrap::chooseKernel(l.files, l.sizes), QString("install\\gtk\\vmlinuz"));
+    QCOMPARE(lodestrap::chooseInitrd(l.files, l.sizes), QString("install\\gtk\\initrd.gz"));
+
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    const QString drive = machine->drivePath('E');
+    QCOMPARE(hostFile(drive + "/ldskern"), sizedContent("live/vmlinuz", 1000000));
+    QCOMPARE(hostFile(drive + "/ldsinit"), sizedContent("live/initrd.img", 1000000));
+    QCOMPARE(run->w.kernelOptions,
+             QString("console=ttyS0 boot=live components quiet splash lodestrap.test=debian"));
+
+    // Without menus the name rules still choose.
+    ImageTree bare;
+    for (const char* file :
+         {"install/gtk/vmlinuz", "install/gtk/initrd.gz", "live/vmlinuz", "live/initrd.img"})
+        bare.sized(file, 1000000);
+    RunWindow second;
+    QDir(drive).removeRecursively();
+    QDir().mkpath(drive);
+    QVERIFY2(second.w.installDiskImage(bare.build(), "E:\\"), qPrintable(second.w.lastError));
+    QCOMPARE(hostFile(drive + "/ldskern"), sizedContent("install/gtk/vmlinuz", 1000000));
+    QCOMPARE(hostFile(drive + "/ldsinit"), sizedContent("install/gtk/initrd.gz", 1000000));
 }
 
 QTEST_MAIN(ImageConfig)

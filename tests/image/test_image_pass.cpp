@@ -83,6 +83,7 @@ private slots:
     void questionsBeforeTheRun();
     void keptFilesAreReadFromTheImage();
     void progressWhileTheToolRuns();
+    void barMovesWithinALargeFile();
     void damagedImageStopsHalfWay();
     void leftOutEntries_data();
     void leftOutEntries();
@@ -211,6 +212,7 @@ void ImagePass::progressWhileTheToolRuns()
         "isolinux\\\\\\w+\\.cfg) \\(\\d+ (K?B)\\)$");
     static const QRegularExpression counted("^<b>Extracted:</b> (\\d+) of (\\d+) files$");
     QSet<int> counts;
+    int bar = 0;
     for (const QStringList& texts : std::as_const(watcher.painted)) {
         const QRegularExpressionMatch m = counted.match(texts.at(2));
         if (!m.hasMatch() || m.captured(1).toInt() == 0)
@@ -218,7 +220,13 @@ void ImagePass::progressWhileTheToolRuns()
         QCOMPARE(m.captured(2).toInt(), total);
         QVERIFY2(source.match(texts.at(0)).hasMatch(), qPrintable(texts.at(0)));
         QVERIFY2(texts.at(1).startsWith("<b>Destination:</b> E:\\"), qPrintable(texts.at(1)));
-        QCOMPARE(texts.at(3), m.captured(1));
+        // Thousandths of the bytes, never going back; the files done are
+        // nearly all of the same size, so the bar is at least their share.
+        const int value = texts.at(3).toInt();
+        QVERIFY2(value >= bar && value <= 1000, qPrintable(texts.join(" | ")));
+        QVERIFY2(value >= (m.captured(1).toInt() - 4) * 1000 / (total + 10) - 1,
+                 qPrintable(texts.join(" | ")));
+        bar = value;
         counts << m.captured(1).toInt();
     }
     // Painted at several points of the one run, not only at its end.
@@ -236,6 +244,109 @@ void ImagePass::progressWhileTheToolRuns()
     for (const QString& line : machine->logLines())
         toolRuns += line.contains("sevnz.exe") ? 1 : 0;
     QCOMPARE(toolRuns, 2);
+}
+
+void ImagePass::barMovesWithinALargeFile()
+{
+    if (QStandardPaths::findExecutable("fusefat").isEmpty() || !QFile::exists("/dev/fuse"))
+        QSKIP("fusefat is not installed or FUSE is not available");
+    // A FAT drive writes at a pace a person sees: a few seconds for the
+    // large file, and the tool reports its percentage five times a second.
+    const QString fat = machine->root() + "/drive.img";
+    QProcess mkfs;
+    mkfs.start("mkfs.fat", {"-F", "32", "-C", fat, QString::number(400 * 1024)});
+    QVERIFY(mkfs.waitForFinished() && mkfs.exitCode() == 0);
+    QProcess fuse;
+    fuse.setStandardOutputFile(QProcess::nullDevice());
+    fuse.setStandardErrorFile(QProcess::nullDevice());
+    fuse.start("fusefat", {"-f", "-o", "rw+", fat, drive()});
+    QVERIFY(fuse.waitForStarted());
+    auto mounted = [&] {
+        QFile mounts("/proc/mounts");
+        return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(drive().toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+
+    ImageTree tree;
+    bootFiles(&tree);
+    tree.file("isolinux/isolinux.cfg", "label live\nkernel /casper/vmlinuz\nappend quiet\n");
+    // A long folder name: the lines that name the file must still show its
+    // beginning and its end.
+    // (Joliet keeps 120 characters of a path, and the FAT drive takes no
+    // Rock Ridge attributes.)
+    const QString name = "a-very-long-folder-name-for-the-test";
+    const QString folder = "live/" + name + "/" + name;
+    const QString big = folder + "/filesystem.squashfs";
+    tree.sized(big, 300 * 1000 * 1000);
+    const QString iso = tree.build();
+    run->w.findChild<QWidget*>("firstlayer")->hide();
+    for (const char* page : {"secondlayer", "progresslayer"})
+        run->w.findChild<QWidget*>(page)->show();
+    run->w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run->w));
+
+    // The bar and the source line each time the bar is painted.
+    struct Seen {
+        int value;
+        QString source;
+        QString tip;
+        QString files;
+    };
+    QList<Seen> seen;
+    auto* bar = run->w.findChild<QProgressBar*>("tprogress");
+    auto* source = run->w.findChild<QLabel*>("pdesc3");
+    auto* counted = run->w.findChild<QLabel*>("pdesc1");
+    class Watch : public QObject {
+    public:
+        std::function<void()> onPaint;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                onPaint();
+            return QObject::eventFilter(o, e);
+        }
+    } watch;
+    watch.onPaint = [&] {
+        seen << Seen{bar->value(), source->text(), source->toolTip(), counted->text()};
+    };
+    bar->installEventFilter(&watch);
+
+    bool hung = false;
+    QTimer::singleShot(120000, &fuse, [&] {
+        hung = true;
+        fuse.kill(); // the test's own child, by its handle
+    });
+    const bool installed = run->w.installDiskImage(iso, "E:\\");
+    const QString error = run->w.lastError;
+    bar->removeEventFilter(&watch);
+    QProcess::execute("fusermount", {"-u", drive()});
+    if (!fuse.waitForFinished(5000)) {
+        fuse.kill(); // the test's own child, by its handle
+        fuse.waitForFinished();
+    }
+    QVERIFY2(!hung, "the FAT file system stopped answering");
+    QVERIFY2(installed, qPrintable(error));
+
+    QSet<int> during;
+    const QString shownName = QString(big).replace('/', '\\');
+    for (const Seen& s : std::as_const(seen)) {
+        QVERIFY2(s.value >= 0 && s.value <= 1000, qPrintable(QString::number(s.value)));
+        if (!s.source.contains("filesystem.squashfs"))
+            continue;
+        // Cut in the middle: the caption, the start and the end remain.
+        QVERIFY2(s.source.startsWith("<b>Source:</b> live\\a-very") &&
+                     s.source.contains("filesystem.squashfs (286 MB)") &&
+                     s.source.contains(QChar(0x2026)),
+                 qPrintable(s.source));
+        QCOMPARE(s.tip, QString("Source: %1 (286 MB)").arg(shownName));
+        QVERIFY2(s.files.contains(" of 4 files"), qPrintable(s.files));
+        if (s.value > 0 && s.value < 1000)
+            during << s.value;
+    }
+    QVERIFY2(during.size() >= 3,
+             qPrintable(QString("the bar stood at %1 values while the large file was written")
+                            .arg(during.size())));
+    QCOMPARE(source->toolTip(), QString());
 }
 
 void ImagePass::damagedImageStopsHalfWay()

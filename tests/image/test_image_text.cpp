@@ -14,6 +14,8 @@ private slots:
     void unsafePaths();
     void sizeTexts_data();
     void sizeTexts();
+    void progressPerMille_data();
+    void progressPerMille();
     void narrowing_data();
     void narrowing();
     void patternLists();
@@ -141,6 +143,32 @@ void ImageText::sizeTexts()
     QFETCH(quint64, size);
     QFETCH(QString, text);
     QCOMPARE(lodestrap::sizeText(size), text);
+}
+
+void ImageText::progressPerMille_data()
+{
+    QTest::addColumn<quint64>("done");
+    QTest::addColumn<quint64>("total");
+    QTest::addColumn<int>("value");
+    const quint64 gib = quint64(1) << 30;
+    QTest::newRow("nothing to do") << quint64(0) << quint64(0) << 0;
+    QTest::newRow("start") << quint64(0) << quint64(4000) << 0;
+    QTest::newRow("a quarter") << quint64(1000) << quint64(4000) << 250;
+    QTest::newRow("done") << quint64(4000) << quint64(4000) << 1000;
+    QTest::newRow("more than all") << quint64(5000) << quint64(4000) << 1000;
+    // Sizes whose low 32 bits mean nothing, and beyond what an int holds.
+    QTest::newRow("5 GiB, a fifth") << gib << 5 * gib << 200;
+    QTest::newRow("5 GiB, one byte short") << 5 * gib - 1 << 5 * gib << 999;
+    QTest::newRow("exactly 4 GiB, half") << 2 * gib << 4 * gib << 500;
+    QTest::newRow("largest size") << ~quint64(0) / 2 << ~quint64(0) << 500;
+}
+
+void ImageText::progressPerMille()
+{
+    QFETCH(quint64, done);
+    QFETCH(quint64, total);
+    QFETCH(int, value);
+    QCOMPARE(lodestrap::progressPerMille(done, total), value);
 }
 
 void ImageText::narrowing_data()

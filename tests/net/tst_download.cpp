@@ -344,11 +344,14 @@ void tst_download::progressSlots_data()
 
     QTest::newRow("int") << false << qint64(1500) << qint64(4000) << 1500 << 4000;
     QTest::newRow("int, no length") << false << qint64(1500) << qint64(0) << 1500 << 0;
-    QTest::newRow("64-bit") << true << qint64(1500) << qint64(4000) << 1500 << 4000;
-    QTest::newRow("64-bit, no length") << true << qint64(1500) << qint64(0) << 1500 << 0;
-    // The bar takes the low 32 bits; the label keeps the whole numbers.
+    // The bar counts thousandths, whatever the size; the label keeps the
+    // whole numbers.
+    QTest::newRow("64-bit") << true << qint64(1500) << qint64(4000) << 375 << 1000;
+    QTest::newRow("64-bit, no length") << true << qint64(1500) << qint64(0) << 0 << 0;
     QTest::newRow("64-bit, above 4 GiB")
-        << true << (qint64(1) << 32) + 7 << (qint64(1) << 32) + 9000 << 7 << 9000;
+        << true << (qint64(1) << 32) + 7 << (qint64(1) << 32) * 2 << 500 << 1000;
+    QTest::newRow("64-bit, 5 GiB, half") << true << (qint64(5) << 29) << (qint64(5) << 30) << 500
+                                         << 1000;
 }
 
 void tst_download::progressSlots()

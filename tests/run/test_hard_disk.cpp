@@ -28,13 +28,17 @@ private slots:
     void bcdStore();
     void installThenRemove();
     void defaultMachineTakesAHardDiskInstallAndItsRemoval();
+    void ntfsNote_data();
+    void ntfsNote();
 
 private:
     QTemporaryDir files;
     QTemporaryDir tools;
     std::unique_ptr<TestMachine> machine;
     QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
-    void install(const QString& version, bool wow64, const std::function<void()>& seed = {});
+    void install(const QString& version, bool wow64, const std::function<void()>& seed = {},
+                 const QString& fileSystem = QString());
+    QString rebootText; // the completion page's text after install()
     QString registry(const char* key, const QString& name) const
     {
         QSettings reg(machine->registryFile(), QSettings::IniFormat);
@@ -51,7 +55,8 @@ static const QByteArray xpBootIni =
     "[operating systems]\r\n Timeout = 5\r\n"
     "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
 
-void TestHardDisk::install(const QString& version, bool wow64, const std::function<void()>& seed)
+void TestHardDisk::install(const QString& version, bool wow64, const std::function<void()>& seed,
+                           const QString& fileSystem)
 {
     // A bcdedit that only 64-bit programs see, recording what it was asked.
     QFile::remove(tools.path() + "/bcdedit.log");
@@ -64,6 +69,8 @@ void TestHardDisk::install(const QString& version, bool wow64, const std::functi
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}},
                                   version, QString("[commands64]\nbcdedit=%1/bcdedit\n").arg(tools.path()),
                                   {{"wow64", wow64 ? "true" : "false"}}));
+    if (!fileSystem.isEmpty())
+        machine->setDriveFileSystem('C', fileSystem);
     if (seed)
         seed();
     writeHostFile(files.path() + "/vmlinuz", fakeKernel());
@@ -81,8 +88,29 @@ void TestHardDisk::install(const QString& version, bool wow64, const std::functi
     QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
     QCOMPARE(w.installDir, QString("C:\\lodstrap\\"));
     QCOMPARE(w.kernelBootPath, QString("/lodstrap/ldskern"));
-    QVERIFY(page.text("rebootmsgtext").contains("select the Morva menu entry to boot"));
+    rebootText = page.text("rebootmsgtext");
+    QVERIFY(rebootText.contains("select the Morva menu entry to boot"));
     QVERIFY(page.visible("frebootbutton"));
+}
+
+void TestHardDisk::ntfsNote_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("NTFS") << "NTFS" << true;
+    QTest::newRow("ntfs, as a tool may write it") << "ntfs" << true;
+    QTest::newRow("FAT32") << "FAT32" << false;
+    QTest::newRow("not known") << "" << false;
+}
+
+void TestHardDisk::ntfsNote()
+{
+    QFETCH(QString, fileSystem);
+    QFETCH(bool, noted);
+    install("XP", false, {}, fileSystem);
+    const QString note = "The files are on C:\\, an NTFS drive: the live system must be able to "
+                         "read NTFS to find them there.";
+    QCOMPARE(rebootText.contains(note), noted);
 }
 
 void TestHardDisk::loaderMenuAndRecord()

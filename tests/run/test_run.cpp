@@ -5,6 +5,7 @@
 #include "support/testmachine.h"
 #include "winfs.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
     void keptKernelFileStaysWithAnImage();
     void unusableImageEndsOnTheFailurePage_data();
     void unusableImageEndsOnTheFailurePage();
+    void grub2OnlyImageOnBothTargets_data();
+    void grub2OnlyImageOnBothTargets();
 
 private:
     std::unique_ptr<TestMachine> machine;
@@ -152,6 +155,75 @@ void TestRun::keptKernelFileStaysWithAnImage()
     QCOMPARE(readHostFile(e("ldskern")), QByteArray("the kernel I keep"));
     QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd());
     QVERIFY(page.visible("frebootbutton"));
+}
+
+void TestRun::grub2OnlyImageOnBothTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("menuFile");
+    QTest::addColumn<QByteArray>("menu");
+    const QByteArray usbHead = "default vesamenu.c32\r\nprompt 0\r\nmenu title Morva\r\ntimeout 100\r\n\r\n"
+                               "label morvadefault\r\nmenu label Default\r\nkernel /ldskern\r\n";
+    QTest::newRow("USB drive")
+        << "USB Drive" << "syslinux.cfg"
+        << usbHead + "append initrd=/ldsinit console=ttyS0 lodestrap.test=ubuntu --- quiet splash\r\n"
+                     "\r\nlabel ldsentry0\r\nmenu label Try or Install Ubuntu\r\n"
+                     "kernel /casper/vmlinuz\r\nappend initrd=/casper/initrd console=ttyS0 "
+                     "lodestrap.test=ubuntu --- quiet splash\r\n"
+                     "\r\nlabel ldsentry1\r\nmenu label Ubuntu (safe graphics)\r\n"
+                     "kernel /casper/vmlinuz\r\nappend initrd=/casper/initrd console=ttyS0 "
+                     "lodestrap.test=ubuntu-safe nomodeset --- quiet splash\r\n\r\n";
+    QTest::newRow("hard disk")
+        << "Hard Disk" << "lodstrap/menu.lst"
+        << QByteArray("default 0\r\ntimeout 10\r\n\r\ntitle Morva\r\nfind --set-root /lodstrap/ldskern\r\n"
+                      "kernel  /lodstrap/ldskern console=ttyS0 lodestrap.test=ubuntu --- quiet splash\r\n"
+                      "initrd /lodstrap/ldsinit \r\nboot\r\n"
+                      "\r\ntitle Try or Install Ubuntu\r\nfind --set-root /casper/vmlinuz\r\n"
+                      "kernel /casper/vmlinuz console=ttyS0 lodestrap.test=ubuntu --- quiet splash\r\n"
+                      "initrd /casper/initrd\r\nboot\r\n"
+                      "\r\ntitle Ubuntu (safe graphics)\r\nfind --set-root /casper/vmlinuz\r\n"
+                      "kernel /casper/vmlinuz console=ttyS0 lodestrap.test=ubuntu-safe nomodeset --- "
+                      "quiet splash\r\ninitrd /casper/initrd\r\nboot\r\n\r\n");
+}
+
+void TestRun::grub2OnlyImageOnBothTargets()
+{
+    // Laid out as Ubuntu 24.04: no ISOLINUX at all, only GRUB 2 menus.
+    QFETCH(QString, target);
+    QFETCH(QString, menuFile);
+    QFETCH(QByteArray, menu);
+    machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"},
+                                   {'E', "removable", "0012ABCD", "LIVE"}},
+                                  "XP"));
+    writeHostFile(machine->drivePath('C') + "/boot.ini",
+                  "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)"
+                  "\\WINDOWS\r\n[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)"
+                  "\\WINDOWS=\"Windows XP\"\r\n");
+    const QString root = QString(LDS_MENU_IMAGES) + "/ubuntu";
+    QMap<QString, QByteArray> image{{"casper/vmlinuz", fakeKernel("ubuntu kernel")},
+                                    {"casper/initrd", fakeInitrd("ubuntu initrd")}};
+    for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString host = it.next();
+        image.insert(QDir(root).relativeFilePath(host), readHostFile(host));
+    }
+    const QString iso = buildIso(files.path(), "ubuntu.iso", image);
+    QVERIFY(!iso.isEmpty());
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget(target);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList());
+    QVERIFY(page.visible("frebootbutton"));
+    const QChar drive = target == "USB Drive" ? 'E' : 'C';
+    QCOMPARE(readHostFile(machine->drivePath(drive) + "/" + menuFile), menu);
+    const QString boot = machine->drivePath(drive) + (drive == 'E' ? "/" : "/lodstrap/");
+    QCOMPARE(readHostFile(boot + "ldskern"), fakeKernel("ubuntu kernel"));
+    QCOMPARE(readHostFile(boot + "ldsinit"), fakeInitrd("ubuntu initrd"));
 }
 
 void TestRun::unusableImageEndsOnTheFailurePage_data()

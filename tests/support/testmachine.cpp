@@ -74,3 +74,22 @@ void TestMachine::setRegistryValue(const QString& key, const QString& name, cons
     reg.setValue(path + "/" + name, value);
     reg.sync();
 }
+
+void TestMachine::setDriveFileSystem(QChar letter, const QString& fileSystem)
+{
+    QFile ini(dir.path() + "/machine.ini");
+    ini.open(QIODevice::ReadOnly | QIODevice::Text);
+    QString text = QString::fromUtf8(ini.readAll());
+    ini.close();
+    const QString section = QString("[drive %1]\n").arg(letter);
+    const qsizetype at = text.indexOf(section);
+    if (at < 0)
+        return;
+    text.insert(at + section.size(), QString("fileSystem=%1\n").arg(fileSystem));
+    ini.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate);
+    ini.write(text.toUtf8());
+    ini.close();
+    // This machine again, whatever another one's end did to the variable.
+    qputenv("LODESTRAP_MACHINE", (dir.path() + "/machine.ini").toLocal8Bit());
+    platform::hosted::reloadMachine();
+}

@@ -31,6 +31,8 @@ public:
     QStringList logLines() const;
     // Writes a registry value below HKEY_LOCAL_MACHINE ("Software\\...").
     void setRegistryValue(const QString& key, const QString& name, const QString& value);
+    // Names the file system a drive reports ("NTFS"), from now on.
+    void setDriveFileSystem(QChar letter, const QString& fileSystem);
 
 private:
     QTemporaryDir dir;

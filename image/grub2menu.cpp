@@ -1,0 +1,364 @@
+// Reading a GRUB 2 menu as text: its words as GRUB's own lexer splits them,
+// and the menu entries that boot a Linux kernel.
+#include "image/grub2menu.h"
+
+#include "image/configparse.h"
+
+namespace grub2 {
+
+namespace {
+
+enum class Kind { Word, Separator, Open, Close };
+
+struct Token {
+    Kind kind = Kind::Word;
+    QString text;
+    bool hasVariable = false;
+};
+
+bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A brace is a token of its own only as a whole word, as in GRUB.
+bool endsWord(const QString& text, qsizetype i)
+{
+    return i >= text.size() || isBlank(text.at(i)) || text.at(i) == '\n' || text.at(i) == ';';
+}
+
+QList<Token> tokens(const QString& text)
+{
+    QList<Token> out;
+    Token word;
+    bool inWord = false;
+    auto finishWord = [&] {
+        if (inWord)
+            out << word;
+        word = Token();
+        inWord = false;
+    };
+    auto separator = [&](Kind kind) {
+        finishWord();
+        Token t;
+        t.kind = kind;
+        out << t;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == '\n' || c == ';') {
+            separator(Kind::Separator);
+        } else if (isBlank(c)) {
+            finishWord();
+        } else if (!inWord && c == '#') {
+            while (i + 1 < n && text.at(i + 1) != '\n')
+                ++i;
+        } else if (!inWord && (c == '{' || c == '}') && endsWord(text, i + 1)) {
+            separator(c == '{' ? Kind::Open : Kind::Close);
+        } else if (c == '\\') {
+            if (i + 1 < n && text.at(i + 1) == '\n') {
+                ++i; // a continued line
+            } else if (i + 1 < n) {
+                inWord = true;
+                word.text += text.at(++i);
+            }
+        } else if (c == '\'') {
+            inWord = true;
+            while (++i < n && text.at(i) != '\'')
+                word.text += text.at(i);
+        } else if (c == '"') {
+            inWord = true;
+            while (++i < n && text.at(i) != '"') {
+                if (text.at(i) == '\\' && i + 1 < n &&
+                    QString("$\"\\\n").contains(text.at(i + 1))) {
+                    if (text.at(++i) != '\n')
+                        word.text += text.at(i);
+                    continue;
+                }
+                if (text.at(i) == '$')
+                    word.hasVariable = true;
+                word.text += text.at(i);
+            }
+        } else {
+            inWord = true;
+            if (c == '$')
+                word.hasVariable = true;
+            word.text += c;
+        }
+    }
+    finishWord();
+    return out;
+}
+
+// "(hd0,1)/boot/vmlinuz" and "($root)/boot/vmlinuz" name /boot/vmlinuz.
+QString withoutDevice(const QString& path)
+{
+    if (path.startsWith('(')) {
+        const qsizetype close = path.indexOf(')');
+        if (close > 0)
+            return path.mid(close + 1);
+    }
+    return path;
+}
+
+// Where an item stands in its menu: its number and its names.
+struct ItemKey {
+    int index = 0;
+    QString label;
+    QString id;
+};
+
+struct Block {
+    enum Type { Entry, Submenu, Function, Other } type = Other;
+    QList<ItemKey> path; // entries and submenus: their place from the top menu
+    QString kernel;
+    QString initrd;
+    QString options;
+    bool boots = false;
+};
+
+class Reader {
+public:
+    explicit Reader(const SourcedText& sourced) : sourced(sourced) {}
+
+    void read(const QString& text, int depth)
+    {
+        QList<Token> command;
+        for (const Token& token : tokens(text)) {
+            if (token.kind == Kind::Word) {
+                command << token;
+                continue;
+            }
+            if (skipping > 0) {
+                // A function's body is not run: only its braces count.
+                if (token.kind == Kind::Open)
+                    ++skipping;
+                else if (token.kind == Kind::Close && --skipping == 0)
+                    blocks.removeLast();
+                command.clear();
+                continue;
+            }
+            if (token.kind == Kind::Open) {
+                open(command);
+            } else {
+                run(command, depth);
+                if (token.kind == Kind::Close)
+                    close();
+            }
+            command.clear();
+        }
+        if (skipping == 0)
+            run(command, depth);
+    }
+
+    BootEntryLists result() const
+    {
+        BootEntryLists lists = entries;
+        if (lists.count() == 0)
+            return lists;
+        lists.defaultLabel = lists.labels.first();
+        if (defaultValue.isEmpty())
+            return lists;
+        const QStringList wanted = defaultValue.split('>');
+        for (qsizetype e = 0; e < paths.size(); ++e) {
+            const QList<ItemKey>& path = paths.at(e);
+            if (path.size() != wanted.size())
+                continue;
+            bool fits = true;
+            for (qsizetype level = 0; level < path.size() && fits; ++level) {
+                const QString& part = wanted.at(level);
+                const ItemKey& key = path.at(level);
+                fits = part == QString::number(key.index) || part == key.label ||
+                       (!key.id.isEmpty() && part == key.id);
+            }
+            if (fits) {
+                lists.defaultLabel = lists.labels.at(e);
+                break;
+            }
+        }
+        return lists;
+    }
+
+private:
+    Block* innermost(Block::Type type)
+    {
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            if (it->type == type)
+                return &*it;
+        return nullptr;
+    }
+
+    QList<ItemKey> placeOfNewItem()
+    {
+        QList<ItemKey> path;
+        for (const Block& b : std::as_const(blocks))
+            if (b.type == Block::Submenu)
+                path = b.path;
+        const int level = int(path.size());
+        while (counters.size() <= level)
+            counters << 0;
+        counters.resize(level + 1);
+        ItemKey key;
+        key.index = counters[level]++;
+        path << key;
+        return path;
+    }
+
+    static QStringList words(const QList<Token>& command)
+    {
+        QStringList list;
+        for (const Token& t : command)
+            list << t.text;
+        return list;
+    }
+
+    // The label and --id of a "menuentry" or "submenu" line; the other
+    // options (--class, --hotkey, --users, --unrestricted) say nothing here.
+    static void nameOf(const QList<Token>& command, ItemKey* key)
+    {
+        static const QStringList withArgument = {"--class", "--users", "--hotkey", "--id"};
+        bool named = false;
+        for (qsizetype i = 1; i < command.size(); ++i) {
+            const QString& w = command.at(i).text;
+            if (w.startsWith("--")) {
+                const QString option = w.section('=', 0, 0);
+                QString value = w.contains('=') ? w.section('=', 1) : QString();
+                if (!w.contains('=') && withArgument.contains(option) && i + 1 < command.size())
+                    value = command.at(++i).text;
+                if (option == "--id")
+                    key->id = value;
+            } else if (!named) {
+                key->label = w;
+                named = true;
+            }
+        }
+    }
+
+    void open(QList<Token> command)
+    {
+        dropKeywords(&command);
+        const QString name = command.isEmpty() ? QString() : command.first().text;
+        Block block;
+        if (name == "function") {
+            block.type = Block::Function;
+            blocks << block;
+            skipping = 1;
+            return;
+        }
+        if (name == "menuentry" || name == "submenu") {
+            block.type = name == "menuentry" ? Block::Entry : Block::Submenu;
+            block.path = placeOfNewItem();
+            nameOf(command, &block.path.last());
+        }
+        blocks << block;
+    }
+
+    void close()
+    {
+        if (blocks.isEmpty())
+            return;
+        const Block block = blocks.takeLast();
+        if (block.type == Block::Entry && block.boots) {
+            entries.append(block.kernel, block.initrd, block.path.last().label, block.options);
+            paths << block.path;
+        }
+    }
+
+    // Words that join commands into a script ("then", "else", "do") come
+    // before the command itself on its line.
+    static void dropKeywords(QList<Token>* command)
+    {
+        static const QStringList joining = {"then", "else", "do"};
+        while (!command->isEmpty() && joining.contains(command->first().text))
+            command->removeFirst();
+    }
+
+    void run(QList<Token> command, int depth)
+    {
+        dropKeywords(&command);
+        if (command.isEmpty())
+            return;
+        const QString name = command.first().text;
+        Block* entry = innermost(Block::Entry);
+        if (entry && (name == "linux" || name == "linuxefi") && command.size() >= 2) {
+            entry->boots = true;
+            entry->kernel = withoutDevice(command.at(1).text);
+            QStringList options;
+            for (qsizetype i = 2; i < command.size(); ++i)
+                if (!command.at(i).hasVariable)
+                    options << command.at(i).text;
+            entry->options = options.join(' ');
+        } else if (entry && (name == "initrd" || name == "initrdefi") && command.size() >= 2) {
+            QStringList files;
+            for (qsizetype i = 1; i < command.size(); ++i)
+                if (!command.at(i).text.startsWith("--"))
+                    files << withoutDevice(command.at(i).text);
+            entry->initrd = configparse::mainInitrd(files);
+        } else if (!entry && name == "set" && command.size() >= 2 &&
+                   command.at(1).text.startsWith("default=")) {
+            if (!command.at(1).hasVariable)
+                defaultValue = command.at(1).text.mid(8);
+        } else if (name == "set" && command.size() >= 2 &&
+                   command.at(1).text.startsWith("prefix=")) {
+            // "($root)/boot/grub": the device is this image, whatever its name.
+            const QString value = withoutDevice(command.at(1).text.mid(7));
+            if (!value.contains('$'))
+                prefix = value;
+        } else if ((name == "source" || name == "configfile" || name == ".") &&
+                   command.size() >= 2 && sourced) {
+            QString path = command.at(1).text;
+            if (!prefix.isEmpty())
+                path.replace("${prefix}", prefix).replace("$prefix", prefix);
+            if (depth >= maxDepth || budget <= 0 || chain.contains(path))
+                return;
+            --budget;
+            const QString text = sourced(path);
+            chain << path;
+            read(text, depth + 1);
+            chain.removeLast();
+        }
+    }
+
+    static constexpr int maxDepth = 16;
+    const SourcedText& sourced;
+    QList<Block> blocks;
+    QList<int> counters;
+    int skipping = 0;
+    QStringList chain;
+    int budget = configparse::maxIncludedReads;
+    QString defaultValue;
+    QString prefix;
+    BootEntryLists entries;
+    QList<QList<ItemKey>> paths;
+};
+
+} // namespace
+
+BootEntryLists entriesFromText(const QString& text, const SourcedText& sourced)
+{
+    Reader reader(sourced);
+    reader.read(text, 0);
+    return reader.result();
+}
+
+QStringList scriptWords(const QString& text)
+{
+    QStringList words;
+    for (const Token& t : tokens(text)) {
+        switch (t.kind) {
+        case Kind::Word:
+            words << t.text;
+            break;
+        case Kind::Separator:
+            words << ";";
+            break;
+        case Kind::Open:
+            words << "{";
+            break;
+        case Kind::Close:
+            words << "}";
+            break;
+        }
+    }
+    return words;
+}
+
+} // namespace grub2
