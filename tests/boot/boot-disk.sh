@@ -33,9 +33,10 @@ keys=
 if [ -n "$hotkey" ]; then
     # The menu shows within a few seconds and counts down ten; pressing the
     # hotkey for longer than that covers a slow start without racing Enter.
-    python3 - "$work/monitor.sock" "$hotkey" <<'PY' &
+    # LDS_HOTKEY_SECONDS: how long the key is held (a UEFI start takes longer).
+    python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" <<'PY' &
 import socket, sys, time
-path, key = sys.argv[1], sys.argv[2]
+path, key, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
 for _ in range(100):
     try:
         s = socket.socket(socket.AF_UNIX)
@@ -49,7 +50,7 @@ s.setblocking(False)
 start = time.monotonic()
 try:
     while True:
-        late = time.monotonic() - start > 15
+        late = time.monotonic() - start > hold
         s.sendall(b"sendkey %s\n" % (b"ret" if late else key.encode()))
         try:
             s.recv(65536)
