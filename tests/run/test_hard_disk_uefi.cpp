@@ -8,6 +8,7 @@
 #include "runfixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
+#include "platform/hosted/machine.h"
 #include "winfs.h"
 
 #include <QDir>
@@ -57,6 +58,7 @@ private slots:
     void bitLocker_data();
     void bitLocker();
     void removalOfAnEntryAlreadyGone();
+    void failedEntrySetupIsTakenBack();
     void biosEntryDevice_data();
     void biosEntryDevice();
 
@@ -85,6 +87,8 @@ void TestHardDiskUefi::makeMachine(const QString& secureBoot, qint64 espFree, co
     writeHostFile(tools + "/manage-bde", "#!/bin/sh\necho \"manage-bde $*\" >> \"$(dirname \"$0\")/manage-bde.log\"\n");
     QFile::setPermissions(tools + "/manage-bde", QFile::permissions(tools + "/manage-bde") | QFileDevice::ExeOwner);
     QFile::remove(tools + "/manage-bde.log");
+    // The old machine goes first: its end clears the machine variable.
+    machine.reset();
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}}, "Other",
                                   QString("[commands]\nbcdedit=%1\nmanage-bde=%2/manage-bde\n")
                                       .arg(BCDEDIT_STANDIN, tools),
@@ -303,6 +307,36 @@ void TestHardDiskUefi::removalOfAnEntryAlreadyGone()
     QCOMPARE(firmware(), firmwareBefore);
 }
 
+void TestHardDiskUefi::failedEntrySetupIsTakenBack()
+{
+    makeMachine("off");
+    // A bcdedit that refuses the one-time start, as a locked firmware would.
+    const QString wrapper = files.path() + "/bcdedit-refusing";
+    writeHostFile(wrapper, QString("#!/bin/sh\ncase \"$*\" in *bootsequence\\ {*) echo 'The request is not "
+                                   "supported.'; exit 1;; esac\nexec %1 \"$@\"\n")
+                               .arg(BCDEDIT_STANDIN)
+                               .toUtf8());
+    QFile::setPermissions(wrapper, QFile::permissions(wrapper) | QFileDevice::ExeOwner);
+    QFile ini(machine->root() + "/machine.ini");
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write(QString("\n[commands]\nbcdedit=%1\n").arg(wrapper).toUtf8());
+    ini.close();
+    QSettings check(machine->root() + "/machine.ini", QSettings::IniFormat);
+    QCOMPARE(check.value("commands/bcdedit").toString(), wrapper);
+    platform::hosted::reloadMachine();
+    const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
+    lodestrap w;
+    BoxAnswerer answers;
+    runCustom(w, fakeKernel(), &answers);
+    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
+    QVERIFY2(answers.texts.value(0).contains("The request is not supported."), qPrintable(answers.texts.value(0)));
+    QCOMPARE(firmware(), firmwareBefore);
+    QCOMPARE(filesBelowHost(esp()), espBefore);
+    QVERIFY(!QFile::exists(c("lodstrap")));
+    QCOMPARE(registry("FirmwareEntry"), QString());
+    QVERIFY(!winfs::isDirectory("S:\\"));
+}
+
 void TestHardDiskUefi::biosEntryDevice_data()
 {
     QTest::addColumn<QString>("version");
@@ -316,6 +350,7 @@ void TestHardDiskUefi::biosEntryDevice()
 {
     QFETCH(QString, version);
     QFETCH(QString, device);
+    machine.reset();
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}}, version,
                                   QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN)));
     writeHostFile(files.path() + "/morva.exe", "the program itself");
