@@ -133,14 +133,17 @@ bool lodestrap::prepareUefiBoot()
     if (secureBoot) {
         const efi::KernelSigner s = signer(kernel);
         if (s != efi::KernelSigner::Debian) {
-            const QString what = s == efi::KernelSigner::Unsigned   ? tr("is not signed")
-                                 : s == efi::KernelSigner::OtherKey ? tr("is signed, but not with Debian's key")
-                                                                    : tr("is not a kernel that UEFI can start");
-            lastError = tr("Secure Boot is on, and the kernel %1 %2, so the PC would refuse to start it. "
-                           "Nothing was changed. Switch Secure Boot off in the PC's firmware settings, or "
-                           "use the USB Drive target, or choose a system whose kernel is signed with "
-                           "Debian's key.")
-                            .arg(kernel, what);
+            const QString refusal =
+                s == efi::KernelSigner::Unsigned
+                    ? tr("Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.")
+                : s == efi::KernelSigner::OtherKey
+                    ? tr("Secure Boot is on, and the kernel %1 is signed, but not with Debian's key, so the PC "
+                         "would refuse to start it.")
+                    : tr("Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC "
+                         "would refuse to start it.");
+            lastError = refusal.arg(kernel) + " " +
+                        tr("Nothing was changed. Switch Secure Boot off in the PC's firmware settings, or use the "
+                           "USB Drive target, or choose a system whose kernel is signed with Debian's key.");
             return false;
         }
     }
