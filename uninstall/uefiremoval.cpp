@@ -102,6 +102,10 @@ QString removeRecordedUefiBoot(const QString& installDirectory)
 {
     const QString id = installrecord::value(installrecord::firmwareEntry);
     const QStringList names = installrecord::value(installrecord::efiFiles).split('|', Qt::SkipEmptyParts);
+    // A PC that starts as a BIOS PC now (its firmware switched to legacy
+    // mode) has neither firmware entries nor an ESP to reach.
+    if (platform::firmwareType() != platform::Firmware::Uefi)
+        return QString();
     if (!id.isEmpty()) {
         const QString problem = removeFirmwareEntry(installDirectory, id);
         if (!problem.isEmpty())
