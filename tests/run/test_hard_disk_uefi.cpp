@@ -59,6 +59,7 @@ private slots:
     void bitLocker();
     void removalOfAnEntryAlreadyGone();
     void failedEntrySetupIsTakenBack();
+    void secondInstallationUsesTheEntryAgain();
     void biosEntryDevice_data();
     void biosEntryDevice();
 
@@ -335,6 +336,27 @@ void TestHardDiskUefi::failedEntrySetupIsTakenBack()
     QVERIFY(!QFile::exists(c("lodstrap")));
     QCOMPARE(registry("FirmwareEntry"), QString());
     QVERIFY(!winfs::isDirectory("S:\\"));
+}
+
+void TestHardDiskUefi::secondInstallationUsesTheEntryAgain()
+{
+    makeMachine("off");
+    const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
+    for (const QByteArray& kernel : {fakeKernel("first"), fakeKernel("second")}) {
+        lodestrap w;
+        BoxAnswerer answers({QMessageBox::YesToAll});
+        runCustom(w, kernel, &answers);
+        QVERIFY2(!answers.titles.contains("Installation failed"), qPrintable(answers.texts.join('\n')));
+    }
+    const QString id = registry("FirmwareEntry");
+    QCOMPARE(bcdeditCalls().filter("/copy").size(), 1);
+    QCOMPARE(bcdeditCalls().filter("/enum firmware").size(), 1);
+    QCOMPARE(firmware().count("entry "), 3);
+    QCOMPARE(firmware().count(id.toUtf8()), 3); // display order, bootsequence, entry
+    QCOMPARE(readHostFile(esp() + "/EFI/Morva/ldskern"), fakeKernel("second"));
+    removeAtNextStart();
+    QCOMPARE(firmware(), firmwareBefore);
+    QCOMPARE(filesBelowHost(esp()), espBefore);
 }
 
 void TestHardDiskUefi::biosEntryDevice_data()
