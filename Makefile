@@ -6,11 +6,15 @@ JOBS ?= $(shell nproc)
 BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
 	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common \
 	grub-pc-bin grub-common
+# The UEFI boot chain Morva carries: Debian's signed shim, MokManager and GRUB.
+BUILD_PACKAGES += shim-signed shim-helpers-amd64-signed grub-efi-amd64-signed
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).
 BUILD_PACKAGES += fonts-wqy-microhei
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates \
 	fusefat fuse3 ntfs-3g ntfs-3g-dev
+# UEFI boot tests: OVMF with Secure Boot, GRUB's EFI modules, signature listings.
+TEST_PACKAGES += ovmf grub-efi-amd64-bin sbsigntool
 # The Windows program's cross-build and Wine (tools/windows/build-deps.sh has the same list).
 WINDOWS_PACKAGES = mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
 	gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 fonts-wine nasm gcc-multilib uuid-dev \

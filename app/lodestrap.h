@@ -247,6 +247,17 @@ public:
     // read NTFS; else empty.
     QString systemDriveNote() const;
     void showFailurePage(const QString& step, const QString& reason);
+    // Hard-disk runs on UEFI PCs: Debian's signed shim and GRUB, Morva's menu
+    // and the kernels on the EFI System Partition, started once through a
+    // firmware boot entry. The checks come before anything is written; the
+    // undo takes back what the setup did (safe to call more than once).
+    bool prepareUefiBoot();
+    bool setupUefiBoot();
+    void undoUefiBoot();
+    // BitLocker on the system drive: the question before the run writes, and
+    // protection suspended for the one restart after it.
+    bool askAboutBitLocker();
+    void suspendBitLocker();
 
     // Run state. Public so that tests can read what a stage produced.
     QString programFilePath;
@@ -309,6 +320,21 @@ public:
     // Digests of the uninstall lists found before the run, by path: a list
     // the run did not write is not taken for this installation's.
     QMap<QString, QString> listDigestsAtStart;
+
+    // The UEFI run's state: the mounted ESP, the files for Morva's ESP folder
+    // (a source on the system drive, or ":name" for an embedded one) and the
+    // names they get there, the menu, what was written, the firmware entry.
+    bool uefiRun = false;
+    QString espRoot;
+    QStringList efiSources;
+    QStringList efiNames;
+    QString efiMenuText;
+    QStringList espWrittenFiles;
+    bool espFolderCreated = false;
+    QString firmwareEntryId;
+    bool firmwareEntryCreated = false;
+    bool bitLockerSuspendWanted = false;
+    QString bitLockerNote; // for the completion page
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+#include <QString>
+
 struct BootMenuKinds {
     bool configSys = false;
     bool bootIni = false;
@@ -31,4 +33,17 @@ inline BootMenuKinds bootMenuKindsOf(platform::WindowsVersion version)
         break;
     }
     return {true, true, true};
+}
+
+// The partition of the boot-sector entry. From Windows 7 on, Setup puts
+// bootmgr on a System Reserved partition of its own, which "boot" names; the
+// loader lies on the system drive, so the entry names that.
+inline QString bootSectorDevice(platform::WindowsVersion version, const QString& systemDrive)
+{
+    if (int(version) <= int(platform::WindowsVersion::Vista))
+        return "boot";
+    QString drive = systemDrive;
+    while (drive.endsWith('\\'))
+        drive.chop(1);
+    return "partition=" + drive;
 }

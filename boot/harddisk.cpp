@@ -106,6 +106,10 @@ bool lodestrap::setupHardDiskBoot()
         undoHardDiskRun();
         return failRun(step, reason);
     };
+    // On UEFI everything is checked before the first file is written.
+    uefiRun = platform::firmwareType() == platform::Firmware::Uefi;
+    if (!askAboutBitLocker() || (uefiRun && !prepareUefiBoot()))
+        return fail(lastError);
     const QString programCopy = chosenDrive + "lodstrap.exe";
     const bool programCopyExisted = winfs::exists(programCopy);
     if (programCopyExisted)
@@ -142,10 +146,13 @@ bool lodestrap::setupHardDiskBoot()
         return fail(tr("The uninstall record could not be written to the registry."));
 
     const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
-    const bool ok = (!kinds.configSys || addConfigSysMenu()) && (!kinds.bootIni || addBootIniEntry()) &&
-                    (!kinds.bcdStore || addBcdEntry()) && recordHardDiskInstallation();
+    const bool ok = (uefiRun ? setupUefiBoot()
+                             : (!kinds.configSys || addConfigSysMenu()) && (!kinds.bootIni || addBootIniEntry()) &&
+                                   (!kinds.bcdStore || addBcdEntry())) &&
+                    recordHardDiskInstallation();
     if (!ok)
         return fail(lastError);
+    suspendBitLocker();
     showCompletionPage();
     return true;
 }
@@ -257,9 +264,9 @@ bool lodestrap::addBcdEntry()
     }
     bcdUndoWritten = undo;
     if (!writeOwnText(*this, second,
-                      QString("bcdedit /set {%1} device boot\nbcdedit /set {%1} path \\ldsldr.mbr\n"
+                      QString("bcdedit /set {%1} device %2\nbcdedit /set {%1} path \\ldsldr.mbr\n"
                               "bcdedit /displayorder {%1} /addlast\nbcdedit /timeout 30\n")
-                          .arg(id))) {
+                          .arg(id, bootSectorDevice(platform::windowsVersion(), chosenDrive)))) {
         lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
         return false;
     }

@@ -167,6 +167,7 @@ bool lodestrap::recordHardDiskInstallation()
 
 void lodestrap::undoHardDiskRun()
 {
+    undoUefiBoot();
     struct BootFile {
         bool edited;
         bool created;

@@ -13,6 +13,8 @@ add_compile_definitions(UNICODE _UNICODE)
 file(GLOB platform_sources CONFIGURE_DEPENDS platform/win32/*.cpp)
 add_library(platform STATIC ${platform_sources})
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
+# The shell property store tells whether BitLocker protects a drive.
+target_link_libraries(platform PUBLIC propsys ole32 shell32)
 
 # The 64-bit launcher, a console program started hidden.
 add_executable(emtxfile tools/emtxfile.cpp)

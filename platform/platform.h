@@ -110,5 +110,19 @@ bool requestReboot();
 // The user's application data folder (%APPDATA% on Windows), where the
 // program keeps what it fetched for its next start; empty when there is none.
 std::wstring applicationDataDirectory();
+// The firmware the PC started with, its EFI System Partition and BitLocker.
+enum class Firmware { Bios, Uefi };
+Firmware firmwareType();
+// Secure Boot is on; false on BIOS and when it cannot be read.
+bool secureBootEnabled();
+// Puts the EFI System Partition on a free drive letter for this run and
+// returns its root ("S:\"); empty, with why in *error, when it cannot.
+std::wstring mountSystemPartition(std::wstring* error);
+// Takes that letter away again.
+bool unmountSystemPartition(const std::wstring& root);
+// Free bytes on the drive of `root`; -1 when unknown.
+std::int64_t freeSpace(const std::wstring& root);
+// BitLocker protects the drive of `root` (protection on, not suspended).
+bool bitLockerProtected(const std::wstring& root);
 
 } // namespace platform

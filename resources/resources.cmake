@@ -41,6 +41,21 @@ add_custom_command(OUTPUT ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
   COMMAND bash ${loader_src}/make-loader.sh ${loader_src}/grub.cfg ${loader_dir}
   DEPENDS ${loader_src}/make-loader.sh ${loader_src}/grub.cfg
   VERBATIM)
+# The UEFI boot chain, Debian's signed files as they are: shim (signed by
+# Microsoft), MokManager, and the GRUB image that reads the menu beside it.
+set(efi_shim /usr/lib/shim/shimx64.efi.signed)
+set(efi_mokmanager /usr/lib/shim/mmx64.efi.signed)
+set(efi_grub /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed)
+foreach(f ${efi_shim} ${efi_mokmanager} ${efi_grub})
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "${f} is missing: install shim-signed, shim-helpers-amd64-signed and grub-efi-amd64-signed")
+  endif()
+endforeach()
+set(efi_entries "    <file alias=\"efi/shimx64.efi\">${efi_shim}</file>
+    <file alias=\"efi/mmx64.efi\">${efi_mokmanager}</file>
+    <file alias=\"efi/grubx64.efi\">${efi_grub}</file>
+")
+
 # The tools the program runs; a Windows build sets its own before this file.
 if(NOT DEFINED embedded_sevnz_exe)
   set(embedded_sevnz_exe $<TARGET_FILE:sevnz>)
@@ -64,7 +79,7 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
     <file alias=\"ldsldr.exe\">${own}/ldsldr.exe</file>
     <file alias=\"catalog.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json</file>
     <file alias=\"catalog.schema.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json</file>
-${qm_entries}${logo_entries}  </qresource>
+${efi_entries}${qm_entries}${logo_entries}  </qresource>
 </RCC>
 ")
 
@@ -76,5 +91,6 @@ add_custom_command(OUTPUT ${qrc_cpp}
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
           ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json
           ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json
+          ${efi_shim} ${efi_mokmanager} ${efi_grub}
   VERBATIM)
 target_sources(lodestrapcore PRIVATE ${qrc_cpp})

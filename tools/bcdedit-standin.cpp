@@ -1,6 +1,7 @@
 // Plays the Windows bcdedit command on the simulated machine: entries live in
 // a small store file beside the machine file, and every call is logged.
 #include "platform/hosted/machine.h"
+#include "tools/bcdedit-firmware.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     platform::hosted::appendMachineLog(("bcdedit " + args.join(' ')).toStdString());
+    if (int code = 0; firmwareCommand(args, &code))
+        return code;
     QStringList store = readStore();
     const QString command = args.value(0).toLower();
     if (command == "/create") {

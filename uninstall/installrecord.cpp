@@ -13,10 +13,12 @@ const wchar_t* const pathListDigest = L"PathListDigest";
 const wchar_t* const undoScriptDigest = L"UndoScriptDigest";
 const wchar_t* const createdBootIni = L"CreatedBootIni";
 const wchar_t* const createdConfigSys = L"CreatedConfigSys";
+const wchar_t* const firmwareEntry = L"FirmwareEntry";
+const wchar_t* const efiFiles = L"EfiFiles";
 
 const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"UninstallString", L"WArch64",
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
-                                    createdConfigSys};
+                                    createdConfigSys, firmwareEntry,    efiFiles};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }

@@ -22,6 +22,10 @@ extern const wchar_t* const undoScriptDigest;
 // "true" when C:\boot.ini or C:\config.sys did not exist before.
 extern const wchar_t* const createdBootIni;
 extern const wchar_t* const createdConfigSys;
+// On UEFI PCs: the firmware boot entry's identifier ({...}) and the files
+// below \EFI\Morva\ on the EFI System Partition, joined by "|".
+extern const wchar_t* const firmwareEntry;
+extern const wchar_t* const efiFiles;
 
 // Every value name the record may hold, for its removal.
 extern const wchar_t* const allValues[];

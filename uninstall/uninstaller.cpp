@@ -9,6 +9,7 @@
 #include "catalog/customver.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
+#include "uninstall/uefiremoval.h"
 #include "winfs.h"
 
 #include <QMessageBox>
@@ -176,6 +177,12 @@ void removeInstallation()
                  uninstaller::tr("The boot menu entry could not be removed: %1").arg(undoProblem));
             return;
         }
+    }
+
+    const QString uefiProblem = uefiremoval::removeRecordedUefiBoot(installDirectory);
+    if (!uefiProblem.isEmpty()) {
+        tell(QMessageBox::Warning, notRemoved, uninstaller::tr("The boot menu entry could not be removed: %1").arg(uefiProblem));
+        return;
     }
 
     const QString fileList = installDirectory + "ldsfilel.txt";

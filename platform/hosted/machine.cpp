@@ -107,6 +107,11 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->registryFile = resolve(base, valueOf(ini, "machine/registry", "registry.ini"));
     m->logFile = resolve(base, valueOf(ini, "machine/log", "machine.log"));
     m->appDataDir = resolve(base, valueOf(ini, "machine/appData", "appdata"));
+    m->firmware = valueOf(ini, "machine/firmware").toLower() == "uefi" ? Firmware::Uefi : Firmware::Bios;
+    m->secureBoot = m->firmware == Firmware::Uefi && valueOf(ini, "machine/secureBoot").toLower() == "on";
+    m->bitLocker = valueOf(ini, "machine/bitlocker").toLower() == "on";
+    m->espHostPath = resolve(base, valueOf(ini, "machine/esp"));
+    m->espFree = valueOf(ini, "machine/espFree", "-1").toLongLong();
     for (const QString& group : ini.childGroups()) {
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());
@@ -135,6 +140,8 @@ std::unique_ptr<Machine> load(const std::string& file)
         }
         ini.endGroup();
     }
+    if (m->firmware == Firmware::Uefi && m->espHostPath.empty())
+        problems << "firmware=UEFI needs esp= (the folder of the EFI System Partition)";
     if (problems.isEmpty() && m->drives.empty())
         problems << "it names no drive ([drive C] with path=...)";
     if (!problems.isEmpty()) {
@@ -194,6 +201,20 @@ void reloadMachine()
 }
 
 std::string machineFilePath() { return machine().file; }
+
+void mountVolume(wchar_t letter, const Drive& drive)
+{
+    machine();
+    std::lock_guard<std::mutex> lock(machineMutex);
+    current->drives[letter] = drive;
+}
+
+void unmountVolume(wchar_t letter)
+{
+    machine();
+    std::lock_guard<std::mutex> lock(machineMutex);
+    current->drives.erase(letter);
+}
 
 } // namespace platform::hosted
 

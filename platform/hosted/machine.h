@@ -33,6 +33,13 @@ struct Machine {
     std::map<std::string, std::string> commands;  // lower-case names
     std::map<std::string, std::string> commands64;
     std::string appDataDir; // the user's application data folder
+    // The firmware and what goes with it (firmware=, secureBoot=,
+    // bitlocker=, esp=, espFree=).
+    Firmware firmware = Firmware::Bios;
+    bool secureBoot = false;
+    bool bitLocker = false;       // C: protected
+    std::string espHostPath;      // the EFI System Partition's folder
+    std::int64_t espFree = -1;    // its free bytes before anything is written
 };
 
 // The machine in use; loaded on first use.
@@ -42,6 +49,9 @@ void reloadMachine();
 // The machine file in use, for programs the layer starts.
 std::string machineFilePath();
 void appendMachineLog(const std::string& line);
+// Gives the machine a drive letter for a while (the mounted ESP), and takes it away.
+void mountVolume(wchar_t letter, const Drive& drive);
+void unmountVolume(wchar_t letter);
 // Creates the default machine under `dir` when it is not there yet and
 // returns the path of its machine file.
 std::string ensureDefaultMachine(const std::string& dir);

@@ -34,9 +34,10 @@ keys=
 if [ -n "$hotkey" ]; then
     # The menu shows within a few seconds and counts down ten; pressing the
     # hotkey for longer than that covers a slow start without racing Enter.
-    python3 - "$work/monitor.sock" "$hotkey" <<'PY' &
+    # LDS_HOTKEY_SECONDS: how long the key is held (a UEFI start takes longer).
+    python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" <<'PY' &
 import socket, sys, time
-path, keys = sys.argv[1], sys.argv[2].split(",")
+path, keys, hold = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3])
 key, after = keys[0], keys[1:]
 for _ in range(100):
     try:
@@ -51,7 +52,7 @@ s.setblocking(False)
 start = time.monotonic()
 try:
     while True:
-        late = time.monotonic() - start > 15
+        late = time.monotonic() - start > hold
         if late and after:
             s.sendall(b"sendkey %s\n" % after.pop(0).encode())
             time.sleep(0.5)

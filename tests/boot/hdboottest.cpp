@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void initTestCase();
     void installedSystemDriveBoots_data();
     void installedSystemDriveBoots();
+    void systemReservedPartitionFirst();
 };
 
 void HardDiskBootTest::initTestCase()
@@ -129,12 +131,46 @@ void HardDiskBootTest::installedSystemDriveBoots()
     QCOMPARE(got, commandLine);
 }
 
+void HardDiskBootTest::systemReservedPartitionFirst()
+{
+    // A BIOS PC set up by Windows 10: bootmgr on a System Reserved partition
+    // before C:. The boot sector entry names C:, where the loader lies.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString image = scratch.path() + "/cd.iso";
+    QVERIFY(QFile::copy(fixtures + "/cd.iso", image));
+    writeHostFile(scratch.path() + "/morva.exe", "the program itself");
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "Other",
+                        QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN));
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget("Hard Disk");
+    page.chooseDiskImage(winfs::fromHostPath(image), "ISO");
+    BoxAnswerer boxes;
+    page.pressOk();
+    QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('\n')));
+    QVERIFY(machine.logLines().filter(QRegularExpression("^bcdedit /set \\{.*\\} device partition=C:$")).size() == 1);
+
+    const QString drive = machine.drivePath('C');
+    const QString work = scratch.path() + "/disk";
+    ScriptResult booted = runScript("pack-hd-and-boot.sh", {drive, work, "ntfs", "LODESTRAP-BOOT-OK", "150"}, 300000,
+                                    {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR), "LDS_SYSTEM_RESERVED=1"});
+    QVERIFY2(booted.finished && booted.exitCode == 0, qPrintable("C: did not boot to the marker:\n" + booted.output));
+    QCOMPARE(guestCommandLine(readText(work + "/serial.log")),
+             QStringList({"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=1234-ABCD", "rootfstype=auto",
+                          "lodestrap.test=cd", "quiet", "--"}));
+}
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     HardDiskBootTest test;
     QStringList args = app.arguments();
-    if (args.size() == 1)
+    if (args.size() == 1 && QString(LDS_BOOT_ROW) == "system_reserved")
+        args << "systemReservedPartitionFirst";
+    else if (args.size() == 1)
         args << QString("installedSystemDriveBoots:%1").arg(LDS_BOOT_ROW);
     return QTest::qExec(&test, args);
 }

@@ -53,6 +53,25 @@ if [ ! -s "$cache/vmlinuz" ]; then
     echo "$pkg" > "$cache/vmlinuz.package"
 fi
 
+# The UEFI tests: the same kernel without its signature, a CD image around it,
+# and a helper initrd that loads efivarfs and writes the firmware variables
+# that a test appends to it (files /efivars/NAME), as Windows' bcdedit would.
+if [ ! -s "$cache/vmlinuz-unsigned" ]; then
+    need sbattach sbsigntool
+    cp "$cache/vmlinuz" "$work/vmlinuz-unsigned"
+    sbattach --remove "$work/vmlinuz-unsigned" >/dev/null || fail "sbattach could not remove the kernel's signature"
+    mv "$work/vmlinuz-unsigned" "$cache/vmlinuz-unsigned"
+fi
+if [ ! -s "$cache/efivarfs.ko" ]; then
+    need dpkg-deb dpkg
+    deb=$(download "$(cat "$cache/vmlinuz.package")")
+    mkdir -p "$work/modules"
+    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/modules" --wildcards './lib/modules/*/efivarfs.ko'
+    ko=$(find "$work/modules" -name efivarfs.ko | head -n1)
+    [ -s "$ko" ] || fail "the kernel package holds no efivarfs.ko"
+    cp "$ko" "$cache/efivarfs.ko"
+fi
+
 if [ ! -s "$cache/initrd.gz" ]; then
     need dpkg-deb dpkg; need cpio cpio; need gzip gzip
     deb=$(download busybox-static)
@@ -81,6 +100,50 @@ INIT
     size=$(stat -c %s "$work/initrd.gz")
     [ "$size" -gt 256000 ] || fail "initrd is only $size bytes; the program wants more than 250 KiB"
     mv "$work/initrd.gz" "$cache/initrd.gz"
+fi
+
+if [ ! -s "$cache/efivars-initrd.gz" ]; then
+    need dpkg-deb dpkg; need cpio cpio; need gzip gzip
+    deb=$(download busybox-static)
+    mkdir -p "$work/bb2" "$work/vroot/bin" "$work/vroot/dev" "$work/vroot/proc" "$work/vroot/sys"
+    dpkg-deb -x "$deb" "$work/bb2"
+    cp "$work/bb2/bin/busybox" "$work/vroot/bin/busybox"
+    for applet in sh mount mkdir cat echo poweroff sleep insmod ls; do
+        ln -s busybox "$work/vroot/bin/$applet"
+    done
+    cp "$cache/efivarfs.ko" "$work/vroot/efivarfs.ko"
+    cat > "$work/vroot/init" <<'INIT'
+#!/bin/busybox sh
+export PATH=/bin
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev 2>/dev/null
+insmod /efivarfs.ko
+mount -t efivarfs efivarfs /sys/firmware/efi/efivars
+ok=1
+for v in /efivars/*; do
+    cat "$v" > "/sys/firmware/efi/efivars/${v##*/}" || ok=0
+done
+[ $ok = 1 ] && echo "LODESTRAP-EFIVARS-OK" > /dev/ttyS0
+ls /sys/firmware/efi/efivars > /dev/ttyS0
+sleep 1
+poweroff -f
+INIT
+    chmod 755 "$work/vroot/init"
+    (cd "$work/vroot" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) |
+        gzip -9 > "$work/efivars-initrd.gz"
+    mv "$work/efivars-initrd.gz" "$cache/efivars-initrd.gz"
+fi
+
+if [ ! -s "$cache/cd-unsigned.iso" ]; then
+    need xorriso xorriso
+    mkdir -p "$work/cdu/casper" "$work/cdu/isolinux"
+    cp "$cache/vmlinuz-unsigned" "$work/cdu/casper/vmlinuz"
+    cp "$cache/initrd.gz" "$work/cdu/casper/initrd.gz"
+    cp "$here/isolinux.cfg" "$work/cdu/isolinux/isolinux.cfg"
+    xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd-unsigned.iso" "$work/cdu" ||
+        fail "xorriso could not build the CD image"
+    mv "$work/cd-unsigned.iso" "$cache/cd-unsigned.iso"
 fi
 
 if [ ! -s "$cache/cd.iso" ]; then

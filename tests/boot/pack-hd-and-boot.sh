@@ -10,7 +10,11 @@
 # NTFS folders are made with the helper named by LDS_NTFS_MKDIR (ntfscp only
 # copies files into folders that exist). With LDS_SECOND_DISK_FOLDER=NAME, the
 # drive's folder NAME goes onto a second hard disk (FAT32) instead, so that a
-# menu entry's files lie on another disk than the menu.
+# menu entry's files lie on another disk than the menu. With
+# LDS_SYSTEM_RESERVED=1 (NTFS only), a 100 MiB System Reserved partition
+# holding bootmgr comes first and C: second, as Windows 7 and later set up a
+# BIOS PC; the entry's boot sector is started from C:, as "device
+# partition=C:" makes bootmgr do.
 set -euo pipefail
 
 drive=${1:?usage: pack-hd-and-boot.sh DRIVE_DIR WORK_DIR fat32|ntfs MARKER [LIMIT [HOTKEY]]}
@@ -94,12 +98,41 @@ else
     mkdir_tool=${LDS_NTFS_MKDIR:?LDS_NTFS_MKDIR names no helper}
     size_mib=$(( $(du -sk "$drive" | cut -f1) / 1024 * 2 + 64 ))
     part_kib=$(( size_mib * 1024 - 1024 ))
-    truncate -s "${size_mib}M" "$img"
-    partition_table "$img" 0x07
+    c_at_mib=1
+    chain_part=1
+    if [ "${LDS_SYSTEM_RESERVED:-}" = 1 ]; then
+        c_at_mib=101
+        chain_part=2
+        size_mib=$(( size_mib + 100 ))
+        truncate -s "${size_mib}M" "$img"
+        python3 - "$img" <<'PY'
+import struct, sys
+with open(sys.argv[1], "r+b") as f:
+    f.seek(0, 2)
+    sectors = f.tell() // 512
+    chs = b"\xfe\xff\xff"
+    reserved = struct.pack("<B3sB3sII", 0x80, chs, 0x07, chs, 2048, 204800)
+    system = struct.pack("<B3sB3sII", 0x00, chs, 0x07, chs, 206848, sectors - 206848)
+    f.seek(446)
+    f.write(reserved + system + bytes(32) + b"\x55\xaa")
+PY
+        reserved=$work/reserved.img
+        rm -f "$reserved"
+        truncate -s 100M "$reserved"
+        mkntfs -F -Q -q -p 2048 -H 255 -S 63 -s 512 -L "System Reserved" "$reserved" >/dev/null 2>&1 ||
+            fail "mkntfs of the System Reserved partition failed"
+        printf 'Windows Boot Manager stands here\n' > "$work/bootmgr"
+        ntfscp -q "$reserved" "$work/bootmgr" /bootmgr || fail "ntfscp of bootmgr failed"
+        dd if="$reserved" of="$img" bs=1M seek=1 conv=notrunc status=none
+        rm -f "$reserved"
+    else
+        truncate -s "${size_mib}M" "$img"
+        partition_table "$img" 0x07
+    fi
     part=$work/part.img
     rm -f "$part"
     truncate -s "${part_kib}K" "$part"
-    mkntfs -F -Q -q -p 2048 -H 255 -S 63 -s 512 -L SYSTEM "$part" >/dev/null 2>&1 || fail "mkntfs failed"
+    mkntfs -F -Q -q -p $(( c_at_mib * 2048 )) -H 255 -S 63 -s 512 -L SYSTEM "$part" >/dev/null 2>&1 || fail "mkntfs failed"
     folders=()
     while IFS= read -r -d '' d; do folders+=("/${d#"$drive"/}"); done \
         < <(find "$drive" -mindepth 1 -type d -print0 | sort -z)
@@ -109,12 +142,12 @@ else
     while IFS= read -r -d '' f; do
         ntfscp -q "$part" "$f" "/${f#"$drive"/}" || fail "ntfscp of $f failed"
     done < <(find "$drive" -type f -print0)
-    dd if="$part" of="$img" bs=1M seek=1 conv=notrunc status=none
+    dd if="$part" of="$img" bs=1M seek=$c_at_mib conv=notrunc status=none
     rm -f "$part"
     # The floppy carries only the chain loader; the boot-sector image it
     # starts is the drive's own.
     floppy=$work/floppy.img
-    printf 'default ntldr\nprompt 0\nlabel ntldr\n  com32 chain.c32\n  append hd0 1 file=/ldsldr.mbr\n' > "$chain_cfg"
+    printf 'default ntldr\nprompt 0\nlabel ntldr\n  com32 chain.c32\n  append hd0 %s file=/ldsldr.mbr\n' "$chain_part" > "$chain_cfg"
     truncate -s 1440K "$floppy"
     mkfs.fat -F 12 -n CHAIN "$floppy" >/dev/null || fail "mkfs.fat of the floppy failed"
     mcopy -i "$floppy" "$chain_cfg" "$bios/chain.c32" "$bios/libcom32.c32" "$bios/libutil.c32" \

@@ -1,23 +1,187 @@
 // Plays bcdedit on the Wine machine: records each call in bcdedit.log beside
-// itself and answers as bcdedit does.
+// itself and answers as bcdedit does. The firmware's entries (/enum
+// firmware, /copy, the {fwbootmgr} elements, /delete of a firmware
+// application) live in firmware.txt beside it, one line each:
+//   displayorder {id} {id}
+//   bootsequence {id}
+//   entry {id} description|path
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::wstring besideSelf(const wchar_t* name)
+{
+    wchar_t self[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, n);
+    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+}
+
+std::vector<std::string> split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(by, start);
+        parts.push_back(text.substr(start, at - start));
+        if (at == std::string::npos)
+            return parts;
+        start = at + 1;
+    }
+}
+
+struct Entry {
+    std::string id, description, path;
+};
+
+struct Store {
+    std::vector<std::string> displayOrder, bootSequence;
+    std::vector<Entry> entries;
+
+    void read()
+    {
+        std::string text;
+        if (std::FILE* f = _wfopen(besideSelf(L"firmware.txt").c_str(), L"rb")) {
+            char buffer[8192];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+                text.append(buffer, n);
+            std::fclose(f);
+        }
+        for (const std::string& line : split(text, '\n')) {
+            std::vector<std::string> words = split(line, ' ');
+            if (words[0] == "displayorder" || words[0] == "bootsequence") {
+                auto& list = words[0] == "displayorder" ? displayOrder : bootSequence;
+                for (size_t i = 1; i < words.size(); ++i)
+                    if (!words[i].empty())
+                        list.push_back(words[i]);
+            } else if (words[0] == "entry" && words.size() >= 3) {
+                const std::string rest = line.substr(line.find(' ', 6) + 1);
+                entries.push_back({words[1], rest.substr(0, rest.find('|')), rest.substr(rest.find('|') + 1)});
+            }
+        }
+    }
+    int write() const
+    {
+        std::string text = "displayorder";
+        for (const auto& id : displayOrder)
+            text += " " + id;
+        text += "\nbootsequence";
+        for (const auto& id : bootSequence)
+            text += " " + id;
+        text += "\n";
+        for (const Entry& e : entries)
+            text += "entry " + e.id + " " + e.description + "|" + e.path + "\n";
+        std::FILE* f = _wfopen(besideSelf(L"firmware.txt").c_str(), L"wb");
+        if (!f)
+            return 1;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        std::printf("The operation completed successfully.\n");
+        return 0;
+    }
+    Entry* find(const std::string& id)
+    {
+        for (Entry& e : entries)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    }
+};
+
+void removeAll(std::vector<std::string>& list, const std::string& id)
+{
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+std::string narrow(const wchar_t* text)
+{
+    std::string s;
+    for (; *text; ++text)
+        s += char(*text);
+    return s;
+}
+
+// -1 when the call is none of the firmware's.
+int firmwareCommand(const std::vector<std::string>& a)
+{
+    Store s;
+    s.read();
+    const std::string command = a.size() > 0 ? a[0] : "", target = a.size() > 1 ? a[1] : "";
+    if (command == "/enum" && target == "firmware") {
+        std::printf("\nFirmware Boot Manager\n---------------------\nidentifier              {fwbootmgr}\n");
+        for (size_t i = 0; i < s.displayOrder.size(); ++i)
+            std::printf("%-24s%s\n", i == 0 ? "displayorder" : "", s.displayOrder[i].c_str());
+        for (size_t i = 0; i < s.bootSequence.size(); ++i)
+            std::printf("%-24s%s\n", i == 0 ? "bootsequence" : "", s.bootSequence[i].c_str());
+        for (const Entry& e : s.entries)
+            std::printf("\nFirmware Application (101fffff)\n-------------------------------\n"
+                        "identifier              %s\npath                    %s\ndescription             %s\n",
+                        e.id.c_str(), e.path.c_str(), e.description.c_str());
+        return 0;
+    }
+    Entry* entry = s.find(target);
+    if (command == "/copy" && entry && a.size() >= 4 && a[2] == "/d") {
+        const std::string id = "{0b4e5c7a-4c3b-11ef-8f3a-00155d0" + std::to_string(10000 + s.entries.size()) + "}";
+        s.entries.push_back({id, a[3], entry->path});
+        s.write();
+        std::printf("The entry was successfully copied to %s.\n", id.c_str());
+        return 0;
+    }
+    if (target == "{fwbootmgr}" && a.size() >= 3) {
+        const std::string id = a.size() > 3 ? a[3] : "";
+        if (command == "/deletevalue" && a[2] == "bootsequence") {
+            s.bootSequence.clear();
+            return s.write();
+        }
+        if (command == "/set" && (a[2] == "displayorder" || a[2] == "bootsequence") && s.find(id)) {
+            auto& list = a[2] == "displayorder" ? s.displayOrder : s.bootSequence;
+            const std::string how = a.size() > 4 ? a[4] : "";
+            removeAll(list, id);
+            if (how == "/addlast")
+                list.push_back(id);
+            else if (how != "/remove")
+                list = {id};
+            return s.write();
+        }
+        std::printf("An error occurred while attempting the operation.\n");
+        return 1;
+    }
+    if (entry && command == "/set" && a.size() >= 4 && a[2] == "path") {
+        entry->path = a[3];
+        return s.write();
+    }
+    if (entry && command == "/delete") {
+        removeAll(s.displayOrder, target);
+        removeAll(s.bootSequence, target);
+        s.entries.erase(s.entries.begin() + (entry - s.entries.data()));
+        return s.write();
+    }
+    return -1;
+}
+
+} // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring line;
-    for (int i = 1; i < argc; ++i)
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
         line += (i > 1 ? L" " : L"") + std::wstring(argv[i]);
-    wchar_t self[MAX_PATH];
-    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring log(self, n);
-    log = log.substr(0, log.find_last_of(L'\\') + 1) + L"bcdedit.log";
-    if (std::FILE* f = _wfopen(log.c_str(), L"ab")) {
+        args.push_back(narrow(argv[i]));
+    }
+    if (std::FILE* f = _wfopen(besideSelf(L"bcdedit.log").c_str(), L"ab")) {
         std::fprintf(f, "%ls\n", line.c_str());
         std::fclose(f);
     }
+    const int firmware = firmwareCommand(args);
+    if (firmware >= 0)
+        return firmware;
     if (argc > 1 && std::wstring(argv[1]) == L"/create")
         std::printf("The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was successfully created.\n");
     else

@@ -4,7 +4,7 @@
 //
 //   drive_window.exe MODE IMAGE REPORT SHOTS
 // MODE: "usb" or "harddisk" installs IMAGE (a CD image, Windows path) onto the
-// target type's default drive; "start" only starts the program and answers
+// target type's default drive ("harddisk-uefi" as on a UEFI PC); "start" (or "start-uefi") only starts the program and answers
 // what it asks before any window (the removal offer). REPORT: the file the
 // driver writes (what the message boxes and the last page said); SHOTS: a
 // folder for the pictures of the first and the last page.
@@ -22,7 +22,11 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+
+#include <windows.h>
 
 namespace {
 
@@ -80,7 +84,7 @@ void drive()
     QTest::qWait(500);
     w->grab().save(shots + "/" + mode + "-first-page.png");
     report << "title: " + w->windowTitle();
-    if (mode == "start") {
+    if (mode.startsWith("start")) {
         report << "window shown";
         finish(w, 0);
         return;
@@ -92,7 +96,7 @@ void drive()
     auto* path = w->findChild<QLineEdit*>("FloppyPath");
     QTest::mouseClick(path, Qt::LeftButton);
     QTest::keyClicks(path, image);
-    if (mode == "harddisk") {
+    if (mode.startsWith("harddisk")) {
         auto* targets = w->findChild<QComboBox*>("typeselect");
         targets->setCurrentIndex(targets->findText("Hard Disk"));
     }
@@ -112,6 +116,34 @@ void drive()
 
 } // namespace
 
+// Wine reads as a BIOS PC: it refuses every firmware variable with
+// ERROR_INVALID_FUNCTION. The "-uefi" modes play a UEFI PC without Secure
+// Boot in this process: the variables are there, the one asked for is not.
+static DWORD WINAPI noSuchFirmwareVariable(LPCWSTR, LPCWSTR, PVOID, DWORD)
+{
+    SetLastError(ERROR_ENVVAR_NOT_FOUND);
+    return 0;
+}
+
+static bool playUefi()
+{
+    void* target = reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFirmwareEnvironmentVariableW"));
+    if (!target)
+        return false;
+    // mov rax, imm64; jmp rax
+    unsigned char jump[12] = {0x48, 0xB8, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xE0};
+    const auto to = reinterpret_cast<std::uintptr_t>(&noSuchFirmwareVariable);
+    std::memcpy(jump + 2, &to, sizeof to);
+    DWORD old = 0;
+    if (!VirtualProtect(target, sizeof jump, PAGE_EXECUTE_READWRITE, &old))
+        return false;
+    std::memcpy(target, jump, sizeof jump);
+    VirtualProtect(target, sizeof jump, old, &old);
+    FlushInstructionCache(GetCurrentProcess(), target, sizeof jump);
+    return true;
+}
+
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(embedded);
@@ -120,20 +152,22 @@ int main(int argc, char* argv[])
     if (args.size() < 5)
         return 2;
     mode = args.at(1);
+    if (mode.endsWith("-uefi") && !playUefi())
+        return 4;
     image = args.at(2);
     reportFile = args.at(3);
     shots = args.at(4);
     QTimer::singleShot(0, drive);
     // Boxes before any window: the start-up's removal offer and its outcome.
     std::unique_ptr<BoxAnswerer> early;
-    if (mode == "start")
+    if (mode.startsWith("start"))
         early = std::make_unique<BoxAnswerer>();
     const int code = startup::run(app);
     QStringList startBoxes;
     for (int i = 0; early && i < early->titles.size(); ++i)
         startBoxes << QString("start box: %1 | %2").arg(early->titles.value(i), early->texts.value(i));
     report = startBoxes + report;
-    if (mode == "start" && !findWindow()) {
+    if (mode.startsWith("start") && !findWindow()) {
         QFile out(reportFile);
         if (out.open(QIODevice::WriteOnly))
             out.write(report.join('\n').toUtf8() + "\n");

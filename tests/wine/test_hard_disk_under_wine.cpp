@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase() { iso = buildIso(files.path(), "live.iso", liveCdFiles()); }
     void bootIniInstallAndRemoval();
     void bcdEntryInstallAndRemoval();
+    void uefiInstallAndRemoval();
 
 private:
     QTemporaryDir files;
@@ -133,6 +135,64 @@ void TestHardDiskUnderWine::bcdEntryInstallAndRemoval()
     for (const char* gone : {"ldsldr", "ldsldr.mbr", "lodstrap"})
         QVERIFY2(!QFile::exists(c() + "/" + gone), gone);
     QDir(dir + "/prefix").removeRecursively();
+}
+
+void TestHardDiskUnderWine::uefiInstallAndRemoval()
+{
+    // Windows 10 on a UEFI PC without Secure Boot: bcdedit and mountvol
+    // played by programs of ours, the ESP a folder that mountvol gives a letter.
+    QVERIFY(!iso.isEmpty());
+    QVERIFY(setUpMachine("uefi", "win10"));
+    const QString system32 = c() + "/windows/system32";
+    for (const auto& [name, program] : {std::pair{"bcdedit.exe", WINE_BCDEDIT}, std::pair{"mountvol.exe", WINE_MOUNTVOL}}) {
+        QFile::remove(system32 + "/" + name);
+        QVERIFY(QFile::copy(program, system32 + "/" + name));
+    }
+    const QString esp = dir + "/esp";
+    QDir(esp).removeRecursively();
+    writeHostFile(esp + "/EFI/Microsoft/Boot/bootmgfw.efi", "Windows Boot Manager");
+    writeHostFile(esp + "/EFI/Boot/bootx64.efi", "the fallback loader");
+    writeHostFile(system32 + "/mountvol.cfg", (esp + "\n" + dir + "/prefix/dosdevices\n").toUtf8());
+    const QByteArray firmwareBefore = "displayorder {bootmgr}\nbootsequence\n"
+                                      "entry {bootmgr} Windows Boot Manager|\\EFI\\Microsoft\\Boot\\bootmgfw.efi\n";
+    writeHostFile(system32 + "/firmware.txt", firmwareBefore);
+    const QMap<QString, QByteArray> espBefore = filesBelow(esp);
+
+    const QString installed = drive("harddisk-uefi");
+    QVERIFY(!installed.isEmpty());
+    QCOMPARE(lines(installed, "box: "), QStringList());
+    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+             qPrintable(installed));
+    const QString id = "{0b4e5c7a-4c3b-11ef-8f3a-00155d010001}";
+    auto calls = [&system32](const char* log) {
+        return QString::fromUtf8(readHostFile(system32 + "/" + log)).split('\n', Qt::SkipEmptyParts);
+    };
+    const QStringList made = calls("bcdedit.log");
+    QCOMPARE(made, QStringList({"/copy {bootmgr} /d Morva", "/set " + id + " path \\EFI\\Morva\\shimx64.efi",
+                                "/set {fwbootmgr} displayorder " + id + " /addlast",
+                                "/set {fwbootmgr} bootsequence " + id}));
+    QCOMPARE(calls("mountvol.log"), QStringList({"S: /s", "S: /d"}));
+    QVERIFY(!QFileInfo::exists(dir + "/prefix/dosdevices/s:"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva/shimx64.efi"), readHostFile("/usr/lib/shim/shimx64.efi.signed"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva/grubx64.efi"),
+             readHostFile("/usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva/ldskern"), readHostFile(c() + "/lodstrap/ldskern"));
+    QVERIFY(readHostFile(esp + "/EFI/Morva/grub.cfg").contains("menuentry 'Morva' {"));
+    QVERIFY(readHostFile(system32 + "/firmware.txt").contains("entry " + id.toUtf8() + " Morva|\\EFI\\Morva\\shimx64.efi"));
+
+    const QString removed = drive("start-uefi");
+    QVERIFY(!removed.isEmpty());
+    QCOMPARE(lines(removed, "start box: "), removalBoxes);
+    QCOMPARE(calls("bcdedit.log").mid(made.size()),
+             QStringList({"/enum firmware", "/deletevalue {fwbootmgr} bootsequence", "/enum firmware",
+                          "/set {fwbootmgr} displayorder " + id + " /remove", "/enum firmware", "/delete " + id,
+                          "/enum firmware"}));
+    QCOMPARE(calls("mountvol.log"), QStringList({"S: /s", "S: /d", "S: /s", "S: /d"}));
+    QCOMPARE(readHostFile(system32 + "/firmware.txt"), firmwareBefore);
+    QCOMPARE(filesBelow(esp), espBefore);
+    QVERIFY(!QFile::exists(c() + "/lodstrap"));
+    QDir(dir + "/prefix").removeRecursively();
+    QDir(esp).removeRecursively();
 }
 
 QTEST_MAIN(TestHardDiskUnderWine)

@@ -259,6 +259,20 @@ void processes(const std::wstring& launcher)
 
 } // namespace
 
+void firmware()
+{
+    // Wine refuses firmware variables with ERROR_INVALID_FUNCTION, as a BIOS
+    // PC does, and has no GetFirmwareType: the fallback decides.
+    CHECK(platform::firmwareType() == platform::Firmware::Bios);
+    CHECK(!platform::secureBootEnabled());
+    CHECK(platform::freeSpace(L"C:\\") > 0);
+    CHECK(platform::freeSpace(L"Q:\\") == -1);
+    CHECK(!platform::bitLockerProtected(L"C:\\"));
+    // No mountvol in Wine's system folder: the reason comes back.
+    std::wstring why;
+    CHECK(platform::mountSystemPartition(&why).empty() && !why.empty());
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring mode = argc > 1 ? argv[1] : L"";
@@ -285,6 +299,7 @@ int wmain(int argc, wchar_t** argv)
         registry();
         files();
         processes(argv[2]);
+        firmware();
     }
     std::printf("%d failure(s)\n", failures);
     std::fflush(stdout);

@@ -1,0 +1,99 @@
+// The simulated machine's firmware, its EFI System Partition (a folder that
+// gets a drive letter while mounted) and BitLocker, as the machine file says.
+#include "platform/hosted/machine.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <sys/statvfs.h>
+
+namespace platform {
+
+using hosted::machine;
+
+namespace {
+
+std::int64_t bytesBelow(const std::string& dir)
+{
+    std::int64_t total = 0;
+    QDirIterator it(QString::fromStdString(dir), QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// What the ESP held when it was mounted, so its free space follows what
+// the run writes.
+std::int64_t espBytesAtMount = 0;
+
+wchar_t letterOf(const std::wstring& root)
+{
+    return root.size() >= 2 && root[1] == L':' ? wchar_t(std::towupper(root[0])) : 0;
+}
+
+} // namespace
+
+Firmware firmwareType() { return machine().firmware; }
+
+bool secureBootEnabled() { return machine().secureBoot; }
+
+std::wstring mountSystemPartition(std::wstring* error)
+{
+    const hosted::Machine& m = machine();
+    if (m.firmware != Firmware::Uefi || !QFileInfo(QString::fromStdString(m.espHostPath)).isDir()) {
+        *error = L"The system partition was not found.";
+        return std::wstring();
+    }
+    // Z: is the host's own root on this backend.
+    for (wchar_t letter : std::wstring(L"STUVWXYRQPONMLKJIHGFD")) {
+        if (m.drives.count(letter))
+            continue;
+        hosted::appendMachineLog("command mountvol " + hosted::utf8(std::wstring(1, letter)) + ": /s");
+        hosted::Drive esp;
+        esp.hostPath = m.espHostPath;
+        esp.type = DriveType::Fixed;
+        espBytesAtMount = bytesBelow(m.espHostPath);
+        hosted::mountVolume(letter, esp);
+        return std::wstring(1, letter) + L":\\";
+    }
+    *error = L"No drive letter is free.";
+    return std::wstring();
+}
+
+bool unmountSystemPartition(const std::wstring& root)
+{
+    const wchar_t letter = letterOf(root);
+    auto it = machine().drives.find(letter);
+    if (!letter || it == machine().drives.end() || it->second.hostPath != machine().espHostPath)
+        return false;
+    hosted::appendMachineLog("command mountvol " + hosted::utf8(std::wstring(1, letter)) + ": /d");
+    hosted::unmountVolume(letter);
+    return true;
+}
+
+std::int64_t freeSpace(const std::wstring& root)
+{
+    const wchar_t letter = letterOf(root);
+    const hosted::Machine& m = machine();
+    auto it = m.drives.find(letter);
+    if (!letter || it == m.drives.end())
+        return -1;
+    if (it->second.hostPath == m.espHostPath && m.espFree >= 0)
+        return m.espFree - (bytesBelow(m.espHostPath) - espBytesAtMount);
+    struct statvfs st;
+    if (::statvfs(it->second.hostPath.c_str(), &st) != 0)
+        return -1;
+    return std::int64_t(st.f_bavail) * std::int64_t(st.f_frsize);
+}
+
+bool bitLockerProtected(const std::wstring& root)
+{
+    const std::wstring system = machine().systemDrive;
+    return machine().bitLocker && letterOf(root) && !system.empty() &&
+           letterOf(root) == wchar_t(std::towupper(system[0]));
+}
+
+} // namespace platform
