@@ -14,6 +14,10 @@ struct Drive {
     DriveType type = DriveType::Fixed;
     std::uint32_t serial = 0;
     std::wstring label;
+    // As the machine file gives them: filesystem= (empty: FAT32 on a
+    // removable drive, NTFS elsewhere) and free= in bytes (-1: the folder's).
+    std::wstring fileSystem;
+    std::int64_t freeBytes = -1;
 };
 
 struct Machine {
@@ -25,12 +29,16 @@ struct Machine {
     WindowsVersion version = WindowsVersion::Vista;
     std::wstring systemDrive = L"C:";
     bool wow64 = false;
+    // Whether a 32-bit program finds the real System32 as Sysnative (Vista
+    // x64 gained the name with an update).
+    bool sysnative = true;
     bool grantElevation = true;
     std::string registryFile;
     std::string logFile;
     std::map<wchar_t, Drive> drives;              // upper-case letters
     std::map<std::string, std::string> commands;  // lower-case names
     std::map<std::string, std::string> commands64;
+    std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
 };
 
 // The machine in use; loaded on first use.
