@@ -90,6 +90,10 @@ QString writeBcdeditStub(const QString& dir)
 here=$(dirname "$0")
 echo "$*" >> "$here/bcdedit.log"
 id=$(printf '%s' "$2" | tr -d '{}')
+# With "hold" naming this command, it waits after its work, once.
+if [ -e "$here/hold" ] && [ "$1" = "$(cat "$here/hold")" ]; then
+  rm -f "$here/hold"; hold=1
+fi
 case "$1" in
 /create)
   [ -e "$here/nocreate" ] && exit 1
@@ -114,6 +118,8 @@ case "$1" in
 /set) [ -e "$here/noset" ] && exit 1; echo 'The operation completed successfully.';;
 *) echo 'The operation completed successfully.';;
 esac
+[ -n "$hold" ] && { touch "$here/holding"; exec sleep 20; }
+exit 0
 )SH").replace("ID", stubEntryId));
     stub.close();
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
