@@ -31,8 +31,6 @@ bool restrictChangeToAdministrators(const std::wstring& path)
     const DWORD attributes = GetFileAttributesW(native.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return false;
-    if (!volumeKeepsAccessLists(native))
-        return true;
     // SYSTEM and Administrators full control; Users read and execute. A
     // folder passes the same to what lies and will lie in it. P: inherited
     // entries of the parent (where every user may write) are cut off.
@@ -52,7 +50,8 @@ bool restrictChangeToAdministrators(const std::wstring& path)
                                    nullptr, dacl, nullptr) == ERROR_SUCCESS;
     }
     LocalFree(descriptor);
-    return ok;
+    // FAT keeps no access lists: nothing to set there, and nothing lost.
+    return ok || !volumeKeepsAccessLists(native);
 }
 
 bool deleteAtRestart(const std::wstring& path)
