@@ -108,6 +108,7 @@ private slots:
     void driveChecks();
     void imageLargerThanTheFreeSpace();
     void kernelWithoutInitrdOnTheHardDisk();
+    void boxesShowNamesAsText();
 
 private:
     QTemporaryDir files;
@@ -621,6 +622,43 @@ void TestSystemDrive::kernelWithoutInitrdOnTheHardDisk()
     const QByteArray menu = readHostFile(c("lodstrap/menu.lst"));
     QCOMPARE(menu, QByteArray("default 0\r\ntimeout 10\r\n\r\ntitle Morva\r\nfind --set-root /lodstrap/ldskern\r\n"
                               "kernel  /lodstrap/ldskern quiet\r\nboot\r\n\r\n"));
+}
+
+void TestSystemDrive::boxesShowNamesAsText()
+{
+    // Each box's title and whether it shows its text as written.
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        seen << box->windowTitle() + (box->textFormat() == Qt::PlainText ? " | plain" : " | may be markup");
+        box->button(box->buttons().contains(box->button(QMessageBox::Ok)) ? QMessageBox::Ok : QMessageBox::No)->click();
+    });
+    poll.start(2);
+    makeMachine("XP");
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    {
+        lodestrap w;
+        w.prepareWindow();
+        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        FirstPage page(w);
+        page.chooseTarget("Hard Disk");
+        page.chooseCustom("Z:\\nowhere\\<i>vmlinuz</i>", QString(), "quiet");
+        page.pressOk();
+        // An image named as markup, without a kernel: the run fails naming it.
+        const QString iso = buildIso(files.path(), "<b>no kernel</b>.iso", {{"readme.txt", "no kernel here"}});
+        QVERIFY(!iso.isEmpty());
+        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+        page.pressOk();
+    }
+    machine->setRegistryValue(startup::uninstallKey, "Location", "Q:\\");
+    startup::run(*qApp);
+    poll.stop();
+    QCOMPARE(seen, QStringList({"Kernel file not found | plain", "Installation failed | plain",
+                                "Morva Uninstaller | plain", "Morva was not uninstalled | plain"}));
 }
 
 QTEST_MAIN(TestSystemDrive)
