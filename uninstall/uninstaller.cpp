@@ -280,7 +280,12 @@ void removeInstallation()
                  uninstaller::tr("The boot menu entry could not be removed: %1").arg(undoProblem));
             return;
         }
+        // Without its undo script nothing names the entry any more.
+        const QString undoScript = installDirectory + "vbcdundo.bat";
+        if (!installrecord::value(installrecord::undoScriptDigest).isEmpty() && !winfs::exists(undoScript))
+            left << uninstaller::tr("the Morva boot menu entry (its undo script %1 is missing)").arg(undoScript);
     }
+    // A firmware (UEFI) boot entry is taken out here, in the same way.
 
     const struct {
         const char* name;

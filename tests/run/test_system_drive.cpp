@@ -457,14 +457,19 @@ void TestSystemDrive::removalSaysWhatIsLeft_data()
                                        << "the image's files (their list C:\\lodstrap\\ldsfilel.txt is missing)";
     QTest::newRow("an image file became a folder with the user's files") << "file to folder" << "C:\\live\\notes.txt";
     QTest::newRow("the user's file in the installation folder") << "own folder" << "C:\\lodstrap";
+    QTest::newRow("Vista: the undo script deleted")
+        << "delete undo script" << "the Morva boot menu entry (its undo script C:\\lodstrap\\vbcdundo.bat is missing)";
 }
 
 void TestSystemDrive::removalSaysWhatIsLeft()
 {
     QFETCH(QString, change);
     QFETCH(QString, named);
-    makeMachine("XP");
+    const bool vista = change == "delete undo script";
+    makeMachine(vista ? "Vista" : "XP");
     QVERIFY(installImage(liveCdFiles({{"live/notes.txt", "the image's notes"}})));
+    if (vista)
+        QFile::remove(c("lodstrap/vbcdundo.bat"));
     QVERIFY(QFile::exists(c("live/notes.txt")));
     if (change == "delete file list")
         QFile::remove(c("lodstrap/ldsfilel.txt"));
@@ -480,8 +485,9 @@ void TestSystemDrive::removalSaysWhatIsLeft()
     QVERIFY2(texts.value(1).startsWith("The removal could not take everything away. Still there: "),
              qPrintable(texts.value(1)));
     QVERIFY2(texts.value(1).contains(named), qPrintable(texts.value(1)));
-    // The boot entry is gone and the record too: nothing is offered again.
-    QCOMPARE(readHostFile(c("boot.ini")), xpBootIni);
+    // The record is gone: nothing is offered again.
+    if (!vista)
+        QCOMPARE(readHostFile(c("boot.ini")), xpBootIni);
     QVERIFY(!startup::installationRegistered());
 }
 
