@@ -103,6 +103,7 @@ private slots:
     void bootFileRemoval();
     void removalSaysWhatIsLeft_data();
     void removalSaysWhatIsLeft();
+    void protectedFilesAndFullPathBcdedit_data();
     void protectedFilesAndFullPathBcdedit();
     void driveChecks_data();
     void driveChecks();
@@ -491,34 +492,70 @@ void TestSystemDrive::removalSaysWhatIsLeft()
     QVERIFY(!startup::installationRegistered());
 }
 
+void TestSystemDrive::protectedFilesAndFullPathBcdedit_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("wow64");     // a 32-bit program on 64-bit Windows
+    QTest::addColumn<QString>("sysnative"); // and that Windows has Sysnative
+    QTest::addColumn<QString>("bcdedit");   // what the scripts call; empty: none
+    QTest::addColumn<bool>("launcher");     // the scripts run through emtxfile.exe
+    QTest::newRow("XP") << "XP" << "false" << "true" << "" << false;
+    QTest::newRow("98") << "98" << "false" << "true" << "" << false;
+    QTest::newRow("Vista") << "Vista" << "false" << "true" << "C:\\Windows\\System32\\bcdedit.exe" << false;
+    QTest::newRow("Vista, 32-bit program on 64-bit Windows")
+        << "Vista" << "true" << "true" << "C:\\Windows\\Sysnative\\bcdedit.exe" << false;
+    QTest::newRow("Vista, 64-bit Windows without Sysnative")
+        << "Vista" << "true" << "false" << "C:\\Windows\\System32\\bcdedit.exe" << true;
+}
+
 void TestSystemDrive::protectedFilesAndFullPathBcdedit()
 {
+    QFETCH(QString, version);
+    QFETCH(QString, wow64);
+    QFETCH(QString, sysnative);
+    QFETCH(QString, bcdedit);
+    QFETCH(bool, launcher);
     // A bcdedit.bat in the folder Morva was started from, as cmd.exe would
     // run it for a bare "bcdedit".
     QTemporaryDir startFolder;
     writeHostFile(startFolder.path() + "/bcdedit.bat", "planted\r\n");
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(startFolder.path()));
-    makeMachine("Vista");
+    makeMachine(version, {{"wow64", wow64}, {"sysnative", sysnative}});
+    const Tree before = treeOf(machine->drivePath('C'));
     const bool installed = installKernel();
     QDir::setCurrent(previous);
     QVERIFY(installed);
     const QStringList log = machine->logLines();
     QVERIFY2(log.filter("batch ").isEmpty(), qPrintable(log.filter("batch ").join('\n')));
-    for (const QString& line : log.filter(QRegularExpression("^command ")))
-        QVERIFY2(line.startsWith("command C:\\Windows\\System32\\bcdedit.exe "), qPrintable(line));
-    QVERIFY(!log.filter("command C:\\Windows\\System32\\bcdedit.exe /timeout 30").isEmpty());
+    const QStringList commands = log.filter(QRegularExpression("^command "));
+    QCOMPARE(commands.isEmpty(), bcdedit.isEmpty());
+    for (const QString& line : commands) {
+        // The first try of the launcher way finds no bcdedit, as on Windows.
+        if (launcher && line.endsWith("[32-bit view]"))
+            continue;
+        QVERIFY2(line.startsWith("command " + bcdedit + " "), qPrintable(line));
+    }
+    QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedt2.bat runas").size(), launcher ? 1 : 0);
     // Everything Windows or the firmware runs is changed by administrators only.
     const QStringList protectedPaths = log.filter(QRegularExpression("^protect ")).replaceInStrings("protect ", "");
-    for (const char* path : {"C:\\lodstrap\\", "C:\\lodstrap.exe", "C:\\ldsldr", "C:\\ldsldr.mbr", "C:\\ldsldr.exe",
-                             "C:\\lodstrap\\menu.lst", "C:\\lodstrap\\emtxfile.exe", "C:\\lodstrap\\vbcdedit.bat",
-                             "C:\\lodstrap\\vbcdedt2.bat", "C:\\lodstrap\\vbcdundo.bat"})
-        QVERIFY2(protectedPaths.contains(path), path);
+    QStringList expected = {"C:\\lodstrap\\", "C:\\lodstrap.exe", "C:\\ldsldr", "C:\\ldsldr.mbr",
+                            "C:\\ldsldr.exe", "C:\\lodstrap\\menu.lst"};
+    if (!bcdedit.isEmpty())
+        expected << "C:\\lodstrap\\emtxfile.exe" << "C:\\lodstrap\\vbcdedit.bat" << "C:\\lodstrap\\vbcdedt2.bat"
+                 << "C:\\lodstrap\\vbcdundo.bat";
+    for (const QString& path : expected)
+        QVERIFY2(protectedPaths.contains(path), qPrintable(path));
     // The folder is protected before anything is written into it.
     QCOMPARE(protectedPaths.value(0), QString("C:\\lodstrap\\"));
 
     QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
+    // The running program's copy goes at the next start; the rest is gone now.
     QVERIFY(!machine->logLines().filter("delete at restart C:\\lodstrap.exe").isEmpty());
+    Tree after = treeOf(machine->drivePath('C'));
+    QCOMPARE(after.take("lodstrap.exe"), QByteArray("the program itself"));
+    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QCOMPARE(entries(), QStringList());
     // No empty Uninstall\Morva key is left in the list of installed programs.
     QSettings reg(machine->registryFile(), QSettings::IniFormat);
     QVERIFY2(reg.allKeys().filter("Uninstall/Morva").isEmpty(), qPrintable(reg.allKeys().join(", ")));
