@@ -50,6 +50,13 @@ ExternalAppResult runScript(const QString& folder, const QString& name, const QS
 
 QString identifierIn(const QString& output)
 {
+    // The sentence around it is translated (and may hold a hyphen of its own).
+    static const QRegularExpression guid(
+        QStringLiteral("\\{([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\\}"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = guid.match(output);
+    if (m.hasMatch())
+        return m.captured(1);
     QString text = output;
     text.replace('{', '\n').replace('}', '\n');
     for (const QString& piece : text.split('\n'))

@@ -5,6 +5,7 @@
 // administrators only, and the target drive is judged before anything is
 // written.
 #include "app/startup.h"
+#include "boot/bcdscripts.h"
 #include "boot/bootfileedits.h"
 #include "platform/hosted/machine.h"
 #include "runfixture.h"
@@ -97,6 +98,8 @@ private slots:
     void stopOrFailureOnVista();
     void removalOnVista_data();
     void removalOnVista();
+    void bcdOutputs_data();
+    void bcdOutputs();
     void bootFileTexts_data();
     void bootFileTexts();
     void bootFileRemoval_data();
@@ -339,6 +342,40 @@ void TestSystemDrive::removalOnVista()
         QCOMPARE(entries(), QStringList());
         QCOMPARE(timeout(), QByteArray("7"));
     }
+}
+
+void TestSystemDrive::bcdOutputs_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("identifier"); // of a new entry
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<bool>("showsBootManager");
+    const QString id = "6a2f0c1e-1b2c-11ee-9f00-00155d000001";
+    QTest::newRow("English /create") << "The entry {" + id + "} was successfully created.\r\n" << id << -1 << false;
+    QTest::newRow("German /create, a hyphen before the braces")
+        << "Der Start-Eintrag {" + id + "} wurde erfolgreich erstellt.\r\n" << id << -1 << false;
+    QTest::newRow("German /enum {bootmgr}")
+        << "Windows-Start-Manager\r\n--------------------\r\nBezeichner              {bootmgr}\r\n"
+           "device                  partition=C:\r\ntimeout                 12\r\n"
+        << "" << 12 << true;
+    QTest::newRow("store cannot be opened")
+        << "Der Speicher für die Startkonfigurationsdaten konnte nicht geöffnet werden.\r\n" << "" << -1 << false;
+}
+
+void TestSystemDrive::bcdOutputs()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, identifier);
+    QFETCH(int, timeout);
+    QFETCH(bool, showsBootManager);
+    if (!identifier.isEmpty())
+        QCOMPARE(bcd::identifierIn(output), identifier);
+    QCOMPARE(bcd::timeoutIn(output), timeout);
+    QCOMPARE(bcd::showsEntry(output, "bootmgr"), showsBootManager);
+    // An undo script names only entries of our kind: never {current}.
+    QCOMPARE(bcd::deletedEntries({"\"C:\\Windows\\System32\\bcdedit.exe\" /delete {6A2F0C1E-1B2C-11EE-9F00-00155D000001}",
+                                  "bcdedit /delete {current}", "bcdedit /delete {6a2f0c1e-1b2c-11ee-9f00-00155d000001}"}),
+             QStringList{"6A2F0C1E-1B2C-11EE-9F00-00155D000001"});
 }
 
 void TestSystemDrive::bootFileTexts_data()
