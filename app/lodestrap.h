@@ -63,7 +63,8 @@ struct ExternalAppResult {
 // while the event loop goes on. Usable before any window exists.
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
                                  const QString& stdoutFile = QString(),
-                                 bool view64 = false, bool errorsWithOutput = false);
+                                 bool view64 = false, bool errorsWithOutput = false,
+                                 const QString& workingDirectory = QString());
 
 // The flag that ends a running outside program and keeps further ones from
 // starting; none is watched before a run (the uninstaller has none).
@@ -125,6 +126,12 @@ public:
 
     // The run
     bool validateChoices();
+    // The target drive before anything is written (type, file system, room).
+    bool checkTargetDrive();
+    // Why `needed` bytes do not fit on the drive of `drive`, or empty.
+    static QString roomProblem(const QString& drive, qint64 needed);
+    // What the boot setup writes beside the image's files.
+    qint64 setupFilesSize() const;
     void runInstallation();
     bool installCatalogDistribution();
 
@@ -320,6 +327,22 @@ public:
     // Digests of the uninstall lists found before the run, by path: a list
     // the run did not write is not taken for this installation's.
     QMap<QString, QString> listDigestsAtStart;
+    // The boot configuration store as this run changed it, so that a stop
+    // or a failure takes the entry back and sets the timeout back.
+    QString bcdRunEntryId;
+    bool bcdRunThroughLauncher = false;
+    int bcdTimeoutBefore = -1;     // -1: bcdedit showed none
+    bool bcdTimeoutTouched = false; // the script that sets it has run
+    // The first timeout line of boot.ini before the run changed it.
+    QString bootIniTimeoutBefore;
+    // With an earlier installation: whether boot.ini and config.sys were
+    // still as it left them when this run began.
+    QMap<QString, bool> bootFilesTrustedAtStart;
+    // Takes this run's boot configuration store changes back; false while
+    // it could not run (the removal's record keeps them).
+    bool undoBcdChanges();
+    // Users may read and run, only Administrators and SYSTEM change it.
+    bool protectSystemFile(const QString& path);
 
     // The UEFI run's state: the mounted ESP, the files for Morva's ESP folder
     // (a source on the system drive, or ":name" for an embedded one) and the

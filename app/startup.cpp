@@ -97,6 +97,7 @@ int run(QApplication& app)
     const QString machineProblem = winfs::q(platform::machineProblem());
     if (!machineProblem.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, "Morva", machineProblem, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return 1;
     }
@@ -108,6 +109,7 @@ int run(QApplication& app)
                                                     "%1 is currently installed. Remove the existing version?")
                             .arg("Morva"),
                         QMessageBox::Ok | QMessageBox::Cancel);
+        box.setTextFormat(Qt::PlainText);
         if (box.exec() == QMessageBox::Ok)
             removeInstallation();
         return 0;

@@ -39,6 +39,9 @@ void lodestrap::closeEvent(QCloseEvent* event)
 
 void lodestrap::finishStoppedRun()
 {
+    // The undo of the boot menu entry is the one program that still runs
+    // after a stop: without it the entry and the timeout would stay.
+    forgetStopFlag(&runStopRequested);
     if (targetType == tr("Hard Disk"))
         undoHardDiskRun();
     undoRunWrites();

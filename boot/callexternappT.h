@@ -15,6 +15,7 @@ public:
     bool view64 = false;
     const std::atomic<bool>* cancel = nullptr;
     bool errorsWithOutput = false;
+    QString workingDirectory;
     platform::RunResult result;
 
 protected:

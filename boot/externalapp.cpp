@@ -43,11 +43,13 @@ void callexternappT::run()
     request.view64 = view64;
     request.cancel = cancel;
     request.errorsWithOutput = errorsWithOutput;
+    request.workingDirectory = winfs::w(workingDirectory);
     result = platform::runAndWait(request);
 }
 
 ExternalAppResult runExternalApp(const QString& program, const QString& arguments,
-                                 const QString& stdoutFile, bool view64, bool errorsWithOutput)
+                                 const QString& stdoutFile, bool view64, bool errorsWithOutput,
+                                 const QString& workingDirectory)
 {
     const std::atomic<bool>* stop = stopFlag;
     // After a stop no further program starts.
@@ -64,6 +66,7 @@ ExternalAppResult runExternalApp(const QString& program, const QString& argument
     worker.stdoutFile = stdoutFile;
     worker.view64 = view64;
     worker.errorsWithOutput = errorsWithOutput;
+    worker.workingDirectory = workingDirectory;
     // Queued across threads: a process that ends before exec() still quits it.
     QObject::connect(&worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);

@@ -4,8 +4,11 @@
 #include "lodestrap.h"
 
 #include "app/startup.h"
+#include "boot/bcdscripts.h"
+#include "boot/bootfileedits.h"
 #include "boot/bootmenukind.h"
 #include "platform/platform.h"
+#include "uninstall/installrecord.h"
 #include "winfs.h"
 
 #include <QRegularExpression>
@@ -69,17 +72,6 @@ bool writeOwnText(lodestrap& w, const QString& path, const QString& text)
     return true;
 }
 
-// The identifier bcdedit names in braces, without them.
-QString bcdIdentifier(const QString& output)
-{
-    QString text = output;
-    text.replace('{', '\n').replace('}', '\n');
-    for (const QString& piece : text.split('\n'))
-        if (piece.contains('-'))
-            return piece;
-    return QString();
-}
-
 } // namespace
 
 QString lodestrap::grubMenuText() const
@@ -89,6 +81,10 @@ QString lodestrap::grubMenuText() const
     QString text = QString("default 0\ntimeout 10\n\ntitle Morva\nfind --set-root %3\n%1 %2 %3 %4\n%5 %6 %7\nboot\n")
                        .arg(kernelKeyword, QString(), kernelBootPath, kernelOptions, initrdKeyword,
                             initrdBootPath, QString());
+    // A kernel given without initrd: no initrd line for a file that is not there.
+    if (initrdBootPath.isEmpty())
+        text = QString("default 0\ntimeout 10\n\ntitle Morva\nfind --set-root %3\n%1 %2 %3 %4\nboot\n")
+                   .arg(kernelKeyword, QString(), kernelBootPath, kernelOptions);
     for (int i = 0; i < entryKernels.size(); ++i) {
         text += QString("\ntitle %1\nfind --set-root %2\nkernel %2 %4\ninitrd %3\nboot\n")
                     .arg(QString(entryLabels.value(i)).remove('^'), entryKernels.value(i),
@@ -118,7 +114,9 @@ bool lodestrap::setupHardDiskBoot()
         return fail(tr("%1 could not be copied to %2.").arg(programFilePath, programCopy));
     if (!programCopyExisted)
         noteRunWrittenFile(programCopy);
-    platform::setPermissiveAccess(winfs::w(programCopy));
+    // Started elevated from RunOnce: nobody else may change it.
+    if (!protectSystemFile(programCopy))
+        return fail(lastError);
 
     for (const char* loader : {"ldsldr", "ldsldr.mbr", "ldsldr.exe"}) {
         const QString target = chosenDrive + loader;
@@ -127,6 +125,9 @@ bool lodestrap::setupHardDiskBoot()
             return fail(lastError);
         if (!existed)
             noteRunWrittenFile(target);
+        // The firmware and the Windows loader run it before Windows.
+        if (winfs::exists(target) && !protectSystemFile(target))
+            return fail(lastError);
     }
 
     const QString menu = installDir + "menu.lst";
@@ -136,6 +137,8 @@ bool lodestrap::setupHardDiskBoot()
         return fail(tr("%1 could not be written.").arg(menu));
     if (!menuExisted)
         noteRunWrittenFile(menu);
+    if (!protectSystemFile(menu))
+        return fail(lastError);
 
     const QString uninstaller = winfs::nativeSeparators(programCopy);
     const std::wstring uninstall = key(startup::uninstallKey);
@@ -168,9 +171,7 @@ bool lodestrap::addConfigSysMenu()
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(configSys, backup);
         return false;
     }
-    const QString text = QString("[menu]\nmenucolor=15,0\nmenuitem=windows,Windows\nmenuitem=grub,Morva\n"
-                                 "menudefault=windows,30\n[grub]\ndevice=ldsldr.exe\n[windows]\n%1")
-                             .arg(readText(configSys));
+    const QString text = bootfiles::configSysWithMenu(readText(configSys));
     const QString working = installDir + "confignw.txt";
     configSysEdited = true;
     if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, configSys)) {
@@ -191,17 +192,11 @@ bool lodestrap::addBootIniEntry()
         lastError = tr("%1 could not be backed up to %2; it was left unchanged.").arg(bootIni, backup);
         return false;
     }
-    static const QRegularExpression timeoutLine(
-        QRegularExpression::anchoredPattern("\\s{0,}timeout.{0,}"), QRegularExpression::CaseInsensitiveOption);
-    QStringList lines = winfs::readLines(bootIni);
-    for (QString& line : lines) {
-        if (timeoutLine.match(line).hasMatch()) {
-            line = "timeout=15";
-            break;
-        }
-    }
-    const QString text = QString("%1\n%2=\"Morva\"")
-                             .arg(lines.join('\n'), winfs::nativeSeparators(chosenDrive + "ldsldr.mbr"));
+    QString timeoutBefore;
+    const QString text = bootfiles::bootIniWithEntry(readText(bootIni), winfs::nativeSeparators(chosenDrive + "ldsldr.mbr"),
+                                                     &timeoutBefore);
+    if (!earlierInstallation)
+        bootIniTimeoutBefore = timeoutBefore;
     const QString working = installDir + "bootnw.txt";
     bootIniEdited = true;
     if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, bootIni)) {
@@ -214,67 +209,103 @@ bool lodestrap::addBootIniEntry()
 bool lodestrap::addBcdEntry()
 {
     const QString launcher = installDir + "emtxfile.exe";
-    const QString create = installDir + "vbcdedit.bat";
     const QString capture = installDir + "tmpbcdid";
+    const QString managerCapture = installDir + "tmpbcdmgr";
     const bool launcherExisted = winfs::exists(launcher);
     if (!installOwnResource("emtxfile.exe", launcher))
         return false;
     if (!launcherExisted)
         noteRunWrittenFile(launcher);
-    if (!writeOwnText(*this, create,
-                      QString("bcdedit /create /d \"Morva\" /application bootsector > %1tmpbcdid\n").arg(installDir))) {
-        lastError = tr("%1 could not be written.").arg(create);
+    if (!protectSystemFile(launcher))
         return false;
+    const QString scriptFailed = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
+    // Only what bcdedit says now may name the entry and the timeout.
+    for (const QString& file : {capture, managerCapture}) {
+        if (winfs::exists(file) && !winfs::remove(file)) {
+            lastError = tr("%1 could not be replaced.").arg(file);
+            return false;
+        }
     }
-    // Only what bcdedit says now may name the entry.
-    const bool captureExisted = winfs::exists(capture);
-    if (captureExisted && !winfs::remove(capture)) {
-        lastError = tr("%1 could not be replaced.").arg(capture);
-        return false;
-    }
-    runExternalApp(create, QString());
+    const QStringList create{QString("/enum {bootmgr} > %1").arg(managerCapture),
+                             QString("/create /d \"Morva\" /application bootsector > %1").arg(capture)};
+    auto noteCaptures = [this, &capture, &managerCapture]() {
+        for (const QString& file : {capture, managerCapture})
+            if (winfs::exists(file) && !runNotedPaths.contains(file.toLower()))
+                noteRunWrittenFile(file);
+    };
+    const QString first = "vbcdedit.bat";
+    if (!winfs::exists(installDir + first))
+        noteRunWrittenFile(installDir + first);
+    ExternalAppResult created = bcd::runScript(installDir, first, create, false, false);
+    noteCaptures();
     QString output = readText(capture);
     bool arch64 = false;
-    if (!(output.contains('{') && output.contains('}') && output.contains('-'))) {
-        // A 32-bit program on 64-bit Windows sees no bcdedit; the 64-bit
-        // launcher does.
+    if (bcd::identifierIn(output).isEmpty() && !runStopRequested) {
+        // Where the program's own way finds no bcdedit, the 64-bit launcher does.
         winfs::remove(capture);
-        runExternalApp(launcher, QString("%1vbcdedit.bat runas").arg(installDir));
+        winfs::remove(managerCapture);
+        created = bcd::runScript(installDir, first, create, true, false);
+        noteCaptures();
         output = readText(capture);
         arch64 = true;
     }
-    if (!captureExisted && winfs::exists(capture))
-        noteRunWrittenFile(capture);
-    const QString id = bcdIdentifier(output);
+    const QString id = bcd::identifierIn(output);
+    // An entry made before a stop is still this run's to take back.
+    bcdRunEntryId = id;
+    bcdRunThroughLauncher = arch64;
+    bcdTimeoutBefore = bcd::timeoutIn(readText(managerCapture));
     platform::registrySetValue(key(startup::uninstallKey), L"WArch64", arch64 ? L"true" : L"false");
-    if (id.isEmpty()) {
-        lastError = tr("The Windows boot menu entry could not be created: bcdedit named no new entry.");
+    if (runStopRequested) {
+        lastError = tr("The installation was stopped.");
         return false;
     }
-    const QString second = installDir + "vbcdedt2.bat";
-    const QString undo = installDir + "vbcdundo.bat";
+    if (id.isEmpty()) {
+        lastError = tr("The Windows boot menu entry could not be created: bcdedit named no new entry.");
+        if (!created.started && !created.error.isEmpty())
+            lastError += " " + created.error;
+        return false;
+    }
+    // The first installation's timeout is the one Windows had.
+    if (!earlierInstallation && bcdTimeoutBefore >= 0)
+        installrecord::setValue(installrecord::bootTimeout, QString::number(bcdTimeoutBefore));
     // An earlier installation's entry is deleted by the same removal.
-    QStringList undoLines{QString("bcdedit /delete {%1}").arg(id)};
-    for (const QString& line : std::as_const(earlierUndoLines))
-        if (!line.trimmed().isEmpty() && !undoLines.contains(line))
-            undoLines << line;
-    if (!writeOwnText(*this, undo, undoLines.join('\n') + '\n')) {
-        lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
+    QStringList undoCommands;
+    for (const QString& entry : QStringList{id} + bcd::deletedEntries(earlierUndoLines))
+        if (!undoCommands.contains(bcd::deleteCommand(entry), Qt::CaseInsensitive))
+            undoCommands << bcd::deleteCommand(entry);
+    const QString undo = installDir + "vbcdundo.bat";
+    if (!writeOwnText(*this, undo, bcd::scriptText(undoCommands, arch64, false)) || !protectSystemFile(undo)) {
+        lastError = scriptFailed;
         return false;
     }
     bcdUndoWritten = undo;
-    if (!writeOwnText(*this, second,
-                      QString("bcdedit /set {%1} device %2\nbcdedit /set {%1} path \\ldsldr.mbr\n"
-                              "bcdedit /displayorder {%1} /addlast\nbcdedit /timeout 30\n")
-                          .arg(id, bootSectorDevice(platform::windowsVersion(), chosenDrive)))) {
-        lastError = tr("The boot configuration scripts could not be written to %1.").arg(installDir);
-        return false;
-    }
-    const ExternalAppResult set = arch64 ? runExternalApp(launcher, QString("%1vbcdedt2.bat runas").arg(installDir))
-                                         : runExternalApp(second, QString());
+    const QString second = "vbcdedt2.bat";
+    if (!winfs::exists(installDir + second))
+        noteRunWrittenFile(installDir + second);
+    bcdTimeoutTouched = true;
+    const ExternalAppResult set = bcd::runScript(
+        installDir, second,
+        {QString("/set {%1} device %2").arg(id, bootSectorDevice(platform::windowsVersion(), chosenDrive)),
+         QString("/set {%1} path \\ldsldr.mbr").arg(id), QString("/displayorder {%1} /addlast").arg(id),
+         "/timeout 30"},
+        arch64, true);
     if (!set.started) {
         lastError = tr("The Windows boot menu entry could not be set up: %1").arg(set.error);
         return false;
     }
-    return true;
+    if (set.exitCode != 0 && !set.cancelled) {
+        lastError = tr("The Windows boot menu entry could not be set up: bcdedit ended with code %1.")
+                        .arg(set.exitCode);
+        return false;
+    }
+    return !set.cancelled;
+}
+
+bool lodestrap::protectSystemFile(const QString& path)
+{
+    if (platform::restrictChangeToAdministrators(winfs::w(path)))
+        return true;
+    lastError = tr("The access rights of %1 could not be set so that only administrators may change it: %2")
+                    .arg(path, winfs::lastError());
+    return false;
 }

@@ -5,12 +5,14 @@
 #include "lodestrap.h"
 
 #include "app/startup.h"
+#include "boot/bcdscripts.h"
 #include "boot/bootmenukind.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "winfs.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +63,14 @@ bool lodestrap::prepareHardDiskRun()
 {
     bootIniCreated = configSysCreated = bootIniEdited = configSysEdited = false;
     bcdUndoWritten.clear();
+    bcdRunEntryId.clear();
+    bcdRunThroughLauncher = bcdTimeoutTouched = false;
+    bcdTimeoutBefore = -1;
+    bootIniTimeoutBefore.clear();
+    bootFilesTrustedAtStart.clear();
+    // Everything below it is run by Windows or the firmware, or run elevated.
+    if (!protectSystemFile(installDir))
+        return false;
     earlierFileList.clear();
     earlierPathList.clear();
     earlierUndoLines.clear();
@@ -72,6 +82,18 @@ bool lodestrap::prepareHardDiskRun()
     earlierInstallation = startup::installationRegistered() &&
                           sameDrive(installrecord::value(L"Location"), chosenDrive);
     if (earlierInstallation) {
+        // A boot file changed since the earlier installation stays changed
+        // for the removal: only Morva's lines go then.
+        for (const auto& [name, digest, created] :
+             {std::tuple{"boot.ini", installrecord::bootIniDigest, installrecord::createdBootIni},
+              std::tuple{"config.sys", installrecord::configSysDigest, installrecord::createdConfigSys}}) {
+            QByteArray now;
+            const QString recorded = installrecord::value(digest);
+            bootFilesTrustedAtStart[name] =
+                !recorded.isEmpty() && winfs::read(chosenDrive + name, &now) &&
+                installrecord::bootFileCheck(now, installrecord::value(created) == "true", installDir + name) ==
+                    recorded;
+        }
         // The first installation's backups hold the state before it; this run
         // keeps them and makes none of its own.
         return readTrusted(installDir + "ldsfilel.txt", installrecord::fileListDigest, &earlierFileList,
@@ -162,6 +184,21 @@ bool lodestrap::recordHardDiskInstallation()
         installrecord::setValue(installrecord::createdBootIni, "true");
     if (configSysCreated && configSysEdited)
         installrecord::setValue(installrecord::createdConfigSys, "true");
+    if (bootIniEdited && !earlierInstallation && !bootIniTimeoutBefore.isEmpty())
+        installrecord::setValue(installrecord::bootIniTimeout, bootIniTimeoutBefore);
+    for (const auto& [name, edited, digest, created] :
+         {std::tuple{"boot.ini", bootIniEdited, installrecord::bootIniDigest, installrecord::createdBootIni},
+          std::tuple{"config.sys", configSysEdited, installrecord::configSysDigest, installrecord::createdConfigSys}}) {
+        if (!edited)
+            continue;
+        QByteArray now;
+        if ((earlierInstallation && !bootFilesTrustedAtStart.value(name)) || !winfs::read(chosenDrive + name, &now)) {
+            platform::registryRemoveValue(installrecord::key(), digest);
+            continue;
+        }
+        installrecord::setValue(digest, installrecord::bootFileCheck(now, installrecord::value(created) == "true",
+                                                                     installDir + name));
+    }
     return true;
 }
 
@@ -185,14 +222,8 @@ void lodestrap::undoHardDiskRun()
             installrecord::putBackBootFile(backup, real);
     }
     configSysEdited = bootIniEdited = false;
-    if (!bcdUndoWritten.isEmpty()) {
-        const bool arch64 = installrecord::value(L"WArch64") == "true";
-        if (arch64)
-            runExternalApp(installDir + "emtxfile.exe", QString("%1 runas").arg(bcdUndoWritten));
-        else
-            runExternalApp(bcdUndoWritten, QString());
-        bcdUndoWritten.clear();
-    }
+    undoBcdChanges();
+    bcdUndoWritten.clear();
     if (earlierInstallation) {
         // The earlier installation's files stay what its record says.
         struct Trusted {
@@ -215,4 +246,23 @@ void lodestrap::undoHardDiskRun()
     for (int i = 0; i < installrecord::allValueCount; ++i)
         platform::registryRemoveValue(installrecord::key(), installrecord::allValues[i]);
     platform::registryRemoveValue(QString(startup::runOnceKey).toStdWString(), L"Morva Uninstaller");
+}
+
+bool lodestrap::undoBcdChanges()
+{
+    if (bcdRunEntryId.isEmpty())
+        return true;
+    QStringList commands{bcd::deleteCommand(bcdRunEntryId)};
+    // An earlier installation's entry keeps the timeout it set.
+    if (bcdTimeoutTouched && !earlierInstallation && bcdTimeoutBefore >= 0)
+        commands << QString("/timeout %1").arg(bcdTimeoutBefore);
+    const QString script = "vbcdback.bat";
+    if (!winfs::exists(installDir + script))
+        noteRunWrittenFile(installDir + script);
+    const ExternalAppResult undone = bcd::runScript(installDir, script, commands, bcdRunThroughLauncher, false);
+    if (!undone.started)
+        return false;
+    bcdRunEntryId.clear();
+    bcdTimeoutTouched = false;
+    return true;
 }

@@ -23,6 +23,7 @@ bool lodestrap::confirmOverwrite(const QString& path)
                        "to retain your existing version. If in doubt, press 'Yes to All'.")
                         .arg(path),
                     QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
+    box.setTextFormat(Qt::PlainText); // an image's file name is no markup
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) {
         winfs::remove(path);

@@ -13,6 +13,11 @@ QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QStri
     QString text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
                            "label morvadefault\nmenu label Default\nkernel %1\nappend %4%2 %3\n")
                        .arg(kernelBootPath, initrdBootPath, kernelOptions, initrdOption);
+    // A kernel given without initrd: no initrd= for a file that is not there.
+    if (initrdBootPath.isEmpty())
+        text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
+                       "label morvadefault\nmenu label Default\nkernel %1\nappend %2\n")
+                   .arg(kernelBootPath, kernelOptions);
     // The entries' values go in at once too: a label or option that holds
     // "%2" must not pull the next value into the menu.
     for (int i = 0; i < entries.kernels.size(); ++i) {

@@ -105,6 +105,18 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         lastError = problems.join(" ");
         return false;
     }
+    // Every file, the kernel and initrd once more, and the boot setup's own
+    // files must fit before the first one is written.
+    qint64 needed = setupFilesSize();
+    for (qint64 size : listing.sizes)
+        needed += size;
+    for (const QString& bootFile : {kernel, initrd})
+        needed += listing.sizes.value(listing.files.indexOf(bootFile));
+    const QString room = roomProblem(chosenDrive, needed);
+    if (!room.isEmpty()) {
+        lastError = room + " " + tr("Nothing was copied to %1.").arg(chosenDrive);
+        return false;
+    }
 
     QString drive = winfs::nativeSeparators(chosenDrive);
     if (!drive.endsWith('\\'))

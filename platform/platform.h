@@ -37,6 +37,19 @@ bool registrySetValue(const std::wstring& key, const std::wstring& name,
                       const std::wstring& value);
 bool registryRemoveValue(const std::wstring& key, const std::wstring& name);
 
+// The system drive, the boot configuration and what is left behind.
+// Deletes `key` when it holds no value and no subkey; true when it is gone.
+bool registryRemoveEmptyKey(const std::wstring& key);
+// The Windows folder ("C:\Windows"), not from the environment.
+std::wstring windowsFolder();
+// A 32-bit program on 64-bit Windows: its System32 is another folder.
+bool runsInWow64();
+// Bytes free to the caller on the drive of `root`; -1 when unknown.
+std::int64_t freeSpace(const std::wstring& root);
+// The file system of a volume as Windows names it ("FAT32", "NTFS",
+// "exFAT"); false when the volume cannot be read.
+bool fileSystemName(const std::wstring& root, std::wstring* name);
+
 // File system over Windows paths.
 bool fileExists(const std::wstring& path); // a file or a directory
 bool isDirectory(const std::wstring& path);
@@ -59,6 +72,13 @@ bool setFileAttributes(const std::wstring& path, unsigned attributes);
 std::FILE* openFile(const std::wstring& path, const char* mode);
 bool readWholeFile(const std::wstring& path, std::string* data);
 bool writeWholeFile(const std::wstring& path, const std::string& data);
+
+// Files and folders Windows or the firmware runs: only Administrators and
+// SYSTEM may change them, users may read and run them (a protected access
+// list; folders pass it on). True on a volume without access lists.
+bool restrictChangeToAdministrators(const std::wstring& path);
+// Deletes the file when Windows next starts (a running program's own file).
+bool deleteAtRestart(const std::wstring& path);
 // Why the last file operation of this thread failed, as Windows words it
 // ("There is not enough space on the disk.", "The device is not ready.").
 std::wstring lastFileError();
@@ -90,6 +110,8 @@ struct RunRequest {
     // When set and it turns true, the program is ended (by its process) and
     // runAndWait returns with `cancelled`.
     const std::atomic<bool>* cancel = nullptr;
+    // The program's current folder; empty: the caller's.
+    std::wstring workingDirectory;
 };
 struct RunResult {
     bool started = false;
@@ -120,8 +142,6 @@ bool secureBootEnabled();
 std::wstring mountSystemPartition(std::wstring* error);
 // Takes that letter away again.
 bool unmountSystemPartition(const std::wstring& root);
-// Free bytes on the drive of `root`; -1 when unknown.
-std::int64_t freeSpace(const std::wstring& root);
 // BitLocker protects the drive of `root` (protection on, not suspended).
 bool bitLockerProtected(const std::wstring& root);
 

@@ -21,6 +21,8 @@ bool lodestrap::failRun(const QString& step, const QString& reason)
     }
     QMessageBox box(QMessageBox::Warning, tr("Installation failed"),
                     tr("%1 failed: %2").arg(step, told), QMessageBox::Ok);
+    // An image's names and a tool's words are shown as they are, not as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     showFailurePage(step, told);
     return false;
@@ -154,6 +156,12 @@ void lodestrap::runInstallation()
                  !placeBootFile(*this, InitrdPath->text(), initrdFile, &lastError)))
                 return failRun(copying, lastError);
             kernelOptions = OptionEnter->text();
+            // Without an initrd the entries name none: a missing file would
+            // stop the boot.
+            if (InitrdPath->text().trimmed().isEmpty()) {
+                initrdBootPath.clear();
+                initrdOption.clear();
+            }
         } else if (radioDistro->isChecked()) {
             distroName = distroselect->currentText();
             distroVersion = dverselect->currentText();

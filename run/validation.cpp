@@ -9,6 +9,7 @@
 static void explain(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // a path is no markup
     box.exec();
 }
 
@@ -63,7 +64,7 @@ bool lodestrap::validateChoices()
                     : tr("The specified initrd file %1 does not exist.").arg(path));
         return false;
     }
-    return true;
+    return checkTargetDrive();
 }
 
 void lodestrap::on_okbutton_clicked()

@@ -59,12 +59,35 @@ int main(int argc, char** argv)
         std::printf("The entry {%s} was successfully created.\n", qPrintable(id));
         return 0;
     }
-    if (command == "/set" || command == "/displayorder" || command == "/delete") {
+    // The boot manager's timeout lives beside the entries; 30 as Windows sets it.
+    const QString timeoutFile = QFileInfo(storePath()).absolutePath() + "/bcdtimeout.txt";
+    if (command == "/timeout") {
+        QFile f(timeoutFile);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail("The boot configuration data store could not be opened.");
+        f.write(args.value(1).toUtf8());
+        std::printf("The operation completed successfully.\n");
+        return 0;
+    }
+    if (command == "/enum" && args.value(1).compare("{bootmgr}", Qt::CaseInsensitive) == 0) {
+        QFile f(timeoutFile);
+        const QString timeout = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : "30";
+        std::printf("Windows Boot Manager\n--------------------\nidentifier              {bootmgr}\n"
+                    "timeout                 %s\n",
+                    qPrintable(timeout));
+        return 0;
+    }
+    if (command == "/set" || command == "/displayorder" || command == "/delete" || command == "/enum") {
         QString id = args.value(1);
         id.remove('{').remove('}');
         const int at = store.indexOf(QRegularExpression("^" + QRegularExpression::escape(id) + " .*"));
         if (id.isEmpty() || at < 0)
             return fail("The specified entry identifier is not valid.");
+        if (command == "/enum") {
+            std::printf("Real-mode Boot Sector\n---------------------\nidentifier              {%s}\n",
+                        qPrintable(id));
+            return 0;
+        }
         if (command == "/delete") {
             store.removeAt(at);
             if (!writeStore(store))

@@ -16,9 +16,15 @@ const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
 const wchar_t* const efiFiles = L"EfiFiles";
 
+const wchar_t* const bootTimeout = L"BootTimeout";
+const wchar_t* const bootIniTimeout = L"BootIniTimeout";
+const wchar_t* const bootIniDigest = L"BootIniDigest";
+const wchar_t* const configSysDigest = L"ConfigSysDigest";
+
 const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"UninstallString", L"WArch64",
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
-                                    createdConfigSys, firmwareEntry,    efiFiles};
+                                    createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
+                                    bootIniTimeout,   bootIniDigest,    configSysDigest};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }
@@ -29,6 +35,21 @@ QString digestOf(const QString& path)
     if (!winfs::read(path, &data))
         return QString();
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+QString bootFileCheck(const QByteArray& file, bool created, const QString& backupPath)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(file);
+    hash.addData(QByteArray(1, '\0'));
+    QByteArray backup;
+    if (created)
+        hash.addData(QByteArrayLiteral("created"));
+    else if (winfs::read(backupPath, &backup))
+        hash.addData("backup " + QCryptographicHash::hash(backup, QCryptographicHash::Sha256).toHex());
+    else
+        hash.addData(QByteArrayLiteral("no backup"));
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 QString value(const wchar_t* name) { return QString::fromStdWString(platform::registryValue(key(), name)); }

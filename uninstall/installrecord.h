@@ -27,12 +27,26 @@ extern const wchar_t* const createdConfigSys;
 extern const wchar_t* const firmwareEntry;
 extern const wchar_t* const efiFiles;
 
+// The boot menu's timeout before the first installation (Vista and later),
+// and boot.ini's first timeout line before it.
+extern const wchar_t* const bootTimeout;
+extern const wchar_t* const bootIniTimeout;
+// boot.ini and config.sys as the installation left them, together with
+// whether it created them and the digest of their backups: the removal
+// deletes a created file or puts its backup back only while this holds.
+extern const wchar_t* const bootIniDigest;
+extern const wchar_t* const configSysDigest;
+
 // Every value name the record may hold, for its removal.
 extern const wchar_t* const allValues[];
 extern const int allValueCount;
 
 // The digest of a file's bytes; empty when it cannot be read.
 QString digestOf(const QString& path);
+
+// The check value of a boot file's state: its bytes, and either that it was
+// created or its backup's bytes (a missing backup counts as none).
+QString bootFileCheck(const QByteArray& file, bool created, const QString& backupPath);
 
 // Puts a Windows boot file (boot.ini, config.sys) back from its backup, with
 // the attributes Windows gives it; false without a backup.

@@ -5,6 +5,8 @@
 #include "lodestrap.h"
 
 #include "app/startup.h"
+#include "boot/bcdscripts.h"
+#include "boot/bootfileedits.h"
 #include "boot/bootmenukind.h"
 #include "catalog/customver.h"
 #include "platform/platform.h"
@@ -13,6 +15,8 @@
 #include "winfs.h"
 
 #include <QMessageBox>
+
+#include <functional>
 
 namespace {
 
@@ -29,46 +33,143 @@ bool mayDelete(const QString& line)
     return !lodestrap::isReservedOnSystemDrive(line);
 }
 
-void restoreFile(const QString& backup, const QString& target, const wchar_t* createdValue)
+// Puts boot.ini or config.sys back as it was before the installation: the
+// backup (or nothing, for a file the installation created) only while the
+// file, the backup and the record are still as the installation left them;
+// otherwise only Morva's lines go and the rest is kept. Returns what is left
+// of the entry.
+struct BootFileSteps {
+    const char* name;
+    const wchar_t* created;
+    const wchar_t* digest;
+    std::function<QString(const QString&)> withoutEntry;
+    std::function<bool(const QString&)> hasEntry;
+};
+
+QStringList restoreBootFile(const QString& location, const BootFileSteps& f)
 {
-    // A file the installation created goes again; without a backup the
-    // system file stays as it is.
-    if (installrecord::value(createdValue) == "true") {
-        winfs::remove(target);
-        return;
+    const QString target = winfs::nativeSeparators(location + f.name);
+    const QString backup = winfs::nativeSeparators(location + "lodstrap/" + f.name);
+    const bool created = installrecord::value(f.created) == "true";
+    const QString recorded = installrecord::value(f.digest);
+    QByteArray now;
+    const bool present = winfs::read(target, &now);
+    if (present && !recorded.isEmpty() && installrecord::bootFileCheck(now, created, backup) == recorded) {
+        if (created ? winfs::remove(target) : installrecord::putBackBootFile(backup, target))
+            return {};
     }
-    installrecord::putBackBootFile(backup, target);
+    if (!present)
+        return {};
+    QString text = QString::fromLocal8Bit(now);
+    text.replace("\r\n", "\n");
+    if (!f.hasEntry(text))
+        return {};
+    QString kept = f.withoutEntry(text);
+    while (kept.endsWith('\n'))
+        kept.chop(1);
+    platform::setFileAttributes(winfs::w(target), platform::AttrNormal);
+    const bool written = winfs::writeText(target, kept + "\n");
+    platform::setFileAttributes(winfs::w(target), platform::AttrArchive | platform::AttrSystem |
+                                                      platform::AttrHidden | platform::AttrReadOnly);
+    if (written)
+        return {};
+    return {uninstaller::tr("the Morva entry in %1").arg(target)};
 }
 
-void restoreBootIni(const QString& location)
+QStringList restoreBootIni(const QString& location)
 {
-    restoreFile(winfs::nativeSeparators(location + "lodstrap/boot.ini"),
-                winfs::nativeSeparators(location + "boot.ini"), installrecord::createdBootIni);
+    const QString loader = winfs::nativeSeparators(location + "ldsldr.mbr");
+    const QString timeoutBefore = installrecord::value(installrecord::bootIniTimeout);
+    return restoreBootFile(
+        location, {"boot.ini", installrecord::createdBootIni, installrecord::bootIniDigest,
+                   [&](const QString& text) { return bootfiles::bootIniWithoutEntry(text, loader, timeoutBefore); },
+                   [&](const QString& text) { return bootfiles::bootIniHasEntry(text, loader); }});
 }
 
-void restoreConfigSys(const QString& location)
+QStringList restoreConfigSys(const QString& location)
 {
-    restoreFile(winfs::nativeSeparators(location + "lodstrap/config.sys"),
-                winfs::nativeSeparators(location + "config.sys"), installrecord::createdConfigSys);
+    return restoreBootFile(location, {"config.sys", installrecord::createdConfigSys, installrecord::configSysDigest,
+                                      bootfiles::configSysWithoutMenu, bootfiles::configSysHasMenu});
 }
 
-// Empty when the boot manager entry is gone (or there was none), else why not.
+// Which of `ids` the boot configuration store still holds; false with
+// `problem` when the store could not be read at all.
+bool entriesStillThere(const QString& directory, const QStringList& ids, bool throughLauncher, QStringList* there,
+                       QString* problem)
+{
+    const QString manager = directory + "tmpbcdst";
+    QStringList commands{QString("/enum {bootmgr} > %1").arg(manager)};
+    for (int i = 0; i < ids.size(); ++i)
+        commands << QString("/enum {%1} > %2tmpbcd%3").arg(ids[i], directory).arg(i);
+    for (int i = 0; i < ids.size(); ++i)
+        winfs::remove(QString("%1tmpbcd%2").arg(directory).arg(i));
+    winfs::remove(manager);
+    const ExternalAppResult asked = bcd::runScript(directory, "vbcdqry.bat", commands, throughLauncher, false);
+    auto output = [](const QString& path) {
+        QByteArray data;
+        winfs::read(path, &data);
+        return QString::fromLocal8Bit(data);
+    };
+    if (!asked.started) {
+        *problem = asked.error.isEmpty() ? uninstaller::tr("the undo script could not be started.") : asked.error;
+        return false;
+    }
+    // The boot manager is always there: without it bcdedit could not read
+    // the store, and "not found" below would mean nothing.
+    if (!bcd::showsEntry(output(manager), "bootmgr")) {
+        *problem = uninstaller::tr("bcdedit could not read the boot configuration (it ended with code %1).")
+                       .arg(asked.exitCode);
+        return false;
+    }
+    there->clear();
+    for (int i = 0; i < ids.size(); ++i)
+        if (bcd::showsEntry(output(QString("%1tmpbcd%2").arg(directory).arg(i)), ids[i]))
+            *there << ids[i];
+    return true;
+}
+
+// Empty when the boot manager entries are gone (or there were none), else
+// why not. An entry already gone counts as removed.
 QString undoBcdEntry(const QString& location)
 {
     // Without a recorded undo script the installation made no entry.
     if (installrecord::value(installrecord::undoScriptDigest).isEmpty())
         return QString();
+    const QString directory = winfs::nativeSeparators(location + "lodstrap/");
     const bool arch64 = installrecord::value(L"WArch64") == "true";
-    const ExternalAppResult undone =
-        arch64 ? runExternalApp(winfs::nativeSeparators(location + "lodstrap/emtxfile.exe"),
-                                winfs::nativeSeparators(location + "lodstrap/vbcdundo.bat runas"))
-               : runExternalApp(winfs::nativeSeparators(location + "lodstrap/vbcdundo.bat"), QString());
-    if (!undone.started)
-        return undone.error.isEmpty() ? uninstaller::tr("the undo script could not be started.") : undone.error;
-    if (undone.exitCode != 0)
-        return uninstaller::tr("bcdedit ended with code %1.").arg(undone.exitCode);
-    platform::registryRemoveValue(installrecord::key(), L"WArch64");
-    return QString();
+    const QStringList ids = bcd::deletedEntries(winfs::readLines(directory + "vbcdundo.bat"));
+    QStringList there;
+    QString problem;
+    const auto cleanUp = [&]() {
+        for (const QString& name : {QString("vbcdqry.bat"), QString("vbcddel.bat"), QString("tmpbcdst")})
+            winfs::remove(directory + name);
+        for (int i = 0; i < ids.size(); ++i)
+            winfs::remove(QString("%1tmpbcd%2").arg(directory).arg(i));
+    };
+    if (!entriesStillThere(directory, ids, arch64, &there, &problem)) {
+        cleanUp();
+        return problem;
+    }
+    QStringList commands;
+    for (const QString& id : std::as_const(there))
+        commands << bcd::deleteCommand(id);
+    const QString timeout = installrecord::value(installrecord::bootTimeout);
+    if (!timeout.isEmpty())
+        commands << QString("/timeout %1").arg(timeout.toInt());
+    if (!commands.isEmpty()) {
+        const ExternalAppResult undone = bcd::runScript(directory, "vbcddel.bat", commands, arch64, true);
+        if (!undone.started)
+            problem = undone.error.isEmpty() ? uninstaller::tr("the undo script could not be started.") : undone.error;
+        else if (undone.exitCode != 0)
+            problem = uninstaller::tr("bcdedit ended with code %1.").arg(undone.exitCode);
+    }
+    if (problem.isEmpty() && !there.isEmpty() && entriesStillThere(directory, ids, arch64, &there, &problem) &&
+        !there.isEmpty())
+        problem = uninstaller::tr("the entry {%1} is still in the boot menu.").arg(there.first());
+    cleanUp();
+    if (problem.isEmpty())
+        platform::registryRemoveValue(installrecord::key(), L"WArch64");
+    return problem;
 }
 
 void removeDirectoryFiles(const QString& directory)
@@ -128,11 +229,13 @@ void removeRecord()
 {
     for (int i = 0; i < installrecord::allValueCount; ++i)
         platform::registryRemoveValue(installrecord::key(), installrecord::allValues[i]);
+    platform::registryRemoveEmptyKey(installrecord::key());
 }
 
 void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // paths and bcdedit's words are no markup
     box.exec();
 }
 
@@ -164,46 +267,83 @@ void removeInstallation()
         return;
     }
 
+    // The Windows boot menu first: while its entry stays, so do the files it
+    // needs and the record, and the next start offers the removal again.
+    QStringList left;
     if (kinds.configSys)
-        restoreConfigSys(location);
+        left << restoreConfigSys(location);
     if (kinds.bootIni)
-        restoreBootIni(location);
+        left << restoreBootIni(location);
     if (kinds.bcdStore) {
         const QString undoProblem = undoBcdEntry(location);
         if (!undoProblem.isEmpty()) {
-            // The record and the files the undo needs stay, so the next start
-            // offers the removal again.
             tell(QMessageBox::Warning, notRemoved,
                  uninstaller::tr("The boot menu entry could not be removed: %1").arg(undoProblem));
             return;
         }
+        // Without its undo script nothing names the entry any more.
+        const QString undoScript = installDirectory + "vbcdundo.bat";
+        if (!installrecord::value(installrecord::undoScriptDigest).isEmpty() && !winfs::exists(undoScript))
+            left << uninstaller::tr("the Morva boot menu entry (its undo script %1 is missing)").arg(undoScript);
     }
-
     const QString uefiProblem = uefiremoval::removeRecordedUefiBoot(installDirectory);
     if (!uefiProblem.isEmpty()) {
         tell(QMessageBox::Warning, notRemoved, uninstaller::tr("The boot menu entry could not be removed: %1").arg(uefiProblem));
         return;
     }
 
-    const QString fileList = installDirectory + "ldsfilel.txt";
-    if (winfs::exists(fileList)) {
-        for (const QString& line : winfs::readLines(fileList))
-            if (mayDelete(line))
-                winfs::remove(location + line);
-        winfs::remove(fileList);
+    const struct {
+        const char* name;
+        const wchar_t* digest;
+        bool folders;
+    } lists[] = {{"ldsfilel.txt", installrecord::fileListDigest, false},
+                 {"ldspathl.txt", installrecord::pathListDigest, true}};
+    for (const auto& l : lists) {
+        const QString list = installDirectory + l.name;
+        if (!winfs::exists(list)) {
+            // The installation wrote one: what it named cannot be found now.
+            if (!installrecord::value(l.digest).isEmpty())
+                left << (l.folders ? uninstaller::tr("the image's folders (their list %1 is missing)").arg(list)
+                                   : uninstaller::tr("the image's files (their list %1 is missing)").arg(list));
+            continue;
+        }
+        for (const QString& line : winfs::readLines(list)) {
+            if (!mayDelete(line))
+                continue;
+            const QString path = winfs::nativeSeparators(location + line);
+            if (l.folders) {
+                winfs::removeDirectory(path); // one that holds anything stays, with it
+            } else if (winfs::exists(path) && !winfs::remove(path) && winfs::exists(path)) {
+                left << path;
+            }
+        }
+        winfs::remove(list);
     }
-    const QString pathList = installDirectory + "ldspathl.txt";
-    if (winfs::exists(pathList)) {
-        for (const QString& line : winfs::readLines(pathList))
-            if (mayDelete(line))
-                winfs::removeDirectory(location + line);
-        winfs::remove(pathList);
+    const QString ownFolder = winfs::nativeSeparators(location + "lodstrap");
+    removeDirectoryFiles(ownFolder);
+    if (winfs::exists(ownFolder))
+        left << ownFolder;
+    for (const char* loader : {"ldsldr.exe", "ldsldr", "ldsldr.mbr"}) {
+        const QString path = winfs::nativeSeparators(location + loader);
+        if (winfs::exists(path) && !winfs::remove(path))
+            left << path;
     }
-    removeDirectoryFiles(winfs::nativeSeparators(location + "lodstrap"));
-    for (const char* loader : {"ldsldr.exe", "ldsldr", "ldsldr.mbr"})
-        winfs::remove(winfs::nativeSeparators(location + loader));
+    // The program copy is normally what runs now; Windows deletes it when it
+    // starts next.
+    const QString programCopy = winfs::nativeSeparators(location + "lodstrap.exe");
+    if (winfs::isFile(programCopy))
+        platform::deleteAtRestart(winfs::w(programCopy));
 
     removeRecord();
+    if (!left.isEmpty()) {
+        const int shown = 10;
+        QString names = QStringList(left.mid(0, shown)).join(", ");
+        if (left.size() > shown)
+            names += uninstaller::tr(" and %1 more").arg(left.size() - shown);
+        tell(QMessageBox::Warning, uninstaller::tr("%1 was not completely uninstalled").arg("Morva"),
+             uninstaller::tr("The removal could not take everything away. Still there: %1").arg(names));
+        return;
+    }
     tell(QMessageBox::Information, uninstaller::tr("Uninstallation Complete"),
          uninstaller::tr("%1 has been uninstalled.").arg("Morva"));
 }

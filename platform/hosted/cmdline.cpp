@@ -119,7 +119,8 @@ BatchLine parseBatchLine(const std::wstring& line)
             text.pop_back(); // "1>" is the same redirect
     }
     text = trim(text);
-    size_t space = text.find_first_of(L" \t");
+    // A quoted command may hold blanks ("C:\Program Files\x.exe").
+    size_t space = text.find_first_of(L" \t", !text.empty() && text[0] == L'"' ? text.find(L'"', 1) : 0);
     parsed.command = space == std::wstring::npos ? text : text.substr(0, space);
     parsed.arguments = space == std::wstring::npos ? std::wstring() : trim(text.substr(space));
     if (parsed.command.size() >= 2 && parsed.command.front() == L'"' && parsed.command.back() == L'"')

@@ -83,6 +83,8 @@ std::int64_t freeSpace(const std::wstring& root)
         return -1;
     if (it->second.hostPath == m.espHostPath && m.espFree >= 0)
         return m.espFree - (bytesBelow(m.espHostPath) - espBytesAtMount);
+    if (it->second.freeBytes >= 0)
+        return it->second.freeBytes;
     struct statvfs st;
     if (::statvfs(it->second.hostPath.c_str(), &st) != 0)
         return -1;

@@ -40,6 +40,28 @@ DriveType typeFromText(const QString& text)
     return it == names.end() ? DriveType::Unknown : it->second;
 }
 
+// "free=" as bytes, or with K, M or G (1024-based); -1 when absent or unreadable.
+std::int64_t bytesFromText(const QString& text)
+{
+    if (text.isEmpty())
+        return -1;
+    QString number = text.trimmed().toUpper();
+    std::int64_t unit = 1;
+    if (number.endsWith('B'))
+        number.chop(1);
+    if (number.endsWith('K'))
+        unit = 1024;
+    else if (number.endsWith('M'))
+        unit = 1024 * 1024;
+    else if (number.endsWith('G'))
+        unit = std::int64_t(1024) * 1024 * 1024;
+    if (unit != 1)
+        number.chop(1);
+    bool ok = false;
+    const double value = number.trimmed().toDouble(&ok);
+    return ok && value >= 0 ? std::int64_t(value * double(unit)) : -1;
+}
+
 // Values may carry a trailing "; comment" as in the documented example.
 QString valueOf(QSettings& ini, const QString& key, const QString& fallback = QString())
 {
@@ -103,7 +125,11 @@ std::unique_ptr<Machine> load(const std::string& file)
     QString sys = valueOf(ini, "machine/systemDrive");
     m->systemDrive = sys.isEmpty() ? L"c:" : sys.toStdWString();
     m->wow64 = valueOf(ini, "machine/wow64").toLower() == "true";
+    m->sysnative = valueOf(ini, "machine/sysnative").toLower() != "false";
     m->grantElevation = valueOf(ini, "machine/elevation", "grant").toLower() != "refuse";
+    const QString windows = valueOf(ini, "machine/windows");
+    m->windowsFolder = windows.isEmpty() ? QString::fromStdWString(m->systemDrive).toUpper().toStdWString() + L"\\Windows"
+                                         : windows.toStdWString();
     m->registryFile = resolve(base, valueOf(ini, "machine/registry", "registry.ini"));
     m->logFile = resolve(base, valueOf(ini, "machine/log", "machine.log"));
     m->appDataDir = resolve(base, valueOf(ini, "machine/appData", "appdata"));
@@ -126,7 +152,8 @@ std::unique_ptr<Machine> load(const std::string& file)
             d.type = typeFromText(valueOf(ini, group + "/type", "fixed"));
             d.serial = valueOf(ini, group + "/serial").toUInt(nullptr, 16);
             d.label = valueOf(ini, group + "/label").toStdWString();
-            d.fileSystem = valueOf(ini, group + "/fileSystem").toStdWString();
+            d.fileSystem = valueOf(ini, group + "/filesystem", valueOf(ini, group + "/fileSystem")).toStdWString();
+            d.freeBytes = bytesFromText(valueOf(ini, group + "/free"));
             m->drives[letter] = d;
         }
     }

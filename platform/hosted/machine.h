@@ -14,7 +14,10 @@ struct Drive {
     DriveType type = DriveType::Fixed;
     std::uint32_t serial = 0;
     std::wstring label;
-    std::wstring fileSystem; // empty: the machine file names none
+    // As the machine file gives them: filesystem= (empty: FAT32 on a
+    // removable drive, NTFS elsewhere) and free= in bytes (-1: the folder's).
+    std::wstring fileSystem;
+    std::int64_t freeBytes = -1;
 };
 
 struct Machine {
@@ -26,6 +29,9 @@ struct Machine {
     WindowsVersion version = WindowsVersion::Vista;
     std::wstring systemDrive = L"C:";
     bool wow64 = false;
+    // Whether a 32-bit program finds the real System32 as Sysnative (Vista
+    // x64 gained the name with an update).
+    bool sysnative = true;
     bool grantElevation = true;
     std::string registryFile;
     std::string logFile;
@@ -40,6 +46,7 @@ struct Machine {
     bool bitLocker = false;       // C: protected
     std::string espHostPath;      // the EFI System Partition's folder
     std::int64_t espFree = -1;    // its free bytes before anything is written
+    std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
 };
 
 // The machine in use; loaded on first use.

@@ -4,6 +4,7 @@
 #include "platform/hosted/cmdline.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -164,6 +165,11 @@ RunResult spawnAndWait(const std::string& program, const std::vector<std::string
     else if (qEnvironmentVariableIsEmpty("LODESTRAP_DEBUG"))
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     // A group of its own, so that ending it also ends what it started.
+    if (request && !request->workingDirectory.empty()) {
+        const std::string folder = toHostPath(request->workingDirectory);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -218,6 +224,79 @@ std::vector<std::string> hostArguments(const std::wstring& commandLine)
     return args;
 }
 
+// How cmd.exe finds the program of a command: a bare name in the current
+// folder first (with .com, .exe, .bat, .cmd), then on the path (the
+// machine's commands); a full path only there. System32 seen from a 32-bit
+// program is another folder, without the 64-bit commands; Sysnative is the
+// real one, and exists only for such a program. Returns the host program,
+// or a batch file's Windows path in `batch`.
+std::string resolveCommand(const std::wstring& command, const std::wstring& currentFolder, bool see64,
+                           std::wstring* batch)
+{
+    const hosted::Machine& m = machine();
+    auto lower = [](const std::wstring& s) { return QString::fromStdWString(s).toLower(); };
+    auto inTable = [&](const QString& name, bool all64) {
+        auto it = m.commands.find(name.toStdString());
+        if (it != m.commands.end())
+            return it->second;
+        if (all64) {
+            auto it64 = m.commands64.find(name.toStdString());
+            if (it64 != m.commands64.end())
+                return it64->second;
+        }
+        return std::string();
+    };
+    auto asFile = [&](const std::wstring& path) -> std::string {
+        if (!isFile(path))
+            return std::string();
+        const QString suffix = QFileInfo(QString::fromStdWString(path)).suffix().toLower();
+        if (suffix == "bat" || suffix == "cmd") {
+            *batch = path;
+            return std::string();
+        }
+        return toHostPath(path);
+    };
+    const QString text = lower(nativeSeparators(command));
+    const int slash = text.lastIndexOf('\\');
+    if (slash < 0) {
+        QString folder = QString::fromStdWString(currentFolder);
+        if (!folder.isEmpty() && !folder.endsWith('\\'))
+            folder += '\\';
+        const bool hasSuffix = text.contains('.');
+        for (const char* suffix : {"", ".com", ".exe", ".bat", ".cmd"}) {
+            if (!hasSuffix && !*suffix)
+                continue;
+            const std::string found = asFile((folder + QString::fromStdWString(command) + suffix).toStdWString());
+            if (!found.empty() || !batch->empty())
+                return found;
+        }
+        QString name = text;
+        if (name.endsWith(".exe"))
+            name.chop(4);
+        return inTable(name, see64);
+    }
+    const QString folder = text.left(slash);
+    QString name = text.mid(slash + 1);
+    if (name.endsWith(".exe"))
+        name.chop(4);
+    const QString windows = lower(m.windowsFolder);
+    if (folder == windows + "\\system32")
+        return inTable(name, see64);
+    if (folder == windows + "\\sysnative")
+        return see64 || !m.sysnative ? std::string() : inTable(name, true);
+    return asFile(command);
+}
+
+// The current folder of a program started with `request`: the one asked
+// for, else this process's own.
+std::wstring currentFolderOf(const RunRequest& request)
+{
+    if (!request.workingDirectory.empty())
+        return request.workingDirectory;
+    char here[4096];
+    return ::getcwd(here, sizeof here) ? fromHostPath(here) : std::wstring();
+}
+
 RunResult runBatch(const std::string& hostScript, const RunRequest& request)
 {
     RunResult result;
@@ -230,6 +309,10 @@ RunResult runBatch(const std::string& hostScript, const RunRequest& request)
     result.exitCode = 0;
     const hosted::Machine& m = machine();
     bool see64 = request.view64 || !m.wow64;
+    const std::wstring currentFolder = currentFolderOf(request);
+    static const QRegularExpression errorlevelExit(
+        QRegularExpression::anchoredPattern("if\\s+errorlevel\\s+(\\d+)\\s+exit\\s+/b\\s+(\\d+)"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList lines = QString::fromLocal8Bit(content.data(), qsizetype(content.size()))
                             .split('\n');
     for (QString line : lines) {
@@ -237,6 +320,14 @@ RunResult runBatch(const std::string& hostScript, const RunRequest& request)
         if (line.isEmpty() || line.startsWith("@echo", Qt::CaseInsensitive) ||
             line.startsWith("rem ", Qt::CaseInsensitive) || line.startsWith("::"))
             continue;
+        const QRegularExpressionMatch exit = errorlevelExit.match(line);
+        if (exit.hasMatch()) {
+            if (result.exitCode >= exit.captured(1).toInt()) {
+                result.exitCode = exit.captured(2).toInt();
+                return result;
+            }
+            continue;
+        }
         hosted::BatchLine parsed = hosted::parseBatchLine(line.toStdWString());
         std::string redirect;
         if (!parsed.redirect.empty()) {
@@ -245,24 +336,32 @@ RunResult runBatch(const std::string& hostScript, const RunRequest& request)
             if (std::FILE* f = std::fopen(redirect.c_str(), "w"))
                 std::fclose(f);
         }
-        std::string name = QString::fromStdWString(parsed.command).toLower().toStdString();
         hosted::appendMachineLog("command " + utf8(parsed.command) + " " + utf8(parsed.arguments) +
                                  (see64 ? "" : " [32-bit view]"));
-        std::string program;
-        auto it = m.commands.find(name);
-        if (it != m.commands.end())
-            program = it->second;
-        else if (see64) {
-            auto it64 = m.commands64.find(name);
-            if (it64 != m.commands64.end())
-                program = it64->second;
+        std::wstring batch;
+        const std::string program = resolveCommand(parsed.command, currentFolder, see64, &batch);
+        if (!batch.empty()) {
+            hosted::appendMachineLog("batch " + utf8(batch));
+            RunRequest nested = request;
+            nested.program = batch;
+            nested.arguments = parsed.arguments;
+            nested.workingDirectory = currentFolder;
+            const RunResult one = runBatch(toHostPath(batch), nested);
+            if (one.cancelled) {
+                result.cancelled = true;
+                return result;
+            }
+            result.exitCode = one.exitCode;
+            continue;
         }
         if (program.empty()) {
             result.exitCode = 9009; // "is not recognized as a command"
             continue;
         }
+        RunRequest inFolder = request;
+        inFolder.workingDirectory = currentFolder;
         RunResult one = spawnAndWait(program, hostArguments(parsed.arguments), redirect,
-                                     program.find('/') == std::string::npos, &request);
+                                     program.find('/') == std::string::npos, &inFolder);
         if (one.cancelled) {
             result.cancelled = true;
             return result;

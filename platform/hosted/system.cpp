@@ -125,3 +125,26 @@ bool requestReboot()
 }
 
 } // namespace platform
+
+namespace platform {
+
+bool registryRemoveEmptyKey(const std::wstring& key)
+{
+    std::lock_guard<std::mutex> lock(registryMutex);
+    QSettings reg(QString::fromStdString(machine().registryFile), QSettings::IniFormat);
+    const QString group = registryKey(key, std::wstring()).chopped(1);
+    reg.beginGroup(group);
+    const bool empty = reg.childKeys().isEmpty() && reg.childGroups().isEmpty();
+    reg.endGroup();
+    if (!empty)
+        return false;
+    reg.remove(group);
+    reg.sync();
+    return reg.status() == QSettings::NoError;
+}
+
+std::wstring windowsFolder() { return machine().windowsFolder; }
+
+bool runsInWow64() { return machine().wow64; }
+
+} // namespace platform

@@ -114,14 +114,6 @@ bool unmountSystemPartition(const std::wstring& root)
     return r.started && r.exitCode == 0;
 }
 
-std::int64_t freeSpace(const std::wstring& root)
-{
-    ULARGE_INTEGER available;
-    if (!GetDiskFreeSpaceExW(win32::driveRoot(root).c_str(), &available, nullptr, nullptr))
-        return -1;
-    return std::int64_t(available.QuadPart);
-}
-
 bool bitLockerProtected(const std::wstring& root)
 {
     // The shell's volume property: 1 on, 3 encrypting, 5 on and locked.

@@ -91,6 +91,8 @@ RunResult runThroughShell(const RunRequest& request)
     info.lpFile = file.c_str();
     info.lpParameters = request.arguments.empty() ? nullptr : request.arguments.c_str();
     info.nShow = SW_HIDE;
+    std::wstring folder = nativeSeparators(request.workingDirectory);
+    info.lpDirectory = folder.empty() ? nullptr : folder.c_str();
     Native64View view(request.view64);
     // The shell may hand the start to COM objects; this thread may be any.
     HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
@@ -186,8 +188,10 @@ RunResult runCaptured(const RunRequest& request)
     PROCESS_INFORMATION process = {};
     std::wstring mutableLine = commandLine;
     Native64View view(request.view64);
+    const std::wstring folder = nativeSeparators(request.workingDirectory);
     BOOL ok = CreateProcessW(application.c_str(), mutableLine.data(), nullptr, nullptr, TRUE, flags,
-                             nullptr, nullptr, &startup.StartupInfo, &process);
+                             nullptr, folder.empty() ? nullptr : folder.c_str(), &startup.StartupInfo,
+                             &process);
     DWORD startError = GetLastError();
     if (startup.lpAttributeList)
         DeleteProcThreadAttributeList(list);

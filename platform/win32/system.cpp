@@ -234,3 +234,62 @@ std::wstring applicationDataDirectory()
 }
 
 } // namespace platform
+
+namespace platform {
+
+bool registryRemoveEmptyKey(const std::wstring& key)
+{
+    HKEY k;
+    LONG rc = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | registryView, &k);
+    if (rc == ERROR_FILE_NOT_FOUND)
+        return true;
+    if (rc != ERROR_SUCCESS)
+        return false;
+    DWORD subkeys = 0, values = 0;
+    rc = RegQueryInfoKeyW(k, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                          nullptr, nullptr, nullptr);
+    RegCloseKey(k);
+    // RegDeleteKeyEx would take the values with it.
+    if (rc != ERROR_SUCCESS || subkeys != 0 || values != 0)
+        return false;
+    return RegDeleteKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), registryView, 0) == ERROR_SUCCESS;
+}
+
+std::wstring windowsFolder()
+{
+    wchar_t folder[MAX_PATH + 1] = {};
+    const UINT n = GetSystemWindowsDirectoryW(folder, MAX_PATH + 1);
+    if (n == 0 || n > MAX_PATH)
+        return systemDrive() + L"\\Windows";
+    return std::wstring(folder, n);
+}
+
+bool runsInWow64()
+{
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+std::int64_t freeSpace(const std::wstring& root)
+{
+    QuietErrors quiet;
+    ULARGE_INTEGER available;
+    if (!GetDiskFreeSpaceExW(driveRoot(root).c_str(), &available, nullptr, nullptr))
+        return -1;
+    return std::int64_t(available.QuadPart);
+}
+
+bool fileSystemName(const std::wstring& root, std::wstring* name)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return false;
+    QuietErrors quiet;
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!GetVolumeInformationW(driveRoot(root).c_str(), nullptr, 0, nullptr, nullptr, nullptr, system,
+                               MAX_PATH + 1))
+        return false;
+    *name = system;
+    return true;
+}
+
+} // namespace platform

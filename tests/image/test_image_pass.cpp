@@ -583,6 +583,12 @@ void ImagePass::fullDrive()
 {
     if (QStandardPaths::findExecutable("fusefat").isEmpty() || !QFile::exists("/dev/fuse"))
         QSKIP("fusefat is not installed or FUSE is not available");
+    // The drive claims room it does not have (as when something else fills
+    // it meanwhile), so the image gets past the check before the copy.
+    delete run;
+    delete machine;
+    machine = new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE", "", "1G"}});
+    run = new RunWindow;
     // A FAT drive of 2 MB that really fills up.
     const QString fat = machine->root() + "/small.img";
     QProcess mkfs;

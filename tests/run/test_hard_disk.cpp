@@ -37,7 +37,7 @@ private:
     std::unique_ptr<TestMachine> machine;
     QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
     void install(const QString& version, bool wow64, const std::function<void()>& seed = {},
-                 const QString& fileSystem = QString());
+                 const QString& fileSystem = QString(), bool sysnative = true);
     QString rebootText; // the completion page's text after install()
     QString registry(const char* key, const QString& name) const
     {
@@ -56,19 +56,15 @@ static const QByteArray xpBootIni =
     "multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\" /fastdetect\r\n";
 
 void TestHardDisk::install(const QString& version, bool wow64, const std::function<void()>& seed,
-                           const QString& fileSystem)
+                           const QString& fileSystem, bool sysnative)
 {
     // A bcdedit that only 64-bit programs see, recording what it was asked.
-    QFile::remove(tools.path() + "/bcdedit.log");
-    writeHostFile(tools.path() + "/bcdedit",
-                  "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/bcdedit.log\"\n"
-                  "case \"$1\" in /create) echo 'The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was "
-                  "successfully created.';; *) echo 'The operation completed successfully.';; esac\n");
-    QFile::setPermissions(tools.path() + "/bcdedit",
-                          QFile::permissions(tools.path() + "/bcdedit") | QFileDevice::ExeOwner);
+    for (const char* file : {"bcdedit.log", "entries", "timeout"})
+        QFile::remove(tools.path() + "/" + file);
+    writeBcdeditStub(tools.path());
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}},
                                   version, QString("[commands64]\nbcdedit=%1/bcdedit\n").arg(tools.path()),
-                                  {{"wow64", wow64 ? "true" : "false"}}));
+                                  {{"wow64", wow64 ? "true" : "false"}, {"sysnative", sysnative ? "true" : "false"}}));
     if (!fileSystem.isEmpty())
         machine->setDriveFileSystem('C', fileSystem);
     if (seed)
@@ -161,29 +157,43 @@ void TestHardDisk::configSysOn98()
 void TestHardDisk::bcdStore_data()
 {
     QTest::addColumn<bool>("wow64");
+    QTest::addColumn<bool>("sysnative");
+    QTest::addColumn<QString>("bcdedit"); // as the scripts name it
     QTest::addColumn<QString>("arch64");
-    QTest::newRow("64-bit Windows: through the launcher") << true << "true";
-    QTest::newRow("32-bit Windows: directly") << false << "false";
+    QTest::newRow("32-bit program on 64-bit Windows: Sysnative")
+        << true << true << "C:\\Windows\\Sysnative\\bcdedit.exe" << "false";
+    QTest::newRow("64-bit Windows without Sysnative: through the launcher")
+        << true << false << "C:\\Windows\\System32\\bcdedit.exe" << "true";
+    QTest::newRow("32-bit Windows: directly") << false << true << "C:\\Windows\\System32\\bcdedit.exe" << "false";
 }
 
 void TestHardDisk::bcdStore()
 {
     QFETCH(bool, wow64);
+    QFETCH(bool, sysnative);
+    QFETCH(QString, bcdedit);
     QFETCH(QString, arch64);
-    install("Vista", wow64);
-    const QString id = "6a2f0c1e-1b2c-11ee-9f00-00155d000001";
-    QCOMPARE(bcdeditCalls(), QStringList({"/create /d Morva /application bootsector",
+    install("Vista", wow64, {}, QString(), sysnative);
+    const QString id = stubEntryId;
+    QCOMPARE(bcdeditCalls(), QStringList({"/enum {bootmgr}", "/create /d Morva /application bootsector",
                                           QString("/set {%1} device boot").arg(id),
                                           // The layer hands host programs "/" for "\\".
                                           QString("/set {%1} path /ldsldr.mbr").arg(id),
                                           QString("/displayorder {%1} /addlast").arg(id), "/timeout 30"}));
     QCOMPARE(registry(startup::uninstallKey, "WArch64"), arch64);
-    QVERIFY(readHostFile(c("lodstrap/vbcdedt2.bat")).contains(QString("bcdedit /set {%1} path \\ldsldr.mbr\r\n").arg(id).toUtf8()));
-    QCOMPARE(readHostFile(c("lodstrap/vbcdundo.bat")), QString("bcdedit /delete {%1}\r\n").arg(id).toUtf8());
+    QCOMPARE(registry(startup::uninstallKey, "BootTimeout"), QString("30"));
+    // Each command stops the script when it fails, so its result is the step's.
+    const QString b = "\"" + bcdedit + "\" ";
+    const QString stop = "if errorlevel 1 exit /b 1\r\n";
+    QCOMPARE(QString::fromUtf8(readHostFile(c("lodstrap/vbcdedt2.bat"))),
+             b + QString("/set {%1} device boot\r\n").arg(id) + stop + b +
+                 QString("/set {%1} path \\ldsldr.mbr\r\n").arg(id) + stop + b +
+                 QString("/displayorder {%1} /addlast\r\n").arg(id) + stop + b + "/timeout 30\r\n" + stop);
+    QCOMPARE(QString::fromUtf8(readHostFile(c("lodstrap/vbcdundo.bat"))), b + QString("/delete {%1}\r\n").arg(id));
     QVERIFY(QFile::exists(c("lodstrap/emtxfile.exe")));
     QVERIFY(!QFile::exists(c("boot.ini")) && !QFile::exists(c("config.sys")));
     const QStringList log = machine->logLines();
-    QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), wow64 ? 1 : 0);
+    QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), arch64 == "true" ? 1 : 0);
 }
 
 void TestHardDisk::installThenRemove()

@@ -109,6 +109,8 @@ private:
     std::unique_ptr<TestMachine> machine;
 
     QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
+    // With `wow64` a 32-bit program on a 64-bit Windows that has no
+    // Sysnative, so the scripts go through the launcher.
     void makeMachine(const QString& version, bool wow64 = false, bool withWindowsFiles = true);
     void setElevation(const QString& value);
     // Installs an image (or, when empty, a hand-given kernel) onto C:.
@@ -131,26 +133,14 @@ private:
 
 void TestHardDiskSafety::makeMachine(const QString& version, bool wow64, bool withWindowsFiles)
 {
-    // A bcdedit that records what it was asked; with the file "fail" beside
-    // it, /delete fails as it does for an entry it cannot find, and with
-    // "nocreate", /create fails.
-    QFile::remove(tools.path() + "/bcdedit.log");
-    QFile::remove(tools.path() + "/fail");
-    QFile::remove(tools.path() + "/nocreate");
-    writeHostFile(tools.path() + "/bcdedit",
-                  "#!/bin/sh\nhere=$(dirname \"$0\")\necho \"$*\" >> \"$here/bcdedit.log\"\n"
-                  "case \"$1\" in\n"
-                  "/create) [ -e \"$here/nocreate\" ] && exit 1;"
-                  " echo 'The entry {6a2f0c1e-1b2c-11ee-9f00-00155d000001} was successfully created.';;\n"
-                  "/delete) [ -e \"$here/fail\" ] && { echo 'The specified entry does not exist.'; exit 1; };"
-                  " echo 'The operation completed successfully.';;\n"
-                  "*) echo 'The operation completed successfully.';;\nesac\n");
-    QFile::setPermissions(tools.path() + "/bcdedit",
-                          QFile::permissions(tools.path() + "/bcdedit") | QFileDevice::ExeOwner);
+    // A bcdedit that records what it was asked and keeps its entries.
+    for (const char* file : {"bcdedit.log", "fail", "nocreate", "noset", "unreadable", "entries", "timeout"})
+        QFile::remove(tools.path() + "/" + file);
+    writeBcdeditStub(tools.path());
     machine.reset();
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}},
                                   version, QString("[commands64]\nbcdedit=%1/bcdedit\n").arg(tools.path()),
-                                  {{"wow64", wow64 ? "true" : "false"}}));
+                                  {{"wow64", wow64 ? "true" : "false"}, {"sysnative", "false"}}));
     if (withWindowsFiles) {
         const Tree own = windowsFiles(version);
         for (auto it = own.begin(); it != own.end(); ++it)
@@ -280,7 +270,7 @@ void TestHardDiskSafety::hostileImages()
     QCOMPARE(completed, completes);
     QVERIFY2(!QFile::exists(c("lodstrap/planted-launcher-ran")), "the image's launcher was started");
     if (wow64)
-        QVERIFY(machine->logLines().filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size() == 1);
+        QCOMPARE(machine->logLines().filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), 1);
 
     if (completed) {
         const QStringList titles = startAndRemove();

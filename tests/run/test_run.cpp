@@ -119,7 +119,10 @@ void TestRun::customRunWithoutInitrd()
     QCOMPARE(readHostFile(e("ldskern")), fakeKernel("mine"));
     QVERIFY(!QFile::exists(e("ldsinit")));
     QCOMPARE(w.kernelOptions, QString("console=ttyS0 quiet"));
-    QVERIFY(readHostFile(e("syslinux.cfg")).contains("append initrd=/ldsinit console=ttyS0 quiet\r\n"));
+    // No initrd= for a file that is not there.
+    const QByteArray menu = readHostFile(e("syslinux.cfg"));
+    QVERIFY2(menu.contains("kernel /ldskern\r\nappend console=ttyS0 quiet\r\n") && !menu.contains("initrd="),
+             menu.constData());
 }
 
 void TestRun::keptKernelFileStays()

@@ -119,7 +119,9 @@ void TestRunFaults::failingTargetEndsOnTheFailurePage()
     QFETCH(QString, target);
     QFETCH(QString, fault);
     QFETCH(QString, reason);
-    TestMachine machine;
+    // The drives claim room they do not have (as when something else fills
+    // them meanwhile), so the run gets past the check before it writes.
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM", "", "1G"}, {'E', "removable", "0012ABCD", "LIVE", "", "1G"}});
     QTemporaryDir files;
     const QChar letter = target == "Hard Disk" ? 'C' : 'E';
     const QString drive = machine.drivePath(letter);

@@ -39,6 +39,10 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
         QDir(dir.path()).mkpath(sub);
         out << "\n[drive " << d.letter << "]\npath=" << sub << "\ntype=" << d.type
             << "\nserial=" << d.serial << "\nlabel=" << d.label << "\n";
+        if (!d.fileSystem.isEmpty())
+            out << "filesystem=" << d.fileSystem << "\n";
+        if (!d.free.isEmpty())
+            out << "free=" << d.free << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";
@@ -92,4 +96,51 @@ void TestMachine::setDriveFileSystem(QChar letter, const QString& fileSystem)
     // This machine again, whatever another one's end did to the variable.
     qputenv("LODESTRAP_MACHINE", (dir.path() + "/machine.ini").toLocal8Bit());
     platform::hosted::reloadMachine();
+}
+
+const char* const stubEntryId = "6a2f0c1e-1b2c-11ee-9f00-00155d000001";
+
+QString writeBcdeditStub(const QString& dir)
+{
+    const QString path = dir + "/bcdedit";
+    QFile stub(path);
+    stub.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    stub.write(QByteArray(R"SH(#!/bin/sh
+here=$(dirname "$0")
+echo "$*" >> "$here/bcdedit.log"
+id=$(printf '%s' "$2" | tr -d '{}')
+# With "hold" naming this command, it waits after its work, once.
+if [ -e "$here/hold" ] && [ "$1" = "$(cat "$here/hold")" ]; then
+  rm -f "$here/hold"; hold=1
+fi
+case "$1" in
+/create)
+  [ -e "$here/nocreate" ] && exit 1
+  echo "ID" >> "$here/entries"
+  echo 'The entry {ID} was successfully created.';;
+/delete)
+  [ -e "$here/fail" ] && { echo 'An error occurred while attempting the operation.'; exit 1; }
+  grep -qix "$id" "$here/entries" 2>/dev/null || { echo 'The specified entry was not found.'; exit 1; }
+  grep -vix "$id" "$here/entries" > "$here/entries.new"; mv "$here/entries.new" "$here/entries"
+  echo 'The operation completed successfully.';;
+/enum)
+  [ -e "$here/unreadable" ] && { echo 'The boot configuration data store could not be opened.'; exit 1; }
+  if [ "$id" = bootmgr ]; then
+    echo 'Windows Boot Manager'; echo '--------------------'; echo 'identifier              {bootmgr}'
+    echo "timeout                 $(cat "$here/timeout" 2>/dev/null || echo 30)"
+  elif grep -qix "$id" "$here/entries" 2>/dev/null; then
+    echo 'Real-mode Boot Sector'; echo '---------------------'; echo "identifier              {$id}"
+  else
+    echo 'The specified entry was not found.'; exit 1
+  fi;;
+/timeout) echo "$2" > "$here/timeout"; echo 'The operation completed successfully.';;
+/set) [ -e "$here/noset" ] && exit 1; echo 'The operation completed successfully.';;
+*) echo 'The operation completed successfully.';;
+esac
+[ -n "$hold" ] && { touch "$here/holding"; exec sleep 20; }
+exit 0
+)SH").replace("ID", stubEntryId));
+    stub.close();
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
 }

@@ -11,6 +11,8 @@ struct TestDrive {
     QString type = "removable"; // removable fixed cdrom remote ramdisk
     QString serial;             // hexadecimal; empty: none
     QString label;
+    QString fileSystem; // filesystem=; empty: the machine's default
+    QString free;       // free=; empty: the folder's
 };
 
 class TestMachine {
@@ -38,6 +40,18 @@ private:
     QTemporaryDir dir;
     QList<TestDrive> drives;
 };
+
+// A bcdedit in `dir` (a host folder) that keeps its store there: the
+// entries it made in "entries", the boot menu's timeout in "timeout" (30
+// when absent), each call in "bcdedit.log". A file beside it makes one
+// kind of call fail with code 1: "nocreate" (/create), "noset" (/set),
+// "fail" (/delete), "unreadable" (every /enum: the store cannot be opened).
+// "hold" naming a command (/set) makes its next call wait 20 s after its
+// work, with "holding" beside it meanwhile.
+// Returns the stub's host path.
+QString writeBcdeditStub(const QString& dir);
+// The entry the stub creates.
+extern const char* const stubEntryId;
 
 // The embedded resources, registered once per test program.
 void registerEmbeddedResources();

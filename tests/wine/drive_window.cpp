@@ -27,6 +27,8 @@
 #include <memory>
 
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 namespace {
 
@@ -50,8 +52,31 @@ QString textOf(QWidget* w)
     return QString();
 }
 
+// The access list of a file as SDDL, as Windows keeps it.
+QString accessListOf(const QString& path)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL dacl = nullptr;
+    std::wstring name = path.toStdWString();
+    if (GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                              nullptr, &descriptor) != ERROR_SUCCESS)
+        return "unreadable";
+    wchar_t* text = nullptr;
+    QString sddl = "unconvertible";
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                             &text, nullptr)) {
+        sddl = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    LocalFree(descriptor);
+    return sddl;
+}
+
 void finish(lodestrap* w, int code)
 {
+    if (mode == "harddisk")
+        for (const char* path : {"C:\\lodstrap.exe", "C:\\ldsldr.mbr", "C:\\lodstrap"})
+            report << QString("acl %1: %2").arg(path, accessListOf(path));
     if (w)
         for (const char* name : {"sdesc1", "sdesc2", "sdesc3", "sdesc4", "rebootmsgtext"})
             if (QWidget* x = w->findChild<QWidget*>(name))

@@ -113,27 +113,62 @@ void TestHardDiskUnderWine::bcdEntryInstallAndRemoval()
     const QString system32 = c() + "/windows/system32";
     QFile::remove(system32 + "/bcdedit.exe");
     QVERIFY(QFile::copy(WINE_BCDEDIT, system32 + "/bcdedit.exe"));
+    // The boot menu waited 5 seconds before Morva came.
+    writeHostFile(system32 + "/bcdtimeout.txt", "5\n");
+    // cmd.exe runs a bare "bcdedit" from the current folder first: the folder
+    // Morva is started from holds one that would run elevated.
+    const QString planted = dir + "/planted-ran.txt";
+    writeHostFile(dir + "/bcdedit.bat", "@echo planted > \"%~dp0planted-ran.txt\"\r\n");
 
     const QString installed = drive("harddisk");
     QVERIFY(!installed.isEmpty());
     QCOMPARE(lines(installed, "box: "), QStringList());
     QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
+    QVERIFY2(!QFile::exists(planted), "the bcdedit.bat of the start folder ran");
     const QString id = "{6a2f0c1e-1b2c-11ee-9f00-00155d000001}";
     const QStringList calls = QString::fromUtf8(readHostFile(system32 + "/bcdedit.log")).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(calls, QStringList({"/create /d Morva /application bootsector", "/set " + id + " device boot",
-                                 "/set " + id + " path \\ldsldr.mbr", "/displayorder " + id + " /addlast",
-                                 "/timeout 30"}));
+    QCOMPARE(calls, QStringList({"/enum {bootmgr}", "/create /d Morva /application bootsector",
+                                 "/set " + id + " device boot", "/set " + id + " path \\ldsldr.mbr",
+                                 "/displayorder " + id + " /addlast", "/timeout 30"}));
     QVERIFY(QFile::exists(c() + "/ldsldr.mbr") && QFile::exists(c() + "/lodstrap/vbcdundo.bat"));
     QVERIFY(!QFile::exists(c() + "/boot.ini"));
+    // What Windows runs: only Administrators and SYSTEM may change it, users
+    // read and run it; nothing of the drive root's list is passed on.
+    // Wine 8 answers SetNamedSecurityInfoW with success but keeps no file
+    // access list (measured: the list read back and the file's mode are
+    // Wine's defaults before and after), so these show Wine's limit, and
+    // pass on a Wine or Windows that keeps them.
+    const char* const wineKeepsNone = "Wine 8 keeps no access list of a file";
+    for (const char* file : {"C:\\lodstrap.exe", "C:\\ldsldr.mbr"}) {
+        const QStringList acl = lines(installed, QString("acl %1: ").arg(file));
+        if (acl.value(0).contains("S-1-5-21-0-0-0-1000"))
+            QEXPECT_FAIL("", wineKeepsNone, Continue);
+        QCOMPARE(acl, QStringList{QString("acl %1: D:P(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x1200a9;;;BU)").arg(file)});
+    }
+    const QStringList folderAcl = lines(installed, "acl C:\\lodstrap: ");
+    if (folderAcl.value(0).contains("S-1-5-21-0-0-0-1000"))
+        QEXPECT_FAIL("", wineKeepsNone, Continue);
+    QCOMPARE(folderAcl, QStringList{"acl C:\\lodstrap: D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"});
 
     const QString removed = drive("start");
     QVERIFY(!removed.isEmpty());
     QCOMPARE(lines(removed, "start box: "), removalBoxes);
+    QVERIFY2(!QFile::exists(planted), "the bcdedit.bat of the start folder ran");
     const QStringList after = QString::fromUtf8(readHostFile(system32 + "/bcdedit.log")).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(after.mid(calls.size()), QStringList({"/delete " + id}));
+    // Asked first, so an entry already gone counts as removed; the timeout
+    // goes back to what it was.
+    QCOMPARE(after.mid(calls.size()), QStringList({"/enum {bootmgr}", "/enum " + id, "/delete " + id, "/timeout 5",
+                                                   "/enum {bootmgr}", "/enum " + id}));
+    QCOMPARE(readHostFile(system32 + "/bcdstore.txt"), QByteArray());
+    QCOMPARE(readHostFile(system32 + "/bcdtimeout.txt"), QByteArray("5\n"));
     for (const char* gone : {"ldsldr", "ldsldr.mbr", "lodstrap"})
         QVERIFY2(!QFile::exists(c() + "/" + gone), gone);
+    // The running program's copy goes when Windows starts next; the empty
+    // Uninstall key goes now.
+    const QByteArray registry = readHostFile(dir + "/prefix/system.reg");
+    QVERIFY(registry.contains("PendingFileRenameOperations"));
+    QVERIFY(!registry.contains("[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Morva]"));
     QDir(dir + "/prefix").removeRecursively();
 }
 

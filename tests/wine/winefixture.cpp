@@ -21,9 +21,11 @@ QMap<QString, QByteArray> filesBelow(const QString& root)
     return files;
 }
 
-bool runMachineScript(const QStringList& args, QString* output)
+bool runMachineScript(const QStringList& args, QString* output, const QString& workingDirectory)
 {
     QProcess p;
+    if (!workingDirectory.isEmpty())
+        p.setWorkingDirectory(workingDirectory);
     p.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM"); // the Windows program uses its own platform plugin
@@ -64,7 +66,7 @@ QString driveWindow(const QString& dir, const QString& mode, const QString& imag
     QString out;
     const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, mode, windowsPathOfHost(image),
                                        windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
-                                      &out);
+                                      &out, dir);
     const QString said = QString::fromUtf8(readHostFile(report));
     if (!ran)
         qWarning("%s", qPrintable(out + readHostFile(dir + "/wine.log") + said));

@@ -10,7 +10,9 @@
 // label and serial files left out.
 QMap<QString, QByteArray> filesBelow(const QString& root);
 // tools/windows/wine-machine.sh with these arguments; its output in `output`.
-bool runMachineScript(const QStringList& args, QString* output);
+// `workingDirectory` (empty: the test's own) becomes the Windows program's
+// current folder, the folder it was started from.
+bool runMachineScript(const QStringList& args, QString* output, const QString& workingDirectory = QString());
 // The Windows name of a host path under Wine (Z: is the host's "/").
 QString windowsPathOfHost(const QString& hostPath);
 
