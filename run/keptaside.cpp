@@ -1,0 +1,112 @@
+// The files a run replaces: moved aside on their own drive before anything is
+// written over them, so a stop, a damaged image or a full drive never leaves
+// the user with neither version.
+#include "lodestrap.h"
+
+#include "platform/platform.h"
+#include "winfs.h"
+
+#include <QRandomGenerator>
+
+#include <cstdio>
+
+const char* const lodestrap::keptAsidePrefix = "ldskept";
+
+namespace {
+
+QString driveOf(const QString& path) { return path.left(2).toLower(); }
+
+// A fresh folder for kept files under `base`; empty when none can be made.
+QString makeKeptFolder(const QString& base)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const QString folder = QString("%1%2%3\\")
+                                   .arg(base, lodestrap::keptAsidePrefix)
+                                   .arg(QRandomGenerator::global()->bounded(100000000));
+        // makeDirectory fails on a folder that is there, so the name is ours.
+        if (!winfs::exists(folder.chopped(1)) && winfs::makeDirectory(folder.chopped(1)))
+            return folder;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool lodestrap::isKeptAside(const QString& path) const
+{
+    return keptAsidePaths.contains(winfs::nativeSeparators(path).toLower());
+}
+
+bool lodestrap::keepAside(const QString& path)
+{
+    const QString native = winfs::nativeSeparators(path);
+    const QString lower = native.toLower();
+    if (!winfs::exists(native))
+        return true;
+    if (winfs::isDirectory(native))
+        return false;
+    // What lies there now is the run's own (its replacement, or a file it
+    // made): there is nothing of the user's to keep.
+    if (keptAsidePaths.contains(lower) || runNotedPaths.contains(lower))
+        return winfs::remove(native);
+
+    const QString drive = driveOf(native);
+    QString folder = keptAsideFolders.value(drive);
+    if (folder.isEmpty()) {
+        // The installation folder where it is on the same drive (on the
+        // system drive it is Morva's own), else the drive's root.
+        const QString base = driveOf(installDir) == drive && installDir.endsWith('\\')
+                                 ? winfs::nativeSeparators(installDir)
+                                 : native.left(3);
+        folder = makeKeptFolder(base);
+        if (folder.isEmpty())
+            return false;
+        keptAsideFolders.insert(drive, folder);
+    }
+    const QString aside = QString("%1k%2").arg(folder).arg(keptAsideFiles.size() + 1);
+    if (!winfs::rename(native, aside))
+        return false;
+    keptAsideFiles.append({native, aside});
+    keptAsidePaths.insert(lower);
+    // Should the program end before the run does, a person can still tell
+    // which file is which.
+    if (std::FILE* index = platform::openFile(winfs::w(folder + "ldskept.txt"), "ab")) {
+        const QByteArray line = (winfs::fileNameOf(aside) + "\t" + native + "\r\n").toUtf8();
+        std::fwrite(line.constData(), 1, size_t(line.size()), index);
+        std::fclose(index);
+    }
+    return true;
+}
+
+QStringList lodestrap::putBackKeptAside()
+{
+    QStringList left;
+    for (auto it = keptAsideFiles.crbegin(); it != keptAsideFiles.crend(); ++it) {
+        if (winfs::isFile(it->original))
+            winfs::remove(it->original); // the run's replacement
+        if (!winfs::rename(it->aside, it->original))
+            left << tr("%1 (kept as %2)").arg(it->original, it->aside);
+    }
+    for (const QString& folder : std::as_const(keptAsideFolders)) {
+        if (left.isEmpty())
+            winfs::remove(folder + "ldskept.txt");
+        winfs::removeDirectory(folder.chopped(1));
+    }
+    keptAsideFiles.clear();
+    keptAsidePaths.clear();
+    keptAsideFolders.clear();
+    return left;
+}
+
+void lodestrap::dropKeptAside()
+{
+    for (const KeptFile& kept : std::as_const(keptAsideFiles))
+        winfs::remove(kept.aside);
+    for (const QString& folder : std::as_const(keptAsideFolders)) {
+        winfs::remove(folder + "ldskept.txt");
+        winfs::removeDirectory(folder.chopped(1));
+    }
+    keptAsideFiles.clear();
+    keptAsidePaths.clear();
+    keptAsideFolders.clear();
+}
