@@ -27,6 +27,9 @@ bool lodestrap::confirmOverwrite(const QString& path)
         if (answer == QMessageBox::YesToAll)
             overwriteAllConfirmed = true;
     }
+    // A stop while the question was open: nothing is replaced any more.
+    if (runStopRequested)
+        return false;
     // The file goes aside, not away, until the run has succeeded.
     if (keepAside(path))
         return true;

@@ -301,6 +301,10 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         toWrite << file;
         toWriteSizes << listing.sizes.value(i);
     }
+    if (runStopRequested) {
+        lastError = stopped;
+        return false;
+    }
     const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
     const QString savedMeanwhile =
         tr("%1 (a file was saved there while Morva was at work; it was kept)");
