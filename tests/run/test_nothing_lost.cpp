@@ -229,6 +229,8 @@ void TestNothingLost::replacedFilesComeBack()
         mine.insert("lodstrap.exe", "an earlier program copy");
         mine.insert("boot.ini", "[boot loader]\r\ntimeout=30\r\n[operating systems]\r\nC:\\=\"Windows\"\r\n");
         mine.insert("config.sys", "DEVICE=C:\\WINDOWS\\HIMEM.SYS\r\n");
+        // Where the backup goes, a file of the user's (no installation is registered).
+        mine.insert("lodstrap/boot.ini", "the user's own notes on boot.ini");
     } else {
         mine.insert("syslinux.cfg", "default mine\r\n");
         mine.insert("vesamenu.c32", "the user's menu module");
@@ -263,7 +265,7 @@ void TestNothingLost::replacedFilesComeBack()
         QCOMPARE(after.value(own + "ldsinit"), image.value("casper/initrd.gz"));
         QCOMPARE(after.value("notes.txt"), mine.value("notes.txt"));
         for (const QString& ours : hardDisk ? QStringList{"lodstrap/menu.lst", "ldsldr", "lodstrap.exe",
-                                                          "boot.ini", "config.sys"}
+                                                          "boot.ini", "config.sys", "lodstrap/boot.ini"}
                                             : QStringList{"syslinux.cfg", "vesamenu.c32"})
             QVERIFY2(after.contains(ours) && after.value(ours) != mine.value(ours), qPrintable(ours));
         return;
