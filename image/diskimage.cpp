@@ -194,7 +194,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         return a.count('\\') < b.count('\\');
     });
     const QSet<QString> listedFolders(listing.folders.cbegin(), listing.folders.cend());
-    const QString backslashInName = tr("%1 (a name holding a backslash, which Windows takes for a folder)");
+    const QString backslashInName =
+        tr("%1 (a name holding a backslash, which Windows takes for a folder)");
     QHash<QString, QString> folderReason; // folders not written, and why
     QSet<QString> soundFolders;
     // Windows' keys of what the image will have on the drive: a second
@@ -383,7 +384,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     for (qsizetype i = 0; i < toWrite.size(); ++i)
         toolMade[i] = pass.reported.contains(toolForms.at(i));
     if (endedEarly)
-        for (qsizetype i = lastNamed + 1; i < toWrite.size() && winfs::isFile(drive + toWrite.at(i)); ++i)
+        for (qsizetype i = lastNamed + 1;
+             i < toWrite.size() && winfs::isFile(drive + toWrite.at(i)); ++i)
             toolMade[i] = true;
     QVector<qint64> sizeNow(toWrite.size(), -1);
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
