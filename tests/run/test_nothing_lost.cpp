@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -114,6 +116,7 @@ private slots:
     void replacedFilesComeBack();
     void savedMeanwhileStays_data();
     void savedMeanwhileStays();
+    void fullDriveGivesTheFilesBack();
 
 private:
     QTemporaryDir files;
@@ -364,6 +367,64 @@ void TestNothingLost::savedMeanwhileStays()
         return;
     }
     QVERIFY2(after == want, qPrintable(difference(want, after)));
+}
+
+void TestNothingLost::fullDriveGivesTheFilesBack()
+{
+    if (QStandardPaths::findExecutable("fusefat").isEmpty() || !QFile::exists("/dev/fuse"))
+        QSKIP("fusefat is not installed or FUSE is not available");
+    makeMachine("Vista");
+    // A FAT drive of 2 MB that really fills up, holding the user's files.
+    const QString fat = machine->root() + "/small.img";
+    QProcess mkfs;
+    mkfs.start("mkfs.fat", {"-C", fat, "2048"});
+    QVERIFY(mkfs.waitForFinished() && mkfs.exitCode() == 0);
+    const QString root = drive("USB Drive");
+    QProcess fuse;
+    // Output nobody reads would fill the pipe and stop the file system.
+    fuse.setStandardOutputFile(QProcess::nullDevice());
+    fuse.setStandardErrorFile(QProcess::nullDevice());
+    fuse.start("fusefat", {"-f", "-o", "rw+", fat, root});
+    QVERIFY(fuse.waitForStarted());
+    auto mounted = [&] {
+        QFile mounts("/proc/mounts");
+        return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(root.toUtf8());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    auto unmount = qScopeGuard([&] {
+        QProcess::execute("fusermount", {"-u", root});
+        if (!fuse.waitForFinished(5000)) {
+            fuse.kill(); // the test's own child, by its handle
+            fuse.waitForFinished();
+        }
+    });
+    const Tree mine = {{"docs/a.txt", "the user's a.txt"}, {"ldskern", userKernel}};
+    for (auto it = mine.begin(); it != mine.end(); ++it)
+        writeHostFile(root + "/" + it.key(), it.value());
+    const Tree before = treeOf(root);
+
+    QMap<QString, QByteArray> big = liveCdFiles({{"docs/a.txt", QByteArray(600000, 'a')}});
+    for (const char* name : {"data/b.bin", "data/c.bin"})
+        big[name] = QByteArray(600000, 'b');
+    const QString bigIso = buildIso(files.path(), "big.iso", big);
+    QVERIFY(!bigIso.isEmpty());
+    lodestrap w;
+    Person person(w, QMessageBox::YesToAll, {}, {});
+    w.prepareWindow();
+    w.show();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(bigIso), "ISO");
+    page.pressOk();
+    QVERIFY(!page.visible("frebootbutton"));
+    QVERIFY2(page.text("rebootmsgtext").contains("Extracting and copying files failed"),
+             qPrintable(page.text("rebootmsgtext")));
+
+    // A USB drive keeps what arrived; the user's files are back, byte for byte.
+    const Tree after = treeOf(root);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    for (auto it = after.begin(); it != after.end(); ++it)
+        QVERIFY2(!it.key().contains("ldskept"), qPrintable(it.key() + " is left on the drive"));
 }
 
 QTEST_MAIN(TestNothingLost)
