@@ -389,7 +389,11 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             toolMade[i] = true;
     QVector<qint64> sizeNow(toWrite.size(), -1);
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        sizeNow[i] = winfs::isFile(drive + toWrite.at(i)) ? winfs::size(drive + toWrite.at(i)) : -1;
+        // One look in the common case: the whole file is there.
+        sizeNow[i] = winfs::size(drive + toWrite.at(i));
+        if (sizeNow[i] >= 0 && sizeNow[i] != toWriteSizes.at(i) &&
+            !winfs::isFile(drive + toWrite.at(i)))
+            sizeNow[i] = -1;
         // After a run to its end a whole file on a listed path is the
         // tool's, should its line have been lost; a file it skipped as
         // someone else's shows by its size.

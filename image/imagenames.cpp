@@ -14,6 +14,9 @@ namespace {
 
 bool isDevice(const QString& name)
 {
+    // Most names are spared the pattern: devices are short and begin so.
+    if (name.isEmpty() || !QStringLiteral("cpanlCPANL").contains(name.at(0)))
+        return false;
     static const QRegularExpression device(
         QRegularExpression::anchoredPattern("(con|prn|aux|nul|com[1-9]|lpt[1-9]|conin\\$|conout\\$)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -28,6 +31,8 @@ bool isShortNameForm(const QString& name)
     // a tilde and a digit among them.
     static const QRegularExpression shortName(
         QRegularExpression::anchoredPattern("[^.]{0,7}~[0-9][^.]{0,6}(\\.[^.]{0,3})?"));
+    if (!name.contains('~') || name.size() > 12)
+        return false;
     const QRegularExpressionMatch m = shortName.match(name);
     return m.hasMatch() && name.section('.', 0, 0).size() <= 8;
 }
@@ -39,6 +44,12 @@ Fault faultOf(const QString& path)
     Fault found = Fault::None;
     for (qsizetype i = 0; i < path.size(); ++i) {
         const QChar c = path.at(i);
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            if (u == '<' || u == '>' || u == '|' || u == ':' || u == '"' || u == '*' || u == '?')
+                found = Fault::WindowsChanges;
+            continue;
+        }
         if (c.isHighSurrogate() && i + 1 < path.size() && path.at(i + 1).isLowSurrogate()) {
             ++i;
             continue;
@@ -51,8 +62,6 @@ Fault faultOf(const QString& path)
         if (c.isSurrogate() || c == QChar::ReplacementCharacter ||
             category == QChar::Other_Control || category == QChar::Other_Format)
             return Fault::ListFile;
-        if (QStringLiteral("<>|:\"*?").contains(c))
-            found = Fault::WindowsChanges;
     }
     if (found != Fault::None)
         return found;

@@ -34,7 +34,8 @@ QString makeKeptFolder(const QString& base)
 
 bool lodestrap::isKeptAside(const QString& path) const
 {
-    return keptAsidePaths.contains(winfs::nativeSeparators(path).toLower());
+    return !keptAsidePaths.isEmpty() &&
+           keptAsidePaths.contains(winfs::nativeSeparators(path).toLower());
 }
 
 bool lodestrap::keepAside(const QString& path)
