@@ -46,9 +46,10 @@ bool lodestrap::keepAside(const QString& path)
         return true;
     if (winfs::isDirectory(native))
         return false;
-    // What lies there now is the run's own (its replacement, or a file it
-    // made): there is nothing of the user's to keep.
-    if (keptAsidePaths.contains(lower) || runNotedPaths.contains(lower))
+    // What lies there now is the run's own (its replacement, a file it made,
+    // its private temporary folder): there is nothing of the user's to keep.
+    if (keptAsidePaths.contains(lower) || runNotedPaths.contains(lower) ||
+        (!tempDir.isEmpty() && native.startsWith(tempDir, Qt::CaseInsensitive)))
         return winfs::remove(native);
 
     const QString drive = driveOf(native);
