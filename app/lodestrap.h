@@ -248,6 +248,8 @@ public:
     bool isKeptAside(const QString& path) const;
     // Puts every kept file back; returns where those stay that could not go back.
     QStringList putBackKeptAside();
+    // Puts back the one kept file of `path` when nothing has taken its place.
+    bool putBackKeptFile(const QString& path);
     void dropKeptAside();
     // The name that the folders of kept files begin with, in a drive's root
     // or the installation folder.

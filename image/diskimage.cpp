@@ -438,7 +438,10 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             leaveOut(file, savedMeanwhile.arg(file));
         } else if (!endedEarly) {
             // The tool prints a control character of a name (a line break,
-            // say) as "_" and then knows no file of the printed name.
+            // say) as "_" and then knows no file of the printed name. The
+            // user's file of the printed name, moved aside for it, is back.
+            if (replacedSet.contains(file))
+                putBackKeptFile(drive + file);
             leaveOut(file, tr("%1 (the archive tool shows this name changed, so it cannot "
                               "be taken out)")
                                .arg(file));

@@ -100,6 +100,24 @@ QStringList lodestrap::putBackKeptAside()
     return left;
 }
 
+bool lodestrap::putBackKeptFile(const QString& path)
+{
+    const QString lower = winfs::nativeSeparators(path).toLower();
+    if (!keptAsidePaths.contains(lower))
+        return false;
+    for (qsizetype i = 0; i < keptAsideFiles.size(); ++i) {
+        const KeptFile& kept = keptAsideFiles.at(i);
+        if (kept.original.toLower() != lower)
+            continue;
+        if (winfs::exists(kept.original) || !winfs::rename(kept.aside, kept.original))
+            return false;
+        keptAsideFiles.removeAt(i);
+        keptAsidePaths.remove(lower);
+        return true;
+    }
+    return false;
+}
+
 void lodestrap::dropKeptAside()
 {
     for (const KeptFile& kept : std::as_const(keptAsideFiles))

@@ -2,6 +2,7 @@
 // each is left out and named, the run goes on, and the drive holds exactly
 // what it held before plus the image's other files, byte for byte.
 #include "imagefixture.h"
+#include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
@@ -131,6 +132,10 @@ void HostileNames::leftOutAndNamed_data()
     QTest::newRow("a line break alone")
         << false << ByteTree() << ByteTree{{"only\nlf.txt", "lf"}, {"z.txt", "z"}}
         << QStringList{"z.txt"} << QStringList{"only_lf.txt"};
+    QTest::newRow("a line break, where the user has a file of the shown name")
+        << false << ByteTree{{"only_lf.txt", "the user's"}}
+        << ByteTree{{"only\nlf.txt", "lf"}, {"z.txt", "z"}} << QStringList{"z.txt"}
+        << QStringList{"only_lf.txt"};
     QTest::newRow("bytes that are no UTF-8")
         << false << ByteTree() << ByteTree{{"bad\xff.txt", "bad"}, {"good\xc3\xa9.txt", "good"}}
         << QStringList{"good\xc3\xa9.txt"} << QStringList{"bad\xef\xbf\xbd.txt"};
@@ -201,9 +206,13 @@ void HostileNames::leftOutAndNamed()
     // QTemporaryDir cannot remove a name that is no text.
     auto cleanUp = qScopeGuard([&] { QProcess::execute("rm", {"-rf", source.path() + "/tree"}); });
 
+    // Every question is answered Yes.
+    BoxAnswerer answers({}, QMessageBox::Yes);
     const bool installed =
         run.w.installDiskImage(winfs::fromHostPath(source.path() + "/h.iso"), run.w.installDir);
     QVERIFY2(installed, qPrintable(run.w.lastError));
+    // As a run that succeeds ends: what it replaced goes.
+    run.w.dropKeptAside();
 
     QStringList shown;
     for (const QString& entry : std::as_const(run.w.runLeftOutEntries))
