@@ -235,7 +235,8 @@ public:
 
     // Files the run replaces are moved aside on their own drive (renamed, so
     // no space is needed) until the run ends: put back byte for byte after a
-    // stop or a failure, deleted after success. keepAside frees `path`
+    // stop or a failure, deleted after success once something has taken
+    // their place. keepAside frees `path`
     // (true when it is free); a file the run wrote itself is just removed.
     struct KeptFile {
         QString original;

@@ -120,10 +120,18 @@ bool lodestrap::putBackKeptFile(const QString& path)
 
 void lodestrap::dropKeptAside()
 {
-    for (const KeptFile& kept : std::as_const(keptAsideFiles))
-        winfs::remove(kept.aside);
+    // Only a file something took the place of is gone; one whose place the
+    // run left empty (a hand-given kernel without initrd) comes back.
+    bool allGone = true;
+    for (const KeptFile& kept : std::as_const(keptAsideFiles)) {
+        if (winfs::exists(kept.original))
+            winfs::remove(kept.aside);
+        else if (!winfs::rename(kept.aside, kept.original))
+            allGone = false;
+    }
     for (const QString& folder : std::as_const(keptAsideFolders)) {
-        winfs::remove(folder + "ldskept.txt");
+        if (allGone)
+            winfs::remove(folder + "ldskept.txt");
         winfs::removeDirectory(folder.chopped(1));
     }
     keptAsideFiles.clear();

@@ -117,6 +117,7 @@ private slots:
     void savedMeanwhileStays_data();
     void savedMeanwhileStays();
     void fullDriveGivesTheFilesBack();
+    void placeLeftEmptyGetsTheFileBack();
 
 private:
     QTemporaryDir files;
@@ -423,6 +424,29 @@ void TestNothingLost::fullDriveGivesTheFilesBack()
     const Tree after = treeOf(root);
     for (auto it = before.begin(); it != before.end(); ++it)
         QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    for (auto it = after.begin(); it != after.end(); ++it)
+        QVERIFY2(!it.key().contains("ldskept"), qPrintable(it.key() + " is left on the drive"));
+}
+
+void TestNothingLost::placeLeftEmptyGetsTheFileBack()
+{
+    // Yes to the user's ldsinit, then a kernel without initrd: nothing takes
+    // its place, so the run that succeeds keeps it.
+    makeMachine("Vista");
+    const QString root = drive("USB Drive");
+    writeHostFile(root + "/ldsinit", "the user's initrd");
+    writeHostFile(files.path() + "/vmlinuz", fakeKernel());
+    lodestrap w;
+    Person person(w, QMessageBox::Yes, {}, {});
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+    page.pressOk();
+    QCOMPARE(person.questions, 1);
+    QVERIFY(page.visible("frebootbutton"));
+    const Tree after = treeOf(root);
+    QCOMPARE(after.value("ldsinit"), QByteArray("the user's initrd"));
+    QCOMPARE(after.value("ldskern"), fakeKernel());
     for (auto it = after.begin(); it != after.end(); ++it)
         QVERIFY2(!it.key().contains("ldskept"), qPrintable(it.key() + " is left on the drive"));
 }
