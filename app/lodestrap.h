@@ -165,6 +165,9 @@ public:
         int exitCode = -1;
         QString problem;      // the tool's first error line, or why it could not run
         int filesReported = 0;
+        // Each file the tool said it wrote, in its "/" form: it names a file
+        // as it creates it, so an unnamed one is not the tool's.
+        QSet<QString> reported;
     };
     // `whileRunning` is called once the tool has started; `fileDone` with
     // each file (in the tool's "/" form) that the tool has finished.
@@ -301,6 +304,33 @@ public:
     // Removes the noted files, then the noted folders deepest first; returns
     // the paths that could not be removed.
     QStringList undoRunWrites();
+
+    // Files the run replaces are moved aside on their own drive (renamed, so
+    // no space is needed) until the run ends: put back byte for byte after a
+    // stop or a failure, deleted after success once something has taken
+    // their place. keepAside frees `path`
+    // (true when it is free); a file the run wrote itself is just removed.
+    struct KeptFile {
+        QString original;
+        QString aside;
+    };
+    QList<KeptFile> keptAsideFiles;
+    QHash<QString, QString> keptAsideFolders; // by drive ("e:"), each ends with a backslash
+    QSet<QString> keptAsidePaths;             // lower case
+    bool keepAside(const QString& path);
+    bool isKeptAside(const QString& path) const;
+    // Puts every kept file back; returns where those stay that could not go back.
+    // With a drive ("S:\\"), only the files kept on it.
+    QStringList putBackKeptAside(const QString& onDrive = QString());
+    // Puts back the one kept file of `path` when nothing has taken its place.
+    bool putBackKeptFile(const QString& path);
+    void dropKeptAside(const QString& onDrive = QString());
+    void forgetKeptAside(const QString& drive);
+    // The name that the folders of kept files begin with, in a drive's root
+    // or the installation folder.
+    static const char* const keptAsidePrefix;
+    // Questions asked so far; files may be saved while one is open.
+    int overwriteQuestionsAsked = 0;
     // Set when the user stops the run (closing the window); every step and
     // every outside program watches it.
     std::atomic<bool> runStopRequested{false};

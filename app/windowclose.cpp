@@ -11,6 +11,8 @@
 lodestrap::~lodestrap()
 {
     forgetStopFlag(&runStopRequested);
+    // A run that never came to its end gives back what it replaced.
+    putBackKeptAside();
     // Everything of the run's own lives there, the downloaded image too.
     platform::removePrivateTempDir(winfs::w(tempDir));
 }

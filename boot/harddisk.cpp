@@ -28,13 +28,12 @@ QString readText(const QString& path)
 }
 
 // Puts the working file in place of a Windows boot file; the boot file
-// normally exists, so the first copy fails and the second one replaces it.
-bool replaceBootFile(const QString& working, const QString& target)
+// normally exists, so it goes aside first and comes back if the run fails.
+bool replaceBootFile(lodestrap& w, const QString& working, const QString& target)
 {
     if (winfs::copy(working, target))
         return true;
-    winfs::remove(target);
-    return winfs::copy(working, target);
+    return w.keepAside(target) && winfs::copy(working, target);
 }
 
 // The run normally made the backup already, before it wrote anything; it is
@@ -108,8 +107,8 @@ bool lodestrap::setupHardDiskBoot()
         return fail(lastError);
     const QString programCopy = chosenDrive + "lodstrap.exe";
     const bool programCopyExisted = winfs::exists(programCopy);
-    if (programCopyExisted)
-        winfs::remove(programCopy);
+    if (programCopyExisted && !keepAside(programCopy))
+        return fail(tr("%1 could not be replaced.").arg(programCopy));
     if (!winfs::copy(programFilePath, programCopy))
         return fail(tr("%1 could not be copied to %2.").arg(programFilePath, programCopy));
     if (!programCopyExisted)
@@ -132,7 +131,8 @@ bool lodestrap::setupHardDiskBoot()
 
     const QString menu = installDir + "menu.lst";
     const bool menuExisted = winfs::exists(menu);
-    winfs::remove(menu);
+    if (menuExisted && !keepAside(menu))
+        return fail(tr("%1 could not be replaced.").arg(menu));
     if (!winfs::writeText(menu, grubMenuText() + "\n"))
         return fail(tr("%1 could not be written.").arg(menu));
     if (!menuExisted)
@@ -174,7 +174,7 @@ bool lodestrap::addConfigSysMenu()
     const QString text = bootfiles::configSysWithMenu(readText(configSys));
     const QString working = installDir + "confignw.txt";
     configSysEdited = true;
-    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, configSys)) {
+    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(*this, working, configSys)) {
         lastError = tr("%1 could not be written.").arg(configSys);
         return false;
     }
@@ -199,7 +199,7 @@ bool lodestrap::addBootIniEntry()
         bootIniTimeoutBefore = timeoutBefore;
     const QString working = installDir + "bootnw.txt";
     bootIniEdited = true;
-    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(working, bootIni)) {
+    if (!writeOwnText(*this, working, text + "\n") || !replaceBootFile(*this, working, bootIni)) {
         lastError = tr("%1 could not be written.").arg(bootIni);
         return false;
     }

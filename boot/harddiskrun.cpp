@@ -120,10 +120,10 @@ bool lodestrap::prepareHardDiskRun()
             continue;
         }
         // Whatever lies in the backup's place without a registered
-        // installation is not a backup of ours.
+        // installation is not a backup of ours: it goes aside like any file.
         const bool existed = winfs::exists(backup);
         QByteArray original;
-        if (!winfs::read(real, &original) || (existed && !winfs::remove(backup)) ||
+        if (!winfs::read(real, &original) || (existed && !keepAside(backup)) ||
             !winfs::write(backup, original)) {
             lastError = tr("%1 could not be backed up to %2; nothing was changed.").arg(real, backup);
             return false;

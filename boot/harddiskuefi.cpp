@@ -265,6 +265,9 @@ bool lodestrap::setupUefiBoot()
             return false;
         }
     }
+    // The partition's letter goes now, so what the run replaced there must
+    // be settled while it can still be reached.
+    dropKeptAside(espRoot);
     platform::unmountSystemPartition(winfs::w(espRoot));
     espRoot.clear();
     return true;
@@ -284,6 +287,8 @@ void lodestrap::undoUefiBoot()
     for (const QString& file : std::as_const(espWrittenFiles))
         winfs::remove(file);
     espWrittenFiles.clear();
+    if (!espRoot.isEmpty())
+        putBackKeptAside(espRoot);
     if (espFolderCreated && !espRoot.isEmpty())
         winfs::removeDirectory(espRoot + "EFI\\Morva");
     espFolderCreated = false;

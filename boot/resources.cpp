@@ -13,27 +13,29 @@ bool lodestrap::confirmOverwrite(const QString& path)
     // After a stop no step goes on, so nothing is asked and nothing replaced.
     if (runStopRequested)
         return false;
-    if (overwriteAllConfirmed) {
-        winfs::remove(path);
-        return true;
+    if (!overwriteAllConfirmed) {
+        QMessageBox box(QMessageBox::Warning, tr("%1 exists, overwrite?").arg(path),
+                        tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not "
+                           "be prompted again, 'Yes' to overwrite files on an individual basis, and "
+                           "'No' to retain your existing version. If in doubt, press 'Yes to All'.")
+                            .arg(path),
+                        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
+        box.setTextFormat(Qt::PlainText); // an image's file name is no markup
+        ++overwriteQuestionsAsked;
+        const int answer = box.exec();
+        if (answer != QMessageBox::Yes && answer != QMessageBox::YesToAll)
+            return false;
+        if (answer == QMessageBox::YesToAll)
+            overwriteAllConfirmed = true;
     }
-    QMessageBox box(QMessageBox::Warning, tr("%1 exists, overwrite?").arg(path),
-                    tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not be "
-                       "prompted again, 'Yes' to overwrite files on an individual basis, and 'No' "
-                       "to retain your existing version. If in doubt, press 'Yes to All'.")
-                        .arg(path),
-                    QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
-    box.setTextFormat(Qt::PlainText); // an image's file name is no markup
-    const int answer = box.exec();
-    if (answer == QMessageBox::Yes) {
-        winfs::remove(path);
+    // A stop while the question was open: nothing is replaced any more.
+    if (runStopRequested)
+        return false;
+    // The file goes aside, not away, until the run has succeeded.
+    if (keepAside(path))
         return true;
-    }
-    if (answer == QMessageBox::YesToAll) {
-        winfs::remove(path);
-        overwriteAllConfirmed = true;
-        return true;
-    }
+    runLeftOutEntries << tr("%1 (it could not be moved aside to be replaced, so it was kept)")
+                             .arg(winfs::nativeSeparators(path));
     return false;
 }
 
@@ -93,7 +95,7 @@ bool lodestrap::installOwnResource(const QString& resourceName, const QString& d
 {
     // A file of that name in our folder may have come from an image; it is
     // never what runs or what the removal reads.
-    if (winfs::exists(destination) && !winfs::remove(destination)) {
+    if (!keepAside(destination)) {
         lastError = tr("%1 could not be replaced.").arg(destination);
         return false;
     }

@@ -65,7 +65,8 @@ ArchiveListing listingFromText(const QString& text, QStringList* refused)
                 size = 0;
         }
         if (!isSafeImagePath(path)) {
-            if (refused)
+            // A folder is no entry: the files below it are refused too.
+            if (refused && !folder)
                 *refused << path;
             continue;
         }

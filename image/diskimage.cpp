@@ -3,6 +3,7 @@
 // configuration taken out once, and its files written by one run of the
 // archive tool.
 #include "image/configparse.h"
+#include "image/imagenames.h"
 #include "image/listing.h"
 #include "lodestrap.h"
 
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QSet>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -133,33 +135,136 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     // is never written by an image on the system drive.
     const bool systemTarget = targetType == tr("Hard Disk") ||
                               sameDrive(drive, winfs::q(platform::systemDrive()));
+    // Entries left out on purpose are files (a folder is none), each named
+    // once with the first reason that holds for it.
     runLeftOutEntries.clear();
+    QSet<QString> leftOutFiles;
+    auto leaveOut = [&](const QString& file, const QString& told) {
+        if (leftOutFiles.contains(file))
+            return;
+        leftOutFiles.insert(file);
+        runLeftOutEntries << told;
+    };
     for (const QString& path : std::as_const(refused))
-        runLeftOutEntries
-            << tr("%1 (a name that would leave the drive or that Windows cannot take)").arg(path);
-    auto leftOut = [&](const QString& path, bool folder) {
-        if (tooLong(drive, path, folder)) {
-            runLeftOutEntries << tr("%1 (a longer path than Windows allows)").arg(path);
+        leaveOut(path,
+                 tr("%1 (a name that would leave the drive or that Windows cannot take)").arg(path));
+    // The run's own files beside the image's, in the installation folder
+    // and the drive's root; on the system drive the reserved paths hold them.
+    const QString ownFolder = directory.mid(drive.size()).toLower();
+    auto isOwnFile = [&](const QString& path) {
+        const QString lower = path.toLower();
+        if (lower.startsWith(ownFolder + keptAsidePrefix))
             return true;
+        for (const char* own : {"ldskern", "ldsinit", "ldsfilel.txt", "ldspathl.txt"})
+            if (lower == ownFolder + own)
+                return true;
+        // SYSLINUX and its menu in the root of a USB drive.
+        if (targetType == tr("Hard Disk"))
+            return false;
+        for (const char* own : {"syslinux.cfg", "ldlinux.sys", "ldlinux.c32", "vesamenu.c32",
+                                "libcom32.c32", "libutil.c32"})
+            if (lower == QLatin1String(own))
+                return true;
+        return false;
+    };
+    // Why the tool would not write `path` exactly there (%1 stands for the
+    // path), or empty.
+    auto reasonAgainst = [&](const QString& path, bool folder) -> QString {
+        if (tooLong(drive, path, folder))
+            return tr("%1 (a longer path than Windows allows)");
+        switch (imagenames::faultOf(path)) {
+        case imagenames::Fault::ListFile:
+            return tr("%1 (a name holding a control character or bytes that are no text, which "
+                      "the archive tool cannot be given)");
+        case imagenames::Fault::WindowsChanges:
+            return tr("%1 (a name with a character Windows does not allow, or a trailing dot or "
+                      "blank, which Windows changes)");
+        case imagenames::Fault::Device:
+            return tr("%1 (a name Windows keeps for a device)");
+        case imagenames::Fault::ShortName:
+            return tr("%1 (a name of the form Windows gives as a short name to another file)");
+        case imagenames::Fault::None:
+            break;
         }
-        if (!folder && !listing::nameableInListFile(path)) {
-            runLeftOutEntries << tr("%1 (a name the archive tool cannot be given)").arg(path);
-            return true;
-        }
+        if (!folder && !listing::nameableInListFile(path))
+            return tr("%1 (a name the archive tool cannot be given)");
         // Windows keeps the files of its boot manager in Boot\; whatever is
         // there already is its own, whatever the answer to a question.
         if (systemTarget && (isReservedOnSystemDrive(path) ||
                              (!folder && path.startsWith("boot\\", Qt::CaseInsensitive) &&
-                              winfs::exists(drive + path)))) {
-            runLeftOutEntries << tr("%1 (Windows or Morva keeps its own file there)").arg(path);
-            return true;
-        }
-        return false;
+                              winfs::exists(drive + path))))
+            return tr("%1 (Windows or Morva keeps its own file there)");
+        if (isOwnFile(path))
+            return tr("%1 (Morva writes its own file there)");
+        return QString();
     };
+
+    // A folder is written when its parent is; a file left out for its
+    // folder is named with the folder's reason. Parents come first.
+    QStringList byDepth = listing.folders;
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const QString& a, const QString& b) {
+        return a.count('\\') < b.count('\\');
+    });
+    const QSet<QString> listedFolders(listing.folders.cbegin(), listing.folders.cend());
+    const QString backslashInName =
+        tr("%1 (a name holding a backslash, which Windows takes for a folder)");
+    QHash<QString, QString> folderReason; // folders not written, and why
+    QSet<QString> soundFolders;
+    // Windows' keys of what the image will have on the drive: a second
+    // name for the same file or folder is left out.
+    QHash<QString, QString> taken;
+    auto parentOf = [](const QString& path) {
+        const qsizetype cut = path.lastIndexOf('\\');
+        return cut < 0 ? QString() : path.left(cut);
+    };
+    for (const QString& folder : std::as_const(byDepth)) {
+        const QString parent = parentOf(folder);
+        QString why;
+        if (!parent.isEmpty() && folderReason.contains(parent))
+            why = folderReason.value(parent);
+        else if (!parent.isEmpty() && !listedFolders.contains(parent))
+            why = backslashInName;
+        else
+            why = reasonAgainst(folder, true);
+        if (!why.isEmpty()) {
+            folderReason.insert(folder, why);
+            continue;
+        }
+        soundFolders.insert(folder);
+        taken.insert(imagenames::collisionKey(folder), folder);
+    }
     QStringList folders;
     for (const QString& folder : listing.folders)
-        if (!leftOut(folder, true))
+        if (soundFolders.contains(folder))
             folders << folder;
+    // The tool shows a line break of a name as "_": a listed path that
+    // occurs twice may be either name, so neither is written.
+    QHash<QString, int> timesListed;
+    for (const QString& file : listing.files)
+        ++timesListed[file];
+    // Why a file is left out, in words with its name; empty when it is not.
+    auto fileReason = [&](const QString& file) -> QString {
+        const QString parent = parentOf(file);
+        if (!parent.isEmpty() && folderReason.contains(parent))
+            return folderReason.value(parent).arg(file);
+        // Every folder of an image is listed: a file in none is a name
+        // that holds a backslash.
+        if (!parent.isEmpty() && !listedFolders.contains(parent))
+            return backslashInName.arg(file);
+        if (timesListed.value(file) > 1)
+            return tr("%1 (the archive tool shows another name of the image the same way)")
+                .arg(file);
+        const QString why = reasonAgainst(file, false);
+        if (!why.isEmpty())
+            return why.arg(file);
+        const QString key = imagenames::collisionKey(file);
+        const auto first = taken.constFind(key);
+        if (first != taken.cend())
+            return tr("%1 (Windows takes it for %2, which the image also holds)")
+                .arg(file, first.value());
+        taken.insert(key, file);
+        return QString();
+    };
 
     // Every question comes before the first file is written, in listing
     // order; a file the user keeps stays out of the extraction.
@@ -179,10 +284,14 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
         return it.value();
     };
+    const int questionsBefore = overwriteQuestionsAsked;
     for (qsizetype i = 0; i < listing.files.size(); ++i) {
         const QString& file = listing.files.at(i);
-        if (leftOut(file, false))
+        const QString why = fileReason(file);
+        if (!why.isEmpty()) {
+            leaveOut(file, why);
             continue;
+        }
         const QString target = drive + file;
         if (!parentThere(file)) {
             toWrite << file;
@@ -190,7 +299,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             continue;
         }
         if (winfs::isDirectory(target)) {
-            runLeftOutEntries << tr("%1 (a folder of that name is on the drive)").arg(file);
+            leaveOut(file, tr("%1 (a folder of that name is on the drive)").arg(file));
             continue;
         }
         if (winfs::exists(target)) {
@@ -204,6 +313,29 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         }
         toWrite << file;
         toWriteSizes << listing.sizes.value(i);
+    }
+    if (runStopRequested) {
+        lastError = stopped;
+        return false;
+    }
+    const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
+    const QString savedMeanwhile =
+        tr("%1 (a file was saved there while Morva was at work; it was kept)");
+    if (overwriteQuestionsAsked != questionsBefore) {
+        // While a question was open the user may have saved files where the
+        // run had found none, also in folders it had not seen: those stay.
+        QStringList stillFree;
+        QList<qint64> stillFreeSizes;
+        for (qsizetype i = 0; i < toWrite.size(); ++i) {
+            if (!replacedSet.contains(toWrite.at(i)) && winfs::exists(drive + toWrite.at(i))) {
+                leaveOut(toWrite.at(i), savedMeanwhile.arg(toWrite.at(i)));
+                continue;
+            }
+            stillFree << toWrite.at(i);
+            stillFreeSizes << toWriteSizes.at(i);
+        }
+        toWrite = stillFree;
+        toWriteSizes = stillFreeSizes;
     }
 
     QStringList foldersBefore;
@@ -221,24 +353,19 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         noteRunWrittenFile(folderList);
     writeList(folderList, lastCreatedFirst);
 
-    // The run's own files are noted while the tool writes (a stop is looked
-    // at only after the noting), and a finished kernel or initrd is copied.
-    const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
+    // A finished kernel or initrd is copied while the tool goes on.
+    QStringList toolForms;
+    for (const QString& file : std::as_const(toWrite))
+        toolForms << QString(file).replace('\\', '/');
     QHash<QString, qsizetype> indexOf;
     QHash<QString, QString> copiedFrom; // boot file -> image file, copied while the tool ran
     for (const QString& bootFile : {kernel, initrd}) {
         const qsizetype i = toWrite.indexOf(bootFile);
         if (i >= 0)
-            indexOf.insert(QString(bootFile).replace('\\', '/'), i);
+            indexOf.insert(toolForms.at(i), i);
     }
     const ExtractionPass pass = extractInOnePass(
-        imagePath, drive, toWrite, toWriteSizes, true,
-        [&] {
-            for (const QString& file : std::as_const(toWrite))
-                if (!replacedSet.contains(file))
-                    noteRunWrittenFile(drive + file);
-        },
-        [&](const QString& done) {
+        imagePath, drive, toWrite, toWriteSizes, true, {}, [&](const QString& done) {
             const qsizetype i = indexOf.value(done, -1);
             if (i < 0)
                 return;
@@ -258,6 +385,51 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (!foldersBefore.contains(folder) && !created.contains(folder) &&
             winfs::isDirectory(drive + folder))
             noteRunCreatedDirectory(drive + folder);
+
+    // What the tool wrote is what it named. It creates a file just before it
+    // names it and goes in list order, so a tool ended early may also have
+    // made the files right after the last one named; any other file on a
+    // listed path is someone else's.
+    const bool endedEarly = !pass.started || pass.cancelled || pass.exitCode != 0;
+    qsizetype lastNamed = -1;
+    for (qsizetype i = 0; i < toolForms.size(); ++i)
+        if (pass.reported.contains(toolForms.at(i)))
+            lastNamed = i;
+    QVector<bool> toolMade(toWrite.size(), false);
+    for (qsizetype i = 0; i < toWrite.size(); ++i)
+        toolMade[i] = pass.reported.contains(toolForms.at(i));
+    if (endedEarly)
+        for (qsizetype i = lastNamed + 1;
+             i < toWrite.size() && winfs::isFile(drive + toWrite.at(i)); ++i)
+            toolMade[i] = true;
+    QVector<qint64> sizeNow(toWrite.size(), -1);
+    for (qsizetype i = 0; i < toWrite.size(); ++i) {
+        // One look in the common case: the whole file is there.
+        sizeNow[i] = winfs::size(drive + toWrite.at(i));
+        if (sizeNow[i] >= 0 && sizeNow[i] != toWriteSizes.at(i) &&
+            !winfs::isFile(drive + toWrite.at(i)))
+            sizeNow[i] = -1;
+        // After a run to its end a whole file on a listed path is the
+        // tool's, should its line have been lost; a file it skipped as
+        // someone else's shows by its size.
+        if (!endedEarly && sizeNow[i] == toWriteSizes.at(i))
+            toolMade[i] = true;
+        if (toolMade[i] && sizeNow[i] >= 0 && !replacedSet.contains(toWrite.at(i)))
+            noteRunWrittenFile(drive + toWrite.at(i));
+    }
+    // Nothing the tool wrote lies outside the list: a name it gave that no
+    // line asked for is taken away again (it never writes over a file).
+    const QSet<QString> listedForms(toolForms.cbegin(), toolForms.cend());
+    for (const QString& named : pass.reported) {
+        if (listedForms.contains(named))
+            continue;
+        const QString stray = drive + winfs::nativeSeparators(named);
+        if (winfs::isFile(stray) && winfs::remove(stray))
+            leaveOut(winfs::nativeSeparators(named),
+                     tr("%1 (the archive tool wrote it under a name the image does not list; it "
+                        "was removed)")
+                         .arg(winfs::nativeSeparators(named)));
+    }
     if (pass.cancelled && runStopRequested) {
         lastError = stopped;
         return false;
@@ -267,32 +439,32 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     // again with the drive.
     QStringList written, missing;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        if (winfs::size(drive + toWrite.at(i)) == toWriteSizes.at(i)) {
-            written << toWrite.at(i);
-        } else {
+        const QString& file = toWrite.at(i);
+        if (toolMade[i] && sizeNow[i] == toWriteSizes.at(i)) {
+            written << file;
+        } else if (toolMade[i] && sizeNow[i] >= 0) {
             // A file cut short is no file of the image.
-            const QString target = drive + toWrite.at(i);
-            if (winfs::isFile(target))
-                winfs::remove(target);
-            missing << toWrite.at(i);
+            winfs::remove(drive + file);
+            missing << file;
+        } else if (toolMade[i]) {
+            missing << file; // gone again with the drive
+        } else if (sizeNow[i] >= 0) {
+            // The tool skipped it: someone saved it there meanwhile.
+            leaveOut(file, savedMeanwhile.arg(file));
+        } else if (!endedEarly) {
+            // The tool prints a control character of a name (a line break,
+            // say) as "_" and then knows no file of the printed name. The
+            // user's file of the printed name, moved aside for it, is back.
+            if (replacedSet.contains(file))
+                putBackKeptFile(drive + file);
+            leaveOut(file, tr("%1 (the archive tool shows this name changed, so it cannot "
+                              "be taken out)")
+                               .arg(file));
+        } else {
+            missing << file;
         }
     }
-    const bool toolFailed = !pass.started || pass.cancelled || pass.exitCode != 0;
-    if (!toolFailed) {
-        // The tool prints a control character of a name (a line break, say)
-        // as "_" and then knows no file of the printed name: such a file was
-        // not written, and nothing else went wrong.
-        QStringList unnamed;
-        for (const QString& file : std::as_const(missing))
-            if (file.contains('_') && !winfs::exists(drive + file))
-                unnamed << file;
-        for (const QString& file : std::as_const(unnamed)) {
-            missing.removeAll(file);
-            runLeftOutEntries << tr("%1 (the archive tool shows this name changed, so it cannot "
-                                    "be taken out)")
-                                     .arg(file);
-        }
-    }
+    const bool toolFailed = endedEarly;
     const QString fileList = directory + "ldsfilel.txt";
     if (!winfs::exists(fileList))
         noteRunWrittenFile(fileList);

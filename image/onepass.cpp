@@ -2,6 +2,7 @@
 // reads the image's directory once, and its report of each file drives the
 // progress page while the window goes on painting.
 #include "boot/callexternappT.h"
+#include "image/imagenames.h"
 #include "image/listing.h"
 #include "lodestrap.h"
 #include "net/randtmpfile.h"
@@ -87,7 +88,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     quint64 totalBytes = 0;
     int listed = 0;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!listing::nameableInListFile(files.at(i)))
+        // A name the list file cannot carry exactly is never a line of it:
+        // its reader would split it or name another file.
+        if (!listing::nameableInListFile(files.at(i)) ||
+            imagenames::faultOf(files.at(i)) != imagenames::Fault::None)
             continue;
         // The tool's own form: "/" between folders.
         const QString toolPath = QString(files.at(i)).replace('\\', '/');
@@ -120,8 +124,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     // except that its progress indicator (-bsp1) pushes it out after each
     // file: so the file lines (-bb1) come as the files do. Errors go the
     // same way (-bse1), so the first one is seen the moment it happens.
+    // The file lines are UTF-8 (-sccUTF-8) like the list, so each can be
+    // matched to its line.
     const QString arguments =
-        QString("x -y -aos -bb1 -bsp1 -bse1 -scsUTF-8 -o\"%1\" \"%2\" \"@%3\"")
+        QString("x -y -aos -bb1 -bsp1 -bse1 -scsUTF-8 -sccUTF-8 -o\"%1\" \"%2\" \"@%3\"")
             .arg(output, winfs::nativeSeparators(archivePath), listFile);
 
     const QString destinationPrefix = [&] {
@@ -180,9 +186,11 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
                 if (fileDone)
                     fileDone(lastReported);
             }
-            lastReported = line.mid(2);
+            // The Windows tool names them with backslashes.
+            lastReported = line.mid(2).replace('\\', '/');
             newest = lastReported;
             ++pass.filesReported;
+            pass.reported.insert(lastReported);
         } else if (line.startsWith("ERROR:") && pass.problem.isEmpty()) {
             // A file that cannot be written (drive full, drive gone) ends
             // the run at once rather than after every other file failed too.

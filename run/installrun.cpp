@@ -12,13 +12,17 @@ bool lodestrap::failRun(const QString& step, const QString& reason)
     if (runStopRequested)
         return false;
     QString told = reason;
-    // The system drive is left as it was; a USB drive keeps what arrived.
+    // The system drive is left as it was; a USB drive keeps what arrived,
+    // but every file the run replaced comes back.
+    QStringList left;
     if (targetType == tr("Hard Disk")) {
         undoHardDiskRun();
-        const QStringList left = undoRunWrites();
-        if (!left.isEmpty())
-            told += " " + tr("These could not be removed again: %1").arg(left.join(", "));
+        left = undoRunWrites();
+    } else {
+        left = putBackKeptAside();
     }
+    if (!left.isEmpty())
+        told += " " + tr("These could not be removed again: %1").arg(left.join(", "));
     QMessageBox box(QMessageBox::Warning, tr("Installation failed"),
                     tr("%1 failed: %2").arg(step, told), QMessageBox::Ok);
     // An image's names and a tool's words are shown as they are, not as markup.
@@ -186,10 +190,15 @@ void lodestrap::runInstallation()
         tprogress->setValue(0);
         return installBootloader();
     };
-    steps();
+    const bool completed = steps();
     if (runStopRequested) {
         finishStoppedRun();
         return;
     }
+    // The files the run replaced are gone only once it has succeeded.
+    if (completed)
+        dropKeptAside();
+    else
+        putBackKeptAside();
     runActive = false;
 }

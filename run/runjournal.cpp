@@ -12,6 +12,9 @@ void lodestrap::noteRunWrittenFile(const QString& path)
     // The private temporary folder goes as a whole when the program ends.
     if (!tempDir.isEmpty() && native.startsWith(tempDir, Qt::CaseInsensitive))
         return;
+    // A replaced file's path is the keeping aside's to put right.
+    if (isKeptAside(native))
+        return;
     // Windows names ignore case; a set keeps thousands of notes cheap.
     if (!runNotedPaths.contains(native.toLower())) {
         runNotedPaths.insert(native.toLower());
@@ -32,7 +35,8 @@ void lodestrap::noteRunCreatedDirectory(const QString& path)
 
 QStringList lodestrap::undoRunWrites()
 {
-    QStringList left;
+    // The replaced files first: their folder may lie in one the run made.
+    QStringList left = putBackKeptAside();
     for (const QString& file : std::as_const(runWrittenFiles))
         if (winfs::exists(file) && !winfs::remove(file))
             left << file;

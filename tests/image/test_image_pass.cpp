@@ -390,7 +390,10 @@ void ImagePass::leftOutEntries_data()
     QTest::newRow("starts with ;") << ";semi.txt" << "a name the archive tool cannot be given";
     QTest::newRow("starts with a blank")
         << " lead.txt" << "a name the archive tool cannot be given";
-    QTest::newRow("ends with a blank") << "trail.txt " << "a name the archive tool cannot be given";
+    QTest::newRow("ends with a blank")
+        << "trail.txt "
+        << "a name with a character Windows does not allow, or a trailing dot or blank, which "
+           "Windows changes";
     QTest::newRow("longer than MAX_PATH") << deep + "/" + QString(60, 'e') + ".txt"
                                           << "a longer path than Windows allows";
     // Patched into the image afterwards: Q becomes a line break.
@@ -475,9 +478,13 @@ void ImagePass::reservedOnTheSystemDrive()
     QVERIFY(!hostFile(drive('C') + "/lodstrap/ldspathl.txt").contains("oot"));
     const QString leftOut = run->w.runLeftOutEntries.join("\n");
     for (const char* name : {"boot.ini (", "ntldr (", "bootmgr (", "Boot\\BCD (",
-                             "WINDOWS\\system32\\hal.dll (", "lodstrap (", "lodstrap\\boot.ini (",
+                             "WINDOWS\\system32\\hal.dll (", "lodstrap\\boot.ini (",
                              "ldsldr (", "lodstrap\\emtxfile.exe ("})
         QVERIFY2(leftOut.contains(name), qPrintable(leftOut));
+    // Folders are no entries: the files in them are named, each once.
+    for (const char* folder : {"lodstrap (", "WINDOWS (", "WINDOWS\\system32 (", "Boot ("})
+        QVERIFY2(!leftOut.contains(folder), qPrintable(leftOut));
+    QCOMPARE(run->w.runLeftOutEntries.size(), 8);
     QVERIFY(!run->w.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
 }
 

@@ -75,7 +75,8 @@ void ImageText::listingOfTool()
     QCOMPARE(l.files, QStringList({"casper\\vmlinuz", "isolinux\\isolinux.cfg"}));
     QCOMPARE(l.sizes, QList<qint64>({2097152, 0}));
     QCOMPARE(l.folders, QStringList({"casper", "isolinux"}));
-    QCOMPARE(refused, QStringList({"../../outside", "..\\."}));
+    // A refused folder is no entry of its own: its files are refused too.
+    QCOMPARE(refused, QStringList({"../../outside"}));
 }
 
 void ImageText::listingWithoutHeader()
