@@ -1,8 +1,10 @@
 // The archive tool: the only way the program looks into a CD image.
 #include "image/listing.h"
 #include "lodestrap.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
+#include <QFile>
 #include <QProgressBar>
 #include <QRegularExpression>
 
@@ -12,24 +14,26 @@ bool isSafeImagePath(const QString& path)
 {
     if (path.isEmpty() || path.startsWith('\\') || path.startsWith('/') || path.startsWith('-'))
         return false;
-    for (QChar c : {QChar(':'), QChar('"'), QChar('*'), QChar('?')})
-        if (path.contains(c))
-            return false;
-    // Windows drops trailing dots and blanks, so "... " climbs like "..".
-    // An element made only of them is refused, "." alone excepted.
+    // One pass over the characters. Windows drops trailing dots and blanks,
+    // so "... " climbs like "..": an element made only of them is refused,
+    // "." alone excepted.
+    const QChar* const text = path.constData();
+    const qsizetype n = path.size();
     qsizetype start = 0;
-    while (start <= path.size()) {
-        qsizetype end = start;
-        bool onlyDots = true;
-        while (end < path.size() && path.at(end) != '\\' && path.at(end) != '/') {
-            if (path.at(end) != '.' && path.at(end) != ' ')
-                onlyDots = false;
-            ++end;
-        }
-        const qsizetype length = end - start;
-        if (length > 0 && onlyDots && !(length == 1 && path.at(start) == '.'))
+    bool onlyDots = true;
+    for (qsizetype i = 0; i <= n; ++i) {
+        const char16_t c = i < n ? text[i].unicode() : u'/';
+        if (c == u':' || c == u'"' || c == u'*' || c == u'?')
             return false;
-        start = end + 1;
+        if (c == u'\\' || c == u'/') {
+            const qsizetype length = i - start;
+            if (length > 0 && onlyDots && !(length == 1 && text[start] == u'.'))
+                return false;
+            start = i + 1;
+            onlyDots = true;
+        } else if (c != u'.' && c != u' ') {
+            onlyDots = false;
+        }
     }
     return true;
 }
@@ -41,26 +45,65 @@ bool nameableInListFile(const QString& path)
 
 ArchiveListing listingFromText(const QString& text, QStringList* refused)
 {
-    QString unified = text;
-    unified.replace("\r\n", "\n");
-    const QStringList lines = unified.split('\n');
+    // One pass over the text, line by line as views: a listing of 50,000
+    // files is some 400,000 lines, and none of them needs a string of its own.
+    const QStringView all(text);
+    qsizetype at = 0;
+    auto nextLine = [&](QStringView* line) {
+        if (at > all.size())
+            return false;
+        qsizetype end = all.indexOf(u'\n', at);
+        if (end < 0)
+            end = all.size();
+        *line = all.mid(at, end - at);
+        // A "\r\n" ends a line as "\n" does.
+        if (end < all.size() && line->endsWith(u'\r'))
+            line->chop(1);
+        at = end + 1;
+        return true;
+    };
+    static const QString pathKey = QStringLiteral("Path = ");
+    static const QString sizeKey = QStringLiteral("Size = ");
+    // Every occurrence of `key` removed, as the listing's own lines hold it
+    // once at their start.
+    auto without = [](QStringView line, const QString& key) {
+        if (line.startsWith(key) && !line.mid(key.size()).contains(key))
+            return line.mid(key.size()).toString();
+        return line.toString().remove(key);
+    };
     // The block about the image itself also starts with "Path = "; the items
     // follow the first dashed line.
-    qsizetype i = lines.indexOf("----------") + 1;
+    QStringView line;
+    bool dashed = false;
+    while (!dashed && nextLine(&line))
+        dashed = line == u"----------";
+    if (!dashed)
+        at = 0;
     ArchiveListing result;
-    auto next = [&]() { return i < lines.size() ? lines.at(i++) : QString(); };
-    while (i < lines.size()) {
-        QString path = next();
-        if (!path.contains("Path = ") || path.contains("Path = [BOOT]"))
+    while (nextLine(&line)) {
+        if (!line.contains(pathKey) || line.contains(u"Path = [BOOT]"))
             continue;
-        path.remove("Path = ");
-        const QString flag = next();
-        const bool folder = flag.contains("Folder = 1") || flag.contains("Folder = +");
+        const QString path = without(line, pathKey);
+        QStringView flag;
+        if (!nextLine(&flag))
+            flag = QStringView();
+        const bool folder = flag.contains(u"Folder = 1") || flag.contains(u"Folder = +");
         qint64 size = 0;
         if (!folder) {
-            QString sizeLine = next();
+            QStringView sizeLine;
+            if (!nextLine(&sizeLine))
+                sizeLine = QStringView();
+            QString owned;
+            QStringView digits;
+            if (sizeLine.startsWith(sizeKey) && !sizeLine.mid(sizeKey.size()).contains(sizeKey)) {
+                digits = sizeLine.mid(sizeKey.size());
+            } else {
+                owned = sizeLine.toString().remove(sizeKey);
+                digits = owned;
+            }
+            digits = digits.trimmed();
             bool ok = false;
-            size = qint64(sizeLine.remove("Size = ").trimmed().toULongLong(&ok, 10));
+            size = qint64(digits.toULongLong(&ok, 10));
             if (!ok || size < 0)
                 size = 0;
         }
@@ -81,10 +124,52 @@ ArchiveListing listingFromText(const QString& text, QStringList* refused)
 
 } // namespace listing
 
+namespace {
+
+// The tool and its library written fresh into the private folder; the
+// tool's path, or empty when either could not be written whole.
+QString writeArchiveTool(const QString& tempDir)
+{
+    const QString library = QString("%1\\7z.dll").arg(tempDir);
+    const QString tool = QString("%1sevnz.exe").arg(tempDir);
+    for (const auto& [resourceName, path] :
+         {std::pair{"sevnz.dll", library}, std::pair{"sevnz.exe", tool}}) {
+        if (winfs::exists(path))
+            winfs::remove(path);
+        QFile resource(QString(":/") + resourceName);
+        if (!resource.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray data = resource.readAll();
+        if (!winfs::write(path, data) || winfs::size(path) != data.size()) {
+            winfs::remove(path);
+            return QString();
+        }
+    }
+    return tool;
+}
+
+} // namespace
+
+void lodestrap::startArchiveToolWrite()
+{
+    if (tempDir.isEmpty() || !archiveToolPath.isEmpty() || archiveToolWriting.valid())
+        return;
+    archiveToolWriting =
+        std::async(std::launch::async, [dir = tempDir] { return writeArchiveTool(dir); });
+}
+
 void lodestrap::installArchiveTool()
 {
     if (tempDir.isEmpty())
         return; // no private directory: the tool is written nowhere else
+    if (archiveToolWriting.valid()) {
+        const QString written = archiveToolWriting.get();
+        if (!written.isEmpty()) {
+            archiveToolPath = written;
+            return;
+        }
+        // Written again the usual way, which says why it fails.
+    }
     // Old copies go first so that installResource never asks about them.
     const QString library = QString("%1\\7z.dll").arg(tempDir);
     if (winfs::exists(library))
@@ -121,10 +206,14 @@ ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QString
     // interpreter, so no image name can turn into a command.
     const ExternalAppResult run =
         runExternalApp(archiveToolPath, QString("-bd -slt l \"%1\"").arg(archivePath), listingFile);
-    QByteArray data;
-    winfs::read(listingFile, &data);
-    winfs::remove(listingFile);
-    ArchiveListing result = listing::listingFromText(QString::fromLocal8Bit(data), refused);
+    // Tens of thousands of files take longer to read than a paint may wait.
+    ArchiveListing result;
+    runOffMainThread([&] {
+        QByteArray data;
+        winfs::read(listingFile, &data);
+        winfs::remove(listingFile);
+        result = listing::listingFromText(QString::fromLocal8Bit(data), refused);
+    });
     if (problem) {
         if (!run.started)
             *problem = tr("The archive tool could not be started: %1").arg(run.error);

@@ -50,13 +50,7 @@ bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStrin
     dropConfigurationCopies();
     configCopyArchive = archivePath;
     const QSet<QString> onTarget(writtenOnTarget.cbegin(), writtenOnTarget.cend());
-    QStringList wanted;
-    for (const QString& file : imageFiles)
-        if (configparse::mayBeConfiguration(file) || alsoTake.contains(file))
-            wanted << file;
-    for (const QString& file : alsoTake)
-        if (!wanted.contains(file))
-            wanted << file;
+    const QStringList wanted = listing::configurationCandidates(imageFiles, alsoTake);
     QStringList toTake;
     for (const QString& file : std::as_const(wanted)) {
         if (onTarget.contains(file))

@@ -2,6 +2,7 @@
 // configuration.
 #include "image/configparse.h"
 
+#include "image/listing.h"
 #include "winfs.h"
 
 namespace configparse {
@@ -23,11 +24,7 @@ QRegularExpression wholeLine(const char* text)
 
 QStringList filesNamed(const QString& name, const QStringList& imageFiles)
 {
-    QStringList selected;
-    for (const QString& file : imageFiles)
-        if (file.contains(name, Qt::CaseInsensitive))
-            selected << file;
-    return selected;
+    return listing::filesContaining(name, imageFiles);
 }
 
 QString includeTarget(const QString& line, bool* isInclude)

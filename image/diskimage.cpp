@@ -7,13 +7,16 @@
 #include "lodestrap.h"
 
 #include "platform/platform.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QHash>
 #include <QProgressBar>
 #include <QSet>
 
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -125,13 +128,18 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     for (const QString& path : std::as_const(refused))
         runLeftOutEntries
             << tr("%1 (a name that would leave the drive or that Windows cannot take)").arg(path);
-    auto leftOut = [&](const QString& path, bool folder) {
+    // The planning looks at every path and at the drive: on a worker, so the
+    // window paints and a stop is taken meanwhile. Notes go to a list of its
+    // own, in the order they are made.
+    auto leftOut = [&](QStringList* notes, const QString& path, bool folder) {
         if (tooLong(drive, path, folder)) {
-            runLeftOutEntries << tr("%1 (a longer path than Windows allows)").arg(path);
+            *notes << tr("%1 (a longer path than Windows allows)").arg(path);
             return true;
         }
-        if (!folder && !listing::nameableInListFile(path)) {
-            runLeftOutEntries << tr("%1 (a name the archive tool cannot be given)").arg(path);
+        // The listing let through only safe paths; the list file's own rule
+        // is all that is left to look at.
+        if (!folder && (path.startsWith(';') || path.front().isSpace() || path.back().isSpace())) {
+            *notes << tr("%1 (a name the archive tool cannot be given)").arg(path);
             return true;
         }
         // Windows keeps the files of its boot manager in Boot\; whatever is
@@ -139,78 +147,106 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (systemTarget && (isReservedOnSystemDrive(path) ||
                              (!folder && path.startsWith("boot\\", Qt::CaseInsensitive) &&
                               winfs::exists(drive + path)))) {
-            runLeftOutEntries << tr("%1 (Windows or Morva keeps its own file there)").arg(path);
+            *notes << tr("%1 (Windows or Morva keeps its own file there)").arg(path);
             return true;
         }
         return false;
     };
     QStringList folders;
-    for (const QString& folder : listing.folders)
-        if (!leftOut(folder, true))
-            folders << folder;
+    QStringList planNotes;
+    // Listing indexes of the files to write, and of those already on the
+    // drive that need a question first.
+    QList<qsizetype> planned;
+    QSet<qsizetype> toAsk;
+    runOffMainThread([&] {
+        for (const QString& folder : listing.folders)
+            if (!leftOut(&planNotes, folder, true))
+                folders << folder;
+        // Nothing can be in the way in a folder that is not on the drive,
+        // which on a fresh drive spares a look at every file.
+        QHash<QString, bool> folderThere;
+        auto parentThere = [&](const QString& file) {
+            const qsizetype cut = file.lastIndexOf('\\');
+            if (cut < 0)
+                return true;
+            const QString folder = file.left(cut);
+            auto it = folderThere.find(folder);
+            if (it == folderThere.end())
+                it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
+            return it.value();
+        };
+        planned.reserve(listing.files.size());
+        for (qsizetype i = 0; i < listing.files.size(); ++i) {
+            if ((i & 1023) == 0 && runStopRequested)
+                return;
+            const QString& file = listing.files.at(i);
+            if (leftOut(&planNotes, file, false))
+                continue;
+            if (parentThere(file)) {
+                const QString target = drive + file;
+                if (winfs::isDirectory(target)) {
+                    planNotes << tr("%1 (a folder of that name is on the drive)").arg(file);
+                    continue;
+                }
+                if (winfs::exists(target))
+                    toAsk.insert(i);
+            }
+            planned << i;
+        }
+    });
+    runLeftOutEntries << planNotes;
+    if (runStopRequested) {
+        lastError = stopped;
+        return false;
+    }
 
     // Every question comes before the first file is written, in listing
     // order; a file the user keeps stays out of the extraction.
     QStringList toWrite;
     QList<qint64> toWriteSizes;
     QStringList replaced;
-    // Nothing can be in the way in a folder that is not on the drive, which
-    // on a fresh drive spares a look at every file.
-    QHash<QString, bool> folderThere;
-    auto parentThere = [&](const QString& file) {
-        const qsizetype cut = file.lastIndexOf('\\');
-        if (cut < 0)
-            return true;
-        const QString folder = file.left(cut);
-        auto it = folderThere.find(folder);
-        if (it == folderThere.end())
-            it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
-        return it.value();
-    };
-    for (qsizetype i = 0; i < listing.files.size(); ++i) {
+    toWrite.reserve(planned.size());
+    toWriteSizes.reserve(planned.size());
+    for (const qsizetype i : std::as_const(planned)) {
         const QString& file = listing.files.at(i);
-        if (leftOut(file, false))
-            continue;
-        const QString target = drive + file;
-        if (!parentThere(file)) {
-            toWrite << file;
-            toWriteSizes << listing.sizes.value(i);
-            continue;
-        }
-        if (winfs::isDirectory(target)) {
-            runLeftOutEntries << tr("%1 (a folder of that name is on the drive)").arg(file);
-            continue;
-        }
-        if (winfs::exists(target)) {
-            if (!confirmOverwrite(target))
-                continue;
-            replaced << file;
-        }
-        if (runStopRequested) {
-            lastError = stopped;
-            return false;
+        if (toAsk.contains(i)) {
+            // An earlier Yes may have taken a file of the same name away.
+            const QString target = drive + file;
+            if (winfs::exists(target)) {
+                if (!confirmOverwrite(target))
+                    continue;
+                replaced << file;
+            }
+            if (runStopRequested) {
+                lastError = stopped;
+                return false;
+            }
         }
         toWrite << file;
         toWriteSizes << listing.sizes.value(i);
     }
 
-    QStringList foldersBefore;
-    for (const QString& folder : std::as_const(folders))
-        if (winfs::isDirectory(drive + folder))
-            foldersBefore << folder;
-    const QStringList created = makeDirectories(drive, folders);
-    for (const QString& folder : created)
-        noteRunCreatedDirectory(drive + folder);
-    QStringList lastCreatedFirst;
-    for (auto it = created.crbegin(); it != created.crend(); ++it)
-        lastCreatedFirst << *it;
+    QSet<QString> foldersBefore;
+    QStringList created;
     const QString folderList = directory + "ldspathl.txt";
     if (!winfs::exists(folderList))
         noteRunWrittenFile(folderList);
-    writeList(folderList, lastCreatedFirst);
+    runOffMainThread([&] {
+        for (const QString& folder : std::as_const(folders))
+            if (winfs::isDirectory(drive + folder))
+                foldersBefore.insert(folder);
+        created = makeDirectories(drive, folders);
+        for (const QString& folder : std::as_const(created))
+            noteRunCreatedDirectory(drive + folder);
+        QStringList lastCreatedFirst;
+        for (auto it = created.crbegin(); it != created.crend(); ++it)
+            lastCreatedFirst << *it;
+        writeList(folderList, lastCreatedFirst);
+    });
 
-    // The run's own files are noted while the tool writes (a stop is looked
-    // at only after the noting), and a finished kernel or initrd is copied.
+    // The run's own files are noted while the tool writes, on a worker (a
+    // stop is looked at only after the noting), and a finished kernel or
+    // initrd is copied on another, so the window goes on painting.
     const QSet<QString> replacedSet(replaced.cbegin(), replaced.cend());
     QHash<QString, qsizetype> indexOf;
     for (const QString& bootFile : {kernel, initrd}) {
@@ -218,12 +254,17 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (i >= 0)
             indexOf.insert(QString(bootFile).replace('\\', '/'), i);
     }
+    std::thread noting;
+    std::vector<std::thread> copies;
+    QStringList bootFilesMade;
     const ExtractionPass pass = extractInOnePass(
         imagePath, drive, toWrite, toWriteSizes, true,
         [&] {
-            for (const QString& file : std::as_const(toWrite))
-                if (!replacedSet.contains(file))
-                    noteRunWrittenFile(drive + file);
+            noting = std::thread([&] {
+                for (const QString& file : std::as_const(toWrite))
+                    if (!replacedSet.contains(file))
+                        noteRunWrittenFile(drive + file);
+            });
         },
         [&](const QString& done) {
             const qsizetype i = indexOf.value(done, -1);
@@ -231,37 +272,71 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
                 return;
             const QString& file = toWrite.at(i);
             const QString bootFile = file == kernel ? kernelFile : initrdFile;
-            if (winfs::size(drive + file) == toWriteSizes.at(i) && !winfs::exists(bootFile)) {
-                noteRunWrittenFile(bootFile);
-                if (!winfs::copy(drive + file, bootFile))
+            if (bootFilesMade.contains(bootFile) || winfs::exists(bootFile))
+                return;
+            bootFilesMade << bootFile;
+            const qint64 size = toWriteSizes.at(i);
+            copies.emplace_back([source = drive + file, bootFile, size] {
+                if (winfs::size(source) == size && !winfs::copy(source, bootFile))
                     winfs::remove(bootFile);
-            }
+            });
         });
-    // The tool makes the folders it needs, also those that makeDirectories
-    // could not; they are this run's as well.
-    for (const QString& folder : std::as_const(folders))
-        if (!foldersBefore.contains(folder) && !created.contains(folder) &&
-            winfs::isDirectory(drive + folder))
-            noteRunCreatedDirectory(drive + folder);
+    if (noting.joinable())
+        noting.join();
+    for (std::thread& copy : copies)
+        copy.join();
+    // Noted before anything could take them back.
+    for (const QString& bootFile : std::as_const(bootFilesMade))
+        noteRunWrittenFile(bootFile);
     if (pass.cancelled && runStopRequested) {
+        // The tool makes the folders it needs; those are this run's too.
+        runOffMainThread([&] {
+            for (const QString& folder : std::as_const(folders))
+                if (!foldersBefore.contains(folder) && winfs::isDirectory(drive + folder))
+                    noteRunCreatedDirectory(drive + folder);
+        });
         lastError = stopped;
         return false;
     }
 
     // Every file is looked at after the run: one the tool wrote may be gone
-    // again with the drive.
+    // again with the drive. One read of each folder gives the sizes of its
+    // files; only a file that does not agree is looked at on its own.
     QStringList written, missing;
-    for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        if (winfs::size(drive + toWrite.at(i)) == toWriteSizes.at(i)) {
-            written << toWrite.at(i);
-        } else {
-            // A file cut short is no file of the image.
-            const QString target = drive + toWrite.at(i);
-            if (winfs::isFile(target))
-                winfs::remove(target);
-            missing << toWrite.at(i);
+    const QString fileList = directory + "ldsfilel.txt";
+    if (!winfs::exists(fileList))
+        noteRunWrittenFile(fileList);
+    runOffMainThread([&] {
+        const QSet<QString> createdSet(created.cbegin(), created.cend());
+        for (const QString& folder : std::as_const(folders))
+            if (!foldersBefore.contains(folder) && !createdSet.contains(folder) &&
+                winfs::isDirectory(drive + folder))
+                noteRunCreatedDirectory(drive + folder);
+        QString folderOfLast;
+        QHash<QString, qint64> sizesThere;
+        written.reserve(toWrite.size());
+        for (qsizetype i = 0; i < toWrite.size(); ++i) {
+            const QString& file = toWrite.at(i);
+            const qsizetype cut = file.lastIndexOf('\\');
+            const QStringView folder = QStringView(file).left(cut < 0 ? 0 : cut);
+            if (i == 0 || folder != folderOfLast) {
+                folderOfLast = folder.toString();
+                sizesThere = winfs::filesWithSizes(drive + folderOfLast);
+            }
+            const QString target = drive + file;
+            qint64 size = sizesThere.value(file.mid(cut + 1), -1);
+            if (size != toWriteSizes.at(i))
+                size = winfs::size(target);
+            if (size == toWriteSizes.at(i)) {
+                written << file;
+            } else {
+                // A file cut short is no file of the image.
+                if (winfs::isFile(target))
+                    winfs::remove(target);
+                missing << file;
+            }
         }
-    }
+    });
     const bool toolFailed = !pass.started || pass.cancelled || pass.exitCode != 0;
     if (!toolFailed) {
         // The tool prints a control character of a name (a line break, say)
@@ -278,9 +353,6 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
                                      .arg(file);
         }
     }
-    const QString fileList = directory + "ldsfilel.txt";
-    if (!winfs::exists(fileList))
-        noteRunWrittenFile(fileList);
     writeList(fileList, written);
 
     QStringList problems;
