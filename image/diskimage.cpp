@@ -14,6 +14,8 @@
 #include <QProgressBar>
 #include <QSet>
 
+#include <functional>
+
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -77,6 +79,23 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     markStageCurrent(sdesc2);
     tprogress->setValue(0);
     const QString stopped = tr("The installation was stopped.");
+
+    // No count to show while the image is listed and the writes planned, or
+    // while the written files are checked: the bar says the run is busy.
+    const int barMaximum = tprogress->maximum();
+    auto busy = [&](const QString& text) {
+        pdesc1->setText(text);
+        tprogress->setRange(0, 0);
+    };
+    auto notBusy = [&] {
+        tprogress->setRange(0, barMaximum);
+        tprogress->setValue(0);
+    };
+    busy(tr("Reading the list of files of %1...").arg(imagePath));
+    struct BarBack {
+        std::function<void()> put;
+        ~BarBack() { put(); }
+    } barBack{notBusy};
 
     QStringList refused;
     QString toolProblem;
@@ -254,6 +273,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (i >= 0)
             indexOf.insert(QString(bootFile).replace('\\', '/'), i);
     }
+    pdesc1->clear();
+    notBusy();
     std::thread noting;
     std::vector<std::thread> copies;
     QStringList bootFilesMade;
@@ -302,6 +323,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     // Every file is looked at after the run: one the tool wrote may be gone
     // again with the drive. One read of each folder gives the sizes of its
     // files; only a file that does not agree is looked at on its own.
+    busy(tr("Checking the files written to %1...").arg(drive));
     QStringList written, missing;
     const QString fileList = directory + "ldsfilel.txt";
     if (!winfs::exists(fileList))
@@ -354,6 +376,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         }
     }
     writeList(fileList, written);
+    pdesc1->clear();
+    notBusy();
 
     QStringList problems;
     if (!missing.isEmpty())

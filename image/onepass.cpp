@@ -5,6 +5,7 @@
 #include "image/listing.h"
 #include "lodestrap.h"
 #include "net/randtmpfile.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QEventLoop>
@@ -71,15 +72,18 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     QByteArray listText;
     QHash<QString, qint64> sizeOf;
     int listed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!listing::nameableInListFile(files.at(i)))
-            continue;
-        // The tool's own form: "/" between folders.
-        const QString toolPath = QString(files.at(i)).replace('\\', '/');
-        listText += toolPath.toUtf8() + '\n';
-        sizeOf.insert(toolPath, sizes.value(i));
-        ++listed;
-    }
+    // Tens of thousands of names take longer than a paint may wait.
+    runOffMainThread([&] {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (!listing::nameableInListFile(files.at(i)))
+                continue;
+            // The tool's own form: "/" between folders.
+            const QString toolPath = QString(files.at(i)).replace('\\', '/');
+            listText += toolPath.toUtf8() + '\n';
+            sizeOf.insert(toolPath, sizes.value(i));
+            ++listed;
+        }
+    });
     if (listed == 0) {
         pass.started = true;
         pass.exitCode = 0;
@@ -115,7 +119,8 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         return prefix;
     }();
     if (showProgress) {
-        tprogress->setRange(0, listed);
+        // Busy until the tool has read its list and reports its first file.
+        tprogress->setRange(0, 0);
         tprogress->setValue(0);
         pdesc5->setText(tr("Extracting files, please wait..."));
         pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
@@ -139,6 +144,8 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, shown));
         pdesc1->setText(
             tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
+        if (tprogress->maximum() == 0)
+            tprogress->setRange(0, listed);
         tprogress->setValue(pass.filesReported - 1);
         newest.clear();
     };
@@ -219,6 +226,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     if (showProgress) {
         for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1})
             label->setText(QString());
+        tprogress->setRange(0, listed);
         tprogress->setValue(0);
     }
     return pass;
