@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 
+#include <cstring>
+
 namespace listing {
 
 bool isSafeImagePath(const QString& path)
@@ -45,65 +47,68 @@ bool nameableInListFile(const QString& path)
 
 ArchiveListing listingFromText(const QString& text, QStringList* refused)
 {
-    // One pass over the text, line by line as views: a listing of 50,000
-    // files is some 400,000 lines, and none of them needs a string of its own.
-    const QStringView all(text);
+    return listingFromBytes(text.toUtf8(), refused, true);
+}
+
+ArchiveListing listingFromBytes(const QByteArray& bytes, QStringList* refused, bool utf8)
+{
+    // One pass over the bytes, line by line, decoding only the paths: a
+    // listing of 50,000 files is some 400,000 lines, and none of the others
+    // needs a string of its own.
+    const char* const all = bytes.constData();
+    const qsizetype total = bytes.size();
     qsizetype at = 0;
-    auto nextLine = [&](QStringView* line) {
-        if (at > all.size())
+    auto nextLine = [&](QByteArrayView* line) {
+        if (at > total)
             return false;
-        qsizetype end = all.indexOf(u'\n', at);
-        if (end < 0)
-            end = all.size();
-        *line = all.mid(at, end - at);
+        const void* newline = at < total ? std::memchr(all + at, '\n', size_t(total - at)) : nullptr;
+        const qsizetype end = newline ? static_cast<const char*>(newline) - all : total;
+        qsizetype length = end - at;
         // A "\r\n" ends a line as "\n" does.
-        if (end < all.size() && line->endsWith(u'\r'))
-            line->chop(1);
+        if (newline && length > 0 && all[end - 1] == '\r')
+            --length;
+        *line = QByteArrayView(all + at, length);
         at = end + 1;
         return true;
     };
-    static const QString pathKey = QStringLiteral("Path = ");
-    static const QString sizeKey = QStringLiteral("Size = ");
-    // Every occurrence of `key` removed, as the listing's own lines hold it
-    // once at their start.
-    auto without = [](QStringView line, const QString& key) {
-        if (line.startsWith(key) && !line.mid(key.size()).contains(key))
-            return line.mid(key.size()).toString();
-        return line.toString().remove(key);
+    auto contains = [](QByteArrayView line, QByteArrayView part) {
+        return QByteArray::fromRawData(line.data(), line.size()).contains(part);
     };
+    // The text after `key`, every other occurrence of it removed too, as the
+    // listing's own lines hold it once at their start.
+    auto without = [&](QByteArrayView line, QByteArrayView key) {
+        if (line.startsWith(key) && !contains(line.sliced(key.size()), key))
+            return QByteArray(line.data() + key.size(), line.size() - key.size());
+        return QByteArray(line.data(), line.size()).replace(key, "");
+    };
+    const QByteArrayView pathKey("Path = ");
+    const QByteArrayView sizeKey("Size = ");
     // The block about the image itself also starts with "Path = "; the items
     // follow the first dashed line.
-    QStringView line;
+    QByteArrayView line;
     bool dashed = false;
     while (!dashed && nextLine(&line))
-        dashed = line == u"----------";
+        dashed = line == QByteArrayView("----------");
     if (!dashed)
         at = 0;
     ArchiveListing result;
     while (nextLine(&line)) {
-        if (!line.contains(pathKey) || line.contains(u"Path = [BOOT]"))
+        if (!contains(line, pathKey) || contains(line, "Path = [BOOT]"))
             continue;
-        const QString path = without(line, pathKey);
-        QStringView flag;
+        const QByteArray pathBytes = without(line, pathKey);
+        const QString path =
+            utf8 ? QString::fromUtf8(pathBytes) : QString::fromLocal8Bit(pathBytes);
+        QByteArrayView flag;
         if (!nextLine(&flag))
-            flag = QStringView();
-        const bool folder = flag.contains(u"Folder = 1") || flag.contains(u"Folder = +");
+            flag = QByteArrayView();
+        const bool folder = contains(flag, "Folder = 1") || contains(flag, "Folder = +");
         qint64 size = 0;
         if (!folder) {
-            QStringView sizeLine;
+            QByteArrayView sizeLine;
             if (!nextLine(&sizeLine))
-                sizeLine = QStringView();
-            QString owned;
-            QStringView digits;
-            if (sizeLine.startsWith(sizeKey) && !sizeLine.mid(sizeKey.size()).contains(sizeKey)) {
-                digits = sizeLine.mid(sizeKey.size());
-            } else {
-                owned = sizeLine.toString().remove(sizeKey);
-                digits = owned;
-            }
-            digits = digits.trimmed();
+                sizeLine = QByteArrayView();
             bool ok = false;
-            size = qint64(digits.toULongLong(&ok, 10));
+            size = qint64(without(sizeLine, sizeKey).trimmed().toULongLong(&ok, 10));
             if (!ok || size < 0)
                 size = 0;
         }
@@ -212,7 +217,7 @@ ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QString
         QByteArray data;
         winfs::read(listingFile, &data);
         winfs::remove(listingFile);
-        result = listing::listingFromText(QString::fromLocal8Bit(data), refused);
+        result = listing::listingFromBytes(data, refused, false);
     });
     if (problem) {
         if (!run.started)

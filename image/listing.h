@@ -22,6 +22,9 @@ bool nameableInListFile(const QString& path);
 // The files, sizes and folders of a listing text; paths that fail
 // isSafeImagePath go to `refused` instead.
 ArchiveListing listingFromText(const QString& text, QStringList* refused = nullptr);
+// The same from the tool's own bytes, its paths in UTF-8 or else in the
+// 8-bit code page.
+ArchiveListing listingFromBytes(const QByteArray& bytes, QStringList* refused, bool utf8);
 
 // The files of `files` whose path contains `name` in any letter case, in
 // order. Names that only a possible configuration file can contain are
