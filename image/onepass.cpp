@@ -90,7 +90,9 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         return pass;
     }
     const QString listFile = randtmpfile::randomFileName(tempDir, "txt");
-    if (listFile.isEmpty() || !winfs::write(listFile, listText)) {
+    bool listWritten = false;
+    runOffMainThread([&] { listWritten = !listFile.isEmpty() && winfs::write(listFile, listText); });
+    if (!listWritten) {
         if (!listFile.isEmpty())
             winfs::remove(listFile);
         pass.problem = tr("No temporary file could be made in %1.").arg(tempDir);

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +58,8 @@ void writeLarge(const QString& hostPath, qint64 size)
 
 double toolSeconds(const QStringList& arguments, int* exitCode)
 {
+    // What earlier steps left to be written back is not this step's cost.
+    ::sync();
     QProcess tool;
     tool.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
@@ -242,6 +245,7 @@ int main(int argc, char** argv)
                         layer->show();
                 run.w.show();
                 QApplication::processEvents();
+                ::sync();
                 StillWatch watch(&run.w);
                 QElapsedTimer timer;
                 timer.start();
