@@ -11,6 +11,9 @@
 lodestrap::~lodestrap()
 {
     forgetStopFlag(&runStopRequested);
+    // An early write of the archive tool ends before its folder goes.
+    if (archiveToolWriting.valid())
+        archiveToolWriting.wait();
     // Everything of the run's own lives there, the downloaded image too.
     platform::removePrivateTempDir(winfs::w(tempDir));
 }

@@ -15,7 +15,6 @@
 #include <QSet>
 
 #include <functional>
-
 #include <thread>
 #include <tuple>
 #include <vector>

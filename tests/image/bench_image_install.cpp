@@ -84,15 +84,16 @@ double listingSeconds(const QString& isoHost, int* exitCode)
     return toolSeconds({"-bd", "-slt", "l", isoHost}, exitCode);
 }
 
-// The peak resident size of this process since the last reset, in KB.
-long peakKilobytes()
+// A size of this process's from its status ("VmHWM:", the peak resident
+// size since the last reset, or "VmRSS:"), in KB.
+long statusKilobytes(const QByteArray& key)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
 }
 
@@ -220,7 +221,7 @@ int main(int argc, char** argv)
             QList<double> installs, bulks, listings, sums;
             qint64 still = 0, stall = 0;
             int installed = 0, bulkExit = 0, listExit = 0;
-            long peak = 0;
+            long peak = 0, added = 0;
             const QString root = QString("%1:\\").arg(letter);
             const QString installDir = letter == 'C' ? root + "lodstrap\\" : root;
             for (int round = 0; round < kind.rounds; ++round) {
@@ -232,6 +233,7 @@ int main(int argc, char** argv)
                 QDir(machine.drivePath(letter)).removeRecursively();
                 QDir().mkpath(machine.drivePath(letter) + (letter == 'C' ? "/lodstrap" : ""));
                 resetPeak();
+                const long before = statusKilobytes("VmRSS:");
                 RunWindow run;
                 run.w.chosenDrive = root;
                 run.w.installDir = installDir;
@@ -253,7 +255,9 @@ int main(int argc, char** argv)
                 const bool ok = run.w.installDiskImage(iso, installDir);
                 installs << timer.nsecsElapsed() / 1e9;
                 watch.end();
-                peak = std::max(peak, peakKilobytes());
+                const long highest = statusKilobytes("VmHWM:");
+                peak = std::max(peak, highest);
+                added = std::max(added, highest - before);
                 still = std::max(still, watch.still);
                 stall = std::max(stall, watch.stall);
                 installed = int(hostTree(machine.drivePath(letter)).size());
@@ -275,7 +279,8 @@ int main(int argc, char** argv)
             std::printf("    ratio to listing + bulk: %.2f\n", install / sum);
             std::printf("    longest without a paint or progress change: %lld ms\n", still);
             std::printf("    longest main-thread stall (5 ms timer):     %lld ms\n", stall);
-            std::printf("    peak memory: %.1f MB\n", peak / 1024.0);
+            std::printf("    peak memory: %.1f MB, %.1f MB above the start of the run\n",
+                        peak / 1024.0, added / 1024.0);
             std::fflush(stdout);
         }
         tree.reset(); // the image goes with its folder
