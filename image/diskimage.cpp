@@ -333,25 +333,42 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             if (!foldersBefore.contains(folder) && !createdSet.contains(folder) &&
                 winfs::isDirectory(drive + folder))
                 noteRunCreatedDirectory(drive + folder);
-        QString folderOfLast;
-        QHash<QString, qint64> sizesThere;
-        written.reserve(toWrite.size());
-        for (qsizetype i = 0; i < toWrite.size(); ++i) {
-            const QString& file = toWrite.at(i);
-            const qsizetype cut = file.lastIndexOf('\\');
-            const QStringView folder = QStringView(file).left(cut < 0 ? 0 : cut);
-            if (i == 0 || folder != folderOfLast) {
-                folderOfLast = folder.toString();
-                sizesThere = winfs::filesWithSizes(drive + folderOfLast);
+        // Many files are looked at by a few threads at once, each over a
+        // part of the list.
+        std::vector<char> whole(size_t(toWrite.size()), 0);
+        auto checkPart = [&](qsizetype from, qsizetype to) {
+            QString folderOfLast;
+            QHash<QString, qint64> sizesThere;
+            for (qsizetype i = from; i < to; ++i) {
+                const QString& file = toWrite.at(i);
+                const qsizetype cut = file.lastIndexOf('\\');
+                const QStringView folder = QStringView(file).left(cut < 0 ? 0 : cut);
+                if (i == from || folder != folderOfLast) {
+                    folderOfLast = folder.toString();
+                    sizesThere = winfs::filesWithSizes(drive + folderOfLast);
+                }
+                qint64 size = sizesThere.value(file.mid(cut + 1), -1);
+                if (size != toWriteSizes.at(i))
+                    size = winfs::size(drive + file);
+                whole[size_t(i)] = size == toWriteSizes.at(i);
             }
-            const QString target = drive + file;
-            qint64 size = sizesThere.value(file.mid(cut + 1), -1);
-            if (size != toWriteSizes.at(i))
-                size = winfs::size(target);
-            if (size == toWriteSizes.at(i)) {
+        };
+        const qsizetype n = toWrite.size();
+        const int parts = n >= 8192 ? 4 : 1;
+        std::vector<std::thread> helpers;
+        for (int part = 1; part < parts; ++part)
+            helpers.emplace_back(checkPart, n * part / parts, n * (part + 1) / parts);
+        checkPart(0, n / parts);
+        for (std::thread& helper : helpers)
+            helper.join();
+        written.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString& file = toWrite.at(i);
+            if (whole[size_t(i)]) {
                 written << file;
             } else {
                 // A file cut short is no file of the image.
+                const QString target = drive + file;
                 if (winfs::isFile(target))
                     winfs::remove(target);
                 missing << file;
