@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 
 #include "catalog/catalogfile.h"
 #include "ui_lodestrapui.h"
@@ -150,6 +151,10 @@ public:
 
     // Archive tool
     void installArchiveTool();
+    // Writes the archive tool into the private folder on a worker, so it is
+    // there when the first run of it is due; installArchiveTool takes it.
+    void startArchiveToolWrite();
+    std::future<QString> archiveToolWriting;
     ArchiveListing listArchive(const QString& archivePath);
     bool extractFile(const QString& pathInArchive, const QString& destination,
                      const QString& archivePath);

@@ -13,6 +13,9 @@ lodestrap::~lodestrap()
     forgetStopFlag(&runStopRequested);
     // A run that never came to its end gives back what it replaced.
     putBackKeptAside();
+    // An early write of the archive tool ends before its folder goes.
+    if (archiveToolWriting.valid())
+        archiveToolWriting.wait();
     // Everything of the run's own lives there, the downloaded image too.
     platform::removePrivateTempDir(winfs::w(tempDir));
 }

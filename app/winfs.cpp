@@ -26,6 +26,16 @@ QStringList listFiles(const QString& dir)
     return names;
 }
 
+QHash<QString, qint64> filesWithSizes(const QString& dir)
+{
+    const std::vector<platform::FileWithSize> found = platform::filesWithSizes(w(dir));
+    QHash<QString, qint64> sizes;
+    sizes.reserve(qsizetype(found.size()));
+    for (const auto& file : found)
+        sizes.insert(q(file.name), qint64(file.size));
+    return sizes;
+}
+
 bool read(const QString& path, QByteArray* data)
 {
     std::string bytes;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,5 +37,9 @@ QString toHostPath(const QString& path);
 // The directory part and the file-name part of a Windows path.
 QString directoryOf(const QString& path);
 QString fileNameOf(const QString& path);
+
+// The plain files directly inside `dir` and their sizes, by name as the file
+// system holds it, from one read of the folder.
+QHash<QString, qint64> filesWithSizes(const QString& dir);
 
 } // namespace winfs

@@ -43,10 +43,13 @@ bool lodestrap::isReservedOnSystemDrive(const QString& relativePath)
     static const QRegularExpression bootStore(QStringLiteral("^boot\\\\bcd($|\\.)"));
     static const QRegularExpression bootLanguage(
         QStringLiteral("^boot\\\\[a-z]{2}(-[a-z]{2,4}){1,2}($|\\\\)"));
-    if (bootStore.match(path).hasMatch() || bootLanguage.match(path).hasMatch())
+    // Both patterns start with "boot\": a cheap look first, as every path of
+    // an image comes here.
+    if (path.startsWith(QLatin1String("boot\\")) &&
+        (bootStore.match(path).hasMatch() || bootLanguage.match(path).hasMatch()))
         return true;
     for (const char* reserved : reservedPaths) {
-        const QString entry = QString::fromLatin1(reserved);
+        const QLatin1String entry(reserved);
         if (entry.endsWith('\\')) {
             if (path == entry.chopped(1) || path.startsWith(entry))
                 return true;

@@ -1,10 +1,15 @@
 // The archive tool: the only way the program looks into a CD image.
 #include "image/listing.h"
 #include "lodestrap.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
+#include <QFile>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <cstring>
 
 namespace listing {
 
@@ -12,24 +17,26 @@ bool isSafeImagePath(const QString& path)
 {
     if (path.isEmpty() || path.startsWith('\\') || path.startsWith('/') || path.startsWith('-'))
         return false;
-    for (QChar c : {QChar(':'), QChar('"'), QChar('*'), QChar('?')})
-        if (path.contains(c))
-            return false;
-    // Windows drops trailing dots and blanks, so "... " climbs like "..".
-    // An element made only of them is refused, "." alone excepted.
+    // One pass over the characters. Windows drops trailing dots and blanks,
+    // so "... " climbs like "..": an element made only of them is refused,
+    // "." alone excepted.
+    const QChar* const text = path.constData();
+    const qsizetype n = path.size();
     qsizetype start = 0;
-    while (start <= path.size()) {
-        qsizetype end = start;
-        bool onlyDots = true;
-        while (end < path.size() && path.at(end) != '\\' && path.at(end) != '/') {
-            if (path.at(end) != '.' && path.at(end) != ' ')
-                onlyDots = false;
-            ++end;
-        }
-        const qsizetype length = end - start;
-        if (length > 0 && onlyDots && !(length == 1 && path.at(start) == '.'))
+    bool onlyDots = true;
+    for (qsizetype i = 0; i <= n; ++i) {
+        const char16_t c = i < n ? text[i].unicode() : u'/';
+        if (c == u':' || c == u'"' || c == u'*' || c == u'?')
             return false;
-        start = end + 1;
+        if (c == u'\\' || c == u'/') {
+            const qsizetype length = i - start;
+            if (length > 0 && onlyDots && !(length == 1 && text[start] == u'.'))
+                return false;
+            start = i + 1;
+            onlyDots = true;
+        } else if (c != u'.' && c != u' ') {
+            onlyDots = false;
+        }
     }
     return true;
 }
@@ -41,26 +48,70 @@ bool nameableInListFile(const QString& path)
 
 ArchiveListing listingFromText(const QString& text, QStringList* refused)
 {
-    QString unified = text;
-    unified.replace("\r\n", "\n");
-    const QStringList lines = unified.split('\n');
+    return listingFromBytes(text.toUtf8(), refused, true);
+}
+
+ArchiveListing listingFromBytes(const QByteArray& bytes, QStringList* refused, bool utf8)
+{
+    // One pass over the bytes, line by line, decoding only the paths: a
+    // listing of 50,000 files is some 400,000 lines, and none of the others
+    // needs a string of its own.
+    const char* const all = bytes.constData();
+    const qsizetype total = bytes.size();
+    qsizetype at = 0;
+    auto nextLine = [&](QByteArrayView* line) {
+        if (at > total)
+            return false;
+        const void* newline = at < total ? std::memchr(all + at, '\n', size_t(total - at)) : nullptr;
+        const qsizetype end = newline ? static_cast<const char*>(newline) - all : total;
+        qsizetype length = end - at;
+        // A "\r\n" ends a line as "\n" does.
+        if (newline && length > 0 && all[end - 1] == '\r')
+            --length;
+        *line = QByteArrayView(all + at, length);
+        at = end + 1;
+        return true;
+    };
+    auto contains = [](QByteArrayView line, QByteArrayView part) {
+        return QByteArray::fromRawData(line.data(), line.size()).contains(part);
+    };
+    // The text after `key`, every other occurrence of it removed too, as the
+    // listing's own lines hold it once at their start.
+    auto without = [&](QByteArrayView line, QByteArrayView key) {
+        if (line.startsWith(key) && !contains(line.sliced(key.size()), key))
+            return QByteArray(line.data() + key.size(), line.size() - key.size());
+        return QByteArray(line.data(), line.size()).replace(key, "");
+    };
+    const QByteArrayView pathKey("Path = ");
+    const QByteArrayView sizeKey("Size = ");
     // The block about the image itself also starts with "Path = "; the items
     // follow the first dashed line.
-    qsizetype i = lines.indexOf("----------") + 1;
+    QByteArrayView line;
+    bool dashed = false;
+    while (!dashed && nextLine(&line))
+        dashed = line == QByteArrayView("----------");
+    if (!dashed)
+        at = 0;
     ArchiveListing result;
-    auto next = [&]() { return i < lines.size() ? lines.at(i++) : QString(); };
-    while (i < lines.size()) {
-        QString path = next();
-        if (!path.contains("Path = ") || path.contains("Path = [BOOT]"))
+    while (nextLine(&line)) {
+        if (!contains(line, pathKey) || contains(line, "Path = [BOOT]"))
             continue;
-        path.remove("Path = ");
-        const QString flag = next();
-        const bool folder = flag.contains("Folder = 1") || flag.contains("Folder = +");
+        const QByteArray pathBytes = without(line, pathKey);
+        // A name may begin with a byte-order mark; it is part of the name.
+        QStringDecoder decode(utf8 ? QStringConverter::Utf8 : QStringConverter::System,
+                              QStringConverter::Flag::ConvertInitialBom);
+        const QString path = decode(pathBytes);
+        QByteArrayView flag;
+        if (!nextLine(&flag))
+            flag = QByteArrayView();
+        const bool folder = contains(flag, "Folder = 1") || contains(flag, "Folder = +");
         qint64 size = 0;
         if (!folder) {
-            QString sizeLine = next();
+            QByteArrayView sizeLine;
+            if (!nextLine(&sizeLine))
+                sizeLine = QByteArrayView();
             bool ok = false;
-            size = qint64(sizeLine.remove("Size = ").trimmed().toULongLong(&ok, 10));
+            size = qint64(without(sizeLine, sizeKey).trimmed().toULongLong(&ok, 10));
             if (!ok || size < 0)
                 size = 0;
         }
@@ -82,10 +133,52 @@ ArchiveListing listingFromText(const QString& text, QStringList* refused)
 
 } // namespace listing
 
+namespace {
+
+// The tool and its library written fresh into the private folder; the
+// tool's path, or empty when either could not be written whole.
+QString writeArchiveTool(const QString& tempDir)
+{
+    const QString library = QString("%1\\7z.dll").arg(tempDir);
+    const QString tool = QString("%1sevnz.exe").arg(tempDir);
+    for (const auto& [resourceName, path] :
+         {std::pair{"sevnz.dll", library}, std::pair{"sevnz.exe", tool}}) {
+        if (winfs::exists(path))
+            winfs::remove(path);
+        QFile resource(QString(":/") + resourceName);
+        if (!resource.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray data = resource.readAll();
+        if (!winfs::write(path, data) || winfs::size(path) != data.size()) {
+            winfs::remove(path);
+            return QString();
+        }
+    }
+    return tool;
+}
+
+} // namespace
+
+void lodestrap::startArchiveToolWrite()
+{
+    if (tempDir.isEmpty() || !archiveToolPath.isEmpty() || archiveToolWriting.valid())
+        return;
+    archiveToolWriting =
+        std::async(std::launch::async, [dir = tempDir] { return writeArchiveTool(dir); });
+}
+
 void lodestrap::installArchiveTool()
 {
     if (tempDir.isEmpty())
         return; // no private directory: the tool is written nowhere else
+    if (archiveToolWriting.valid()) {
+        const QString written = archiveToolWriting.get();
+        if (!written.isEmpty()) {
+            archiveToolPath = written;
+            return;
+        }
+        // Written again the usual way, which says why it fails.
+    }
     // Old copies go first so that installResource never asks about them.
     const QString library = QString("%1\\7z.dll").arg(tempDir);
     if (winfs::exists(library))
@@ -122,10 +215,14 @@ ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QString
     // interpreter, so no image name can turn into a command.
     const ExternalAppResult run =
         runExternalApp(archiveToolPath, QString("-bd -slt l \"%1\"").arg(archivePath), listingFile);
-    QByteArray data;
-    winfs::read(listingFile, &data);
-    winfs::remove(listingFile);
-    ArchiveListing result = listing::listingFromText(QString::fromLocal8Bit(data), refused);
+    // Tens of thousands of files take longer to read than a paint may wait.
+    ArchiveListing result;
+    runOffMainThread([&] {
+        QByteArray data;
+        winfs::read(listingFile, &data);
+        winfs::remove(listingFile);
+        result = listing::listingFromBytes(data, refused, false);
+    });
     if (problem) {
         if (!run.started)
             *problem = tr("The archive tool could not be started: %1").arg(run.error);

@@ -4,6 +4,7 @@
 #include "image/configparse.h"
 #include "image/grub2menu.h"
 
+#include "image/listing.h"
 #include "winfs.h"
 
 using namespace configparse;
@@ -227,15 +228,7 @@ BootEntryLists lodestrap::entriesOfFile(const QString& imageFile, const QString&
 
 QString lodestrap::findInListing(const QString& pathText, const QStringList& imageFiles)
 {
-    const QString wanted = QString(pathText).replace('\\', '/');
-    QStringList found;
-    for (const QString& file : imageFiles) {
-        QString slashed = QString(file).replace('\\', '/');
-        if (!slashed.startsWith('/'))
-            slashed.prepend('/');
-        if (slashed.contains(wanted, Qt::CaseSensitive))
-            found << slashed;
-    }
+    const QStringList found = listing::slashFormsContaining(pathText, imageFiles);
     return found.isEmpty() ? QString() : narrowToOne(found, ignorePatterns);
 }
 

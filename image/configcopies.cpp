@@ -5,6 +5,7 @@
 
 #include "image/listing.h"
 #include "net/randtmpfile.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QSet>
@@ -49,21 +50,18 @@ bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStrin
         return false;
     dropConfigurationCopies();
     configCopyArchive = archivePath;
-    const QSet<QString> onTarget(writtenOnTarget.cbegin(), writtenOnTarget.cend());
-    QStringList wanted;
-    for (const QString& file : imageFiles)
-        if (configparse::mayBeConfiguration(file) || alsoTake.contains(file))
-            wanted << file;
-    for (const QString& file : alsoTake)
-        if (!wanted.contains(file))
-            wanted << file;
     QStringList toTake;
-    for (const QString& file : std::as_const(wanted)) {
-        if (onTarget.contains(file))
-            configCopyPlaces.insert(file, target + file);
-        else if (listing::nameableInListFile(file))
-            toTake << file;
-    }
+    // Tens of thousands of written files take longer than a paint may wait.
+    runOffMainThread([&] {
+        const QSet<QString> onTarget(writtenOnTarget.cbegin(), writtenOnTarget.cend());
+        const QStringList wanted = listing::configurationCandidates(imageFiles, alsoTake);
+        for (const QString& file : std::as_const(wanted)) {
+            if (onTarget.contains(file))
+                configCopyPlaces.insert(file, target + file);
+            else if (listing::nameableInListFile(file))
+                toTake << file;
+        }
+    });
     if (toTake.isEmpty() || tempDir.isEmpty())
         return true;
     // A fresh name, reserved as a file and then turned into the folder.

@@ -3,6 +3,7 @@
 #include "image/configparse.h"
 #include "image/grub2menu.h"
 
+#include "image/listing.h"
 #include "winfs.h"
 
 namespace configparse {
@@ -24,11 +25,7 @@ QRegularExpression wholeLine(const char* text)
 
 QStringList filesNamed(const QString& name, const QStringList& imageFiles)
 {
-    QStringList selected;
-    for (const QString& file : imageFiles)
-        if (file.contains(name, Qt::CaseInsensitive))
-            selected << file;
-    return selected;
+    return listing::filesContaining(name, imageFiles);
 }
 
 bool inGrub2Folder(const QString& path)

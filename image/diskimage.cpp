@@ -8,6 +8,7 @@
 #include "lodestrap.h"
 
 #include "platform/platform.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QHash>
@@ -15,7 +16,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -76,6 +81,23 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     markStageCurrent(sdesc2);
     tprogress->setValue(0);
     const QString stopped = tr("The installation was stopped.");
+
+    // No count to show while the image is listed and the writes planned, or
+    // while the written files are checked: the bar says the run is busy.
+    const int barMaximum = tprogress->maximum();
+    auto busy = [&](const QString& text) {
+        pdesc1->setText(text);
+        tprogress->setRange(0, 0);
+    };
+    auto notBusy = [&] {
+        tprogress->setRange(0, barMaximum);
+        tprogress->setValue(0);
+    };
+    busy(tr("Reading the list of files of %1...").arg(imagePath));
+    struct BarBack {
+        std::function<void()> put;
+        ~BarBack() { put(); }
+    } barBack{notBusy};
 
     QStringList refused;
     QString toolProblem;
@@ -271,45 +293,71 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     QStringList toWrite;
     QList<qint64> toWriteSizes;
     QStringList replaced;
-    // Nothing can be in the way in a folder that is not on the drive, which
-    // on a fresh drive spares a look at every file.
-    QHash<QString, bool> folderThere;
-    auto parentThere = [&](const QString& file) {
-        const qsizetype cut = file.lastIndexOf('\\');
-        if (cut < 0)
-            return true;
-        const QString folder = file.left(cut);
-        auto it = folderThere.find(folder);
-        if (it == folderThere.end())
-            it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
-        return it.value();
-    };
-    const int questionsBefore = overwriteQuestionsAsked;
-    for (qsizetype i = 0; i < listing.files.size(); ++i) {
-        const QString& file = listing.files.at(i);
-        const QString why = fileReason(file);
-        if (!why.isEmpty()) {
-            leaveOut(file, why);
-            continue;
-        }
-        const QString target = drive + file;
-        if (!parentThere(file)) {
-            toWrite << file;
-            toWriteSizes << listing.sizes.value(i);
-            continue;
-        }
-        if (winfs::isDirectory(target)) {
-            leaveOut(file, tr("%1 (a folder of that name is on the drive)").arg(file));
-            continue;
-        }
-        if (winfs::exists(target)) {
-            if (!confirmOverwrite(target))
+    // The look at every path and at the drive runs on a worker, so the
+    // window paints and a stop is taken meanwhile; the questions come after
+    // it, on this thread, in listing order.
+    QList<qsizetype> planned;
+    QSet<qsizetype> toAsk;
+    QList<QPair<QString, QString>> planNotes; // file, why it is left out
+    runOffMainThread([&] {
+        // Nothing can be in the way in a folder that is not on the drive,
+        // which on a fresh drive spares a look at every file.
+        QHash<QString, bool> folderThere;
+        auto parentThere = [&](const QString& file) {
+            const qsizetype cut = file.lastIndexOf('\\');
+            if (cut < 0)
+                return true;
+            const QString folder = file.left(cut);
+            auto it = folderThere.find(folder);
+            if (it == folderThere.end())
+                it = folderThere.insert(folder, winfs::isDirectory(drive + folder));
+            return it.value();
+        };
+        planned.reserve(listing.files.size());
+        for (qsizetype i = 0; i < listing.files.size(); ++i) {
+            if ((i & 1023) == 0 && runStopRequested)
+                return;
+            const QString& file = listing.files.at(i);
+            const QString why = fileReason(file);
+            if (!why.isEmpty()) {
+                planNotes.append({file, why});
                 continue;
-            replaced << file;
+            }
+            if (parentThere(file)) {
+                const QString target = drive + file;
+                if (winfs::isDirectory(target)) {
+                    planNotes.append({file, tr("%1 (a folder of that name is on the drive)").arg(file)});
+                    continue;
+                }
+                if (winfs::exists(target))
+                    toAsk.insert(i);
+            }
+            planned << i;
         }
-        if (runStopRequested) {
-            lastError = stopped;
-            return false;
+    });
+    for (const auto& note : std::as_const(planNotes))
+        leaveOut(note.first, note.second);
+    if (runStopRequested) {
+        lastError = stopped;
+        return false;
+    }
+    const int questionsBefore = overwriteQuestionsAsked;
+    toWrite.reserve(planned.size());
+    toWriteSizes.reserve(planned.size());
+    for (const qsizetype i : std::as_const(planned)) {
+        const QString& file = listing.files.at(i);
+        if (toAsk.contains(i)) {
+            // An earlier Yes may have taken a file of the same name away.
+            const QString target = drive + file;
+            if (winfs::exists(target)) {
+                if (!confirmOverwrite(target))
+                    continue;
+                replaced << file;
+            }
+            if (runStopRequested) {
+                lastError = stopped;
+                return false;
+            }
         }
         toWrite << file;
         toWriteSizes << listing.sizes.value(i);
@@ -338,20 +386,23 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         toWriteSizes = stillFreeSizes;
     }
 
-    QStringList foldersBefore;
-    for (const QString& folder : std::as_const(folders))
-        if (winfs::isDirectory(drive + folder))
-            foldersBefore << folder;
-    const QStringList created = makeDirectories(drive, folders);
-    for (const QString& folder : created)
-        noteRunCreatedDirectory(drive + folder);
-    QStringList lastCreatedFirst;
-    for (auto it = created.crbegin(); it != created.crend(); ++it)
-        lastCreatedFirst << *it;
+    QSet<QString> foldersBefore;
+    QStringList created;
     const QString folderList = directory + "ldspathl.txt";
     if (!winfs::exists(folderList))
         noteRunWrittenFile(folderList);
-    writeList(folderList, lastCreatedFirst);
+    runOffMainThread([&] {
+        for (const QString& folder : std::as_const(folders))
+            if (winfs::isDirectory(drive + folder))
+                foldersBefore.insert(folder);
+        created = makeDirectories(drive, folders);
+        for (const QString& folder : std::as_const(created))
+            noteRunCreatedDirectory(drive + folder);
+        QStringList lastCreatedFirst;
+        for (auto it = created.crbegin(); it != created.crend(); ++it)
+            lastCreatedFirst << *it;
+        writeList(folderList, lastCreatedFirst);
+    });
 
     // A finished kernel or initrd is copied while the tool goes on.
     QStringList toolForms;
@@ -364,6 +415,12 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (i >= 0)
             indexOf.insert(toolForms.at(i), i);
     }
+    pdesc1->clear();
+    notBusy();
+    std::vector<std::thread> copies;
+    std::array<bool, 2> copyDone{};
+    std::array<QString, 2> copySource;
+    QStringList bootFilesMade;
     const ExtractionPass pass = extractInOnePass(
         imagePath, drive, toWrite, toWriteSizes, true, {}, [&](const QString& done) {
             const qsizetype i = indexOf.value(done, -1);
@@ -371,71 +428,118 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
                 return;
             const QString& file = toWrite.at(i);
             const QString bootFile = file == kernel ? kernelFile : initrdFile;
-            if (winfs::size(drive + file) == toWriteSizes.at(i) && !winfs::exists(bootFile)) {
-                noteRunWrittenFile(bootFile);
-                if (winfs::copy(drive + file, bootFile))
-                    copiedFrom.insert(bootFile, file);
-                else
+            // Copied on a thread of its own, so the window goes on painting;
+            // each copy writes only its own slot.
+            if (bootFilesMade.contains(bootFile) || winfs::exists(bootFile) || copies.size() >= copyDone.size())
+                return;
+            bootFilesMade << bootFile;
+            const qint64 size = toWriteSizes.at(i);
+            const size_t slot = copies.size();
+            copySource[slot] = file;
+            copies.emplace_back([source = drive + file, bootFile, size, &done = copyDone[slot]] {
+                done = winfs::size(source) == size && winfs::copy(source, bootFile);
+                if (!done)
                     winfs::remove(bootFile);
-            }
+            });
         });
-    // The tool makes the folders it needs, also those that makeDirectories
-    // could not; they are this run's as well.
-    for (const QString& folder : std::as_const(folders))
-        if (!foldersBefore.contains(folder) && !created.contains(folder) &&
-            winfs::isDirectory(drive + folder))
-            noteRunCreatedDirectory(drive + folder);
+    for (std::thread& copy : copies)
+        copy.join();
+    // Noted before anything could take them back.
+    for (size_t slot = 0; slot < copies.size(); ++slot) {
+        noteRunWrittenFile(bootFilesMade.at(qsizetype(slot)));
+        if (copyDone[slot])
+            copiedFrom.insert(bootFilesMade.at(qsizetype(slot)), copySource[slot]);
+    }
 
     // What the tool wrote is what it named. It creates a file just before it
     // names it and goes in list order, so a tool ended early may also have
     // made the files right after the last one named; any other file on a
     // listed path is someone else's.
     const bool endedEarly = !pass.started || pass.cancelled || pass.exitCode != 0;
-    qsizetype lastNamed = -1;
-    for (qsizetype i = 0; i < toolForms.size(); ++i)
-        if (pass.reported.contains(toolForms.at(i)))
-            lastNamed = i;
+    busy(tr("Checking the files written to %1...").arg(drive));
     QVector<bool> toolMade(toWrite.size(), false);
-    for (qsizetype i = 0; i < toWrite.size(); ++i)
-        toolMade[i] = pass.reported.contains(toolForms.at(i));
-    if (endedEarly)
-        for (qsizetype i = lastNamed + 1;
-             i < toWrite.size() && winfs::isFile(drive + toWrite.at(i)); ++i)
-            toolMade[i] = true;
     QVector<qint64> sizeNow(toWrite.size(), -1);
-    for (qsizetype i = 0; i < toWrite.size(); ++i) {
-        // One look in the common case: the whole file is there.
-        sizeNow[i] = winfs::size(drive + toWrite.at(i));
-        if (sizeNow[i] >= 0 && sizeNow[i] != toWriteSizes.at(i) &&
-            !winfs::isFile(drive + toWrite.at(i)))
-            sizeNow[i] = -1;
-        // After a run to its end a whole file on a listed path is the
-        // tool's, should its line have been lost; a file it skipped as
-        // someone else's shows by its size.
-        if (!endedEarly && sizeNow[i] == toWriteSizes.at(i))
-            toolMade[i] = true;
-        if (toolMade[i] && sizeNow[i] >= 0 && !replacedSet.contains(toWrite.at(i)))
-            noteRunWrittenFile(drive + toWrite.at(i));
-    }
-    // Nothing the tool wrote lies outside the list: a name it gave that no
-    // line asked for is taken away again (it never writes over a file).
-    const QSet<QString> listedForms(toolForms.cbegin(), toolForms.cend());
-    for (const QString& named : pass.reported) {
-        if (listedForms.contains(named))
-            continue;
-        const QString stray = drive + winfs::nativeSeparators(named);
-        if (winfs::isFile(stray) && winfs::remove(stray))
-            leaveOut(winfs::nativeSeparators(named),
-                     tr("%1 (the archive tool wrote it under a name the image does not list; it "
-                        "was removed)")
-                         .arg(winfs::nativeSeparators(named)));
-    }
+    QList<QPair<QString, QString>> strayNotes;
+    runOffMainThread([&] {
+        // The tool makes the folders it needs, also those that
+        // makeDirectories could not; they are this run's as well.
+        const QSet<QString> createdSet(created.cbegin(), created.cend());
+        for (const QString& folder : std::as_const(folders))
+            if (!foldersBefore.contains(folder) && !createdSet.contains(folder) &&
+                winfs::isDirectory(drive + folder))
+                noteRunCreatedDirectory(drive + folder);
+        qsizetype lastNamed = -1;
+        for (qsizetype i = 0; i < toolForms.size(); ++i) {
+            toolMade[i] = pass.reported.contains(toolForms.at(i));
+            if (toolMade[i])
+                lastNamed = i;
+        }
+        if (endedEarly)
+            for (qsizetype i = lastNamed + 1;
+                 i < toWrite.size() && winfs::isFile(drive + toWrite.at(i)); ++i)
+                toolMade[i] = true;
+        // One read of each folder gives the sizes of its files; only a file
+        // that does not agree is looked at on its own. Many files are
+        // looked at by a few threads at once, each over a part of the list.
+        auto sizePart = [&](qsizetype from, qsizetype to) {
+            QString folderOfLast;
+            QHash<QString, qint64> sizesThere;
+            for (qsizetype i = from; i < to; ++i) {
+                const QString& file = toWrite.at(i);
+                const qsizetype cut = file.lastIndexOf('\\');
+                const QStringView folder = QStringView(file).left(cut < 0 ? 0 : cut);
+                if (i == from || folder != folderOfLast) {
+                    folderOfLast = folder.toString();
+                    sizesThere = winfs::filesWithSizes(drive + folderOfLast);
+                }
+                qint64 size = sizesThere.value(file.mid(cut + 1), -1);
+                if (size != toWriteSizes.at(i)) {
+                    size = winfs::size(drive + file);
+                    if (size >= 0 && size != toWriteSizes.at(i) && !winfs::isFile(drive + file))
+                        size = -1;
+                }
+                sizeNow[i] = size;
+            }
+        };
+        const qsizetype n = toWrite.size();
+        const int parts = n >= 8192 ? 4 : 1;
+        std::vector<std::thread> helpers;
+        for (int part = 1; part < parts; ++part)
+            helpers.emplace_back(sizePart, n * part / parts, n * (part + 1) / parts);
+        sizePart(0, n / parts);
+        for (std::thread& helper : helpers)
+            helper.join();
+        for (qsizetype i = 0; i < n; ++i) {
+            // After a run to its end a whole file on a listed path is the
+            // tool's, should its line have been lost; a file it skipped as
+            // someone else's shows by its size.
+            if (!endedEarly && sizeNow[i] == toWriteSizes.at(i))
+                toolMade[i] = true;
+            if (toolMade[i] && sizeNow[i] >= 0 && !replacedSet.contains(toWrite.at(i)))
+                noteRunWrittenFile(drive + toWrite.at(i));
+        }
+        // Nothing the tool wrote lies outside the list: a name it gave that
+        // no line asked for is taken away again (it never writes over a file).
+        const QSet<QString> listedForms(toolForms.cbegin(), toolForms.cend());
+        for (const QString& named : pass.reported) {
+            if (listedForms.contains(named))
+                continue;
+            const QString stray = drive + winfs::nativeSeparators(named);
+            if (winfs::isFile(stray) && winfs::remove(stray))
+                strayNotes.append({winfs::nativeSeparators(named),
+                                   tr("%1 (the archive tool wrote it under a name the image does not "
+                                      "list; it was removed)")
+                                       .arg(winfs::nativeSeparators(named))});
+        }
+    });
+    for (const auto& note : std::as_const(strayNotes))
+        leaveOut(note.first, note.second);
     if (pass.cancelled && runStopRequested) {
         lastError = stopped;
         return false;
     }
 
-    // Every file is looked at after the run: one the tool wrote may be gone
+    // Every file was looked at after the run: one the tool wrote may be gone
     // again with the drive.
     QStringList written, missing;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
@@ -469,6 +573,8 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     if (!winfs::exists(fileList))
         noteRunWrittenFile(fileList);
     writeList(fileList, written);
+    pdesc1->clear();
+    notBusy();
 
     QStringList problems;
     if (!missing.isEmpty())

@@ -22,5 +22,22 @@ bool nameableInListFile(const QString& path);
 // The files, sizes and folders of a listing text; paths that fail
 // isSafeImagePath go to `refused` instead.
 ArchiveListing listingFromText(const QString& text, QStringList* refused = nullptr);
+// The same from the tool's own bytes, its paths in UTF-8 or else in the
+// 8-bit code page.
+ArchiveListing listingFromBytes(const QByteArray& bytes, QStringList* refused, bool utf8);
+
+// The files of `files` whose path contains `name` in any letter case, in
+// order. Names that only a possible configuration file can contain are
+// looked for among those alone, found once per listing.
+QStringList filesContaining(const QString& name, const QStringList& files);
+
+// The "/" form ("/casper/vmlinuz") of every file whose "/" form contains
+// `pathText` (either separator), in order; the same lookup of the same
+// listing is answered once.
+QStringList slashFormsContaining(const QString& pathText, const QStringList& files);
+
+// The files that may be read as configuration, with `alsoTake` (in listing
+// order, then those of `alsoTake` not in the listing).
+QStringList configurationCandidates(const QStringList& files, const QStringList& alsoTake);
 
 } // namespace listing

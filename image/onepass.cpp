@@ -6,6 +6,7 @@
 #include "image/listing.h"
 #include "lodestrap.h"
 #include "net/randtmpfile.h"
+#include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QEventLoop>
@@ -87,26 +88,31 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     QHash<QString, qint64> sizeOf;
     quint64 totalBytes = 0;
     int listed = 0;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        // A name the list file cannot carry exactly is never a line of it:
-        // its reader would split it or name another file.
-        if (!listing::nameableInListFile(files.at(i)) ||
-            imagenames::faultOf(files.at(i)) != imagenames::Fault::None)
-            continue;
-        // The tool's own form: "/" between folders.
-        const QString toolPath = QString(files.at(i)).replace('\\', '/');
-        listText += toolPath.toUtf8() + '\n';
-        sizeOf.insert(toolPath, sizes.value(i));
-        totalBytes += quint64(qMax<qint64>(sizes.value(i), 0));
-        ++listed;
-    }
+    // Tens of thousands of names take longer than a paint may wait.
+    runOffMainThread([&] {
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            // A name the list file cannot carry exactly is never a line of it:
+            // its reader would split it or name another file.
+            if (!listing::nameableInListFile(files.at(i)) ||
+                imagenames::faultOf(files.at(i)) != imagenames::Fault::None)
+                continue;
+            // The tool's own form: "/" between folders.
+            const QString toolPath = QString(files.at(i)).replace('\\', '/');
+            listText += toolPath.toUtf8() + '\n';
+            sizeOf.insert(toolPath, sizes.value(i));
+            totalBytes += quint64(qMax<qint64>(sizes.value(i), 0));
+            ++listed;
+        }
+    });
     if (listed == 0) {
         pass.started = true;
         pass.exitCode = 0;
         return pass;
     }
     const QString listFile = randtmpfile::randomFileName(tempDir, "txt");
-    if (listFile.isEmpty() || !winfs::write(listFile, listText)) {
+    bool listWritten = false;
+    runOffMainThread([&] { listWritten = !listFile.isEmpty() && winfs::write(listFile, listText); });
+    if (!listWritten) {
         if (!listFile.isEmpty())
             winfs::remove(listFile);
         pass.problem = tr("No temporary file could be made in %1.").arg(tempDir);
@@ -137,7 +143,9 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         return prefix;
     }();
     if (showProgress) {
-        setProgressBytes(0, totalBytes);
+        // Busy until the tool has read its list and reports on its work.
+        tprogress->setRange(0, 0);
+        tprogress->setValue(0);
         pdesc5->setText(tr("Extracting files, please wait..."));
         pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
         pdesc3->setText(tr("<b>Source:</b>"));
@@ -260,6 +268,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
             label->setText(QString());
             label->setToolTip(QString());
         }
+        setProgressBytes(0, totalBytes);
         tprogress->setValue(0);
     }
     return pass;

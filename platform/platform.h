@@ -83,6 +83,15 @@ bool deleteAtRestart(const std::wstring& path);
 // ("There is not enough space on the disk.", "The device is not ready.").
 std::wstring lastFileError();
 
+// The plain files directly inside `dir` with their sizes, hidden ones too,
+// from one read of the folder rather than one look per file; empty when the
+// folder cannot be read.
+struct FileWithSize {
+    std::wstring name;
+    std::int64_t size = -1;
+};
+std::vector<FileWithSize> filesWithSizes(const std::wstring& dir);
+
 // A private directory (mode 0700) for this run, with the trailing separator.
 std::wstring createPrivateTempDir();
 // Removes such a directory with everything in it; refuses any other path.

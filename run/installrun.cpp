@@ -82,8 +82,11 @@ static bool makeInstallDir(lodestrap& run, const QString& dir, QString* error)
     return true;
 }
 
-static void removeArchiveTool(const QString& tempDir)
+static void removeArchiveTool(lodestrap& run, const QString& tempDir)
 {
+    // A write begun early is over before its files go.
+    if (run.archiveToolWriting.valid())
+        run.archiveToolWriting.wait();
     for (const QString& file : {tempDir + "sevnz.exe", tempDir + "\\7z.dll"})
         if (winfs::exists(file))
             winfs::remove(file);
@@ -105,6 +108,10 @@ void lodestrap::runInstallation()
     progresslayer->show();
     markStageCurrent(sdesc1);
     tprogress->setValue(0);
+    // The archive tool is written while the page switches.
+    if ((radioFloppy->isChecked() && diskimagetypeselect->currentText() == tr("ISO")) ||
+        radioDistro->isChecked())
+        startArchiveToolWrite();
 
     // Every step is followed by a look at the stop flag: after a stop
     // nothing further runs.
@@ -150,7 +157,7 @@ void lodestrap::runInstallation()
                     return failRun(copying, lastError);
             } else if (diskimagetypeselect->currentText() == tr("ISO")) {
                 const bool installed = installDiskImage(image, installDir);
-                removeArchiveTool(tempDir);
+                removeArchiveTool(*this, tempDir);
                 if (!installed || runStopRequested)
                     return failRun(tr("Extracting and copying files"), lastError);
             }
@@ -174,7 +181,7 @@ void lodestrap::runInstallation()
             is64Bit = distroVersion.contains("_x64");
             distroVersion.remove("_x64");
             const bool installed = installCatalogDistribution();
-            removeArchiveTool(tempDir);
+            removeArchiveTool(*this, tempDir);
             if (!installed || runStopRequested)
                 return failRun(tr("Downloading and installing %1").arg(distroName), lastError);
         }

@@ -397,6 +397,30 @@ std::vector<std::wstring> listFiles(const std::wstring& dir, bool withHidden)
     return names;
 }
 
+std::vector<FileWithSize> filesWithSizes(const std::wstring& dir)
+{
+    std::vector<FileWithSize> files;
+    std::string host = usablePath(dir);
+    if (host.empty())
+        return files;
+    DIR* d = ::opendir(host.c_str());
+    if (!d) {
+        noteErrno(errno);
+        return files;
+    }
+    // Looked at relative to the open folder: no path to map or walk again.
+    const int folder = ::dirfd(d);
+    while (dirent* e = ::readdir(d)) {
+        if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN)
+            continue;
+        struct stat st;
+        if (::fstatat(folder, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            files.push_back({wide(e->d_name), std::int64_t(st.st_size)});
+    }
+    ::closedir(d);
+    return files;
+}
+
 bool setPermissiveAccess(const std::wstring& path)
 {
     std::string host = usablePath(path);

@@ -159,6 +159,36 @@ std::vector<std::wstring> listFiles(const std::wstring& dir, bool withHidden)
     return names;
 }
 
+std::vector<FileWithSize> filesWithSizes(const std::wstring& dir)
+{
+    std::vector<FileWithSize> files;
+    if (dir.empty())
+        return files;
+    std::wstring pattern = nativeSeparators(dir);
+    if (pattern.back() != L'\\')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW found;
+    // Names and sizes only, fetched in large batches; Windows before 7 knows
+    // neither option and gets the plain call.
+    HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_INVALID_PARAMETER)
+        h = FindFirstFileW(pattern.c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) {
+        kept(false);
+        return files;
+    }
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        files.push_back({found.cFileName, std::int64_t((std::uint64_t(found.nFileSizeHigh) << 32) |
+                                                       found.nFileSizeLow)});
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    return files;
+}
+
 bool setPermissiveAccess(const std::wstring& path)
 {
     DWORD a = attributesOf(path);

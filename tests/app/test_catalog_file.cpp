@@ -105,9 +105,9 @@ void TestCatalogFile::shippedCatalogIsComplete()
             }
         }
     }
-    for (const QString& wanted : {"Debian", "Ubuntu", "Fedora Workstation", "Linux Mint",
+    for (const char* wanted : {"Debian", "Ubuntu", "Fedora Workstation", "Linux Mint",
                                   "openSUSE Tumbleweed", "Arch Linux", "SystemRescue"})
-        QVERIFY2(names.contains(wanted), qPrintable(wanted));
+        QVERIFY2(names.contains(QString::fromUtf8(wanted)), wanted);
     // Debian brings both its installer and its live systems.
     QStringList debian;
     for (const CatalogVersion& v : shipped.distribution("Debian")->versions)

@@ -1,7 +1,12 @@
-// Installs two kinds of image onto a simulated drive and prints how long it
-// took against one bulk extraction of the same image by the archive tool, in
-// the same run: an image of 2000 small files, and a live CD of one large file
-// plus 1,500 small ones. Prints figures; asserts nothing.
+// Installs four kinds of image onto a simulated drive and prints how long it
+// took against the archive tool alone on the same image, in the same run:
+// one bulk extraction, and one listing plus one bulk extraction (what an
+// installation cannot do without). The images: 2,000 small files, a live CD
+// of one large file plus 1,500 small ones, 50,000 small files, and one file
+// of 4 GB; all made at benchmark time and removed after. Also printed: the
+// longest time the window went without a paint or a progress change, the
+// longest time its main thread did not get to a timer, and the peak memory.
+// Prints figures; asserts nothing.
 #include "imagefixture.h"
 #include "support/testmachine.h"
 #include "winfs.h"
@@ -10,19 +15,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
 struct Kind {
+    const char* key; // for BENCH_KINDS
     const char* name;
     int smallFiles;
     qint64 largeFile; // bytes; 0 for none
+    bool menu;        // a kernel, an initrd and a menu beside the files
+    int rounds;
 };
 
 // A large file of changing bytes, as a squashfs is: written in blocks so the
@@ -44,19 +56,102 @@ void writeLarge(const QString& hostPath, qint64 size)
     }
 }
 
+double toolSeconds(const QStringList& arguments, int* exitCode)
+{
+    // What earlier steps left to be written back is not this step's cost.
+    ::sync();
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    tool.start("7zz", arguments);
+    if (!tool.waitForFinished(900000)) {
+        tool.kill(); // the benchmark's own child, by its handle
+        tool.waitForFinished();
+    }
+    *exitCode = tool.exitCode();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 double bulkSeconds(const QString& isoHost, int* exitCode)
 {
     QTemporaryDir bulkDir;
-    QProcess bulk;
-    QElapsedTimer timer;
-    timer.start();
-    bulk.start("7zz", {"x", "-y", "-bd", "-o" + bulkDir.path(), isoHost});
-    if (!bulk.waitForFinished(600000)) {
-        bulk.kill(); // the benchmark's own child, by its handle
-        bulk.waitForFinished();
+    return toolSeconds({"x", "-y", "-bd", "-o" + bulkDir.path(), isoHost}, exitCode);
+}
+
+double listingSeconds(const QString& isoHost, int* exitCode)
+{
+    return toolSeconds({"-bd", "-slt", "l", isoHost}, exitCode);
+}
+
+// A size of this process's from its status ("VmHWM:", the peak resident
+// size since the last reset, or "VmRSS:"), in KB.
+long statusKilobytes(const QByteArray& key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The longest gap between two of the window's paints or progress changes,
+// and between two ticks of a 5 ms timer of the main thread, while it runs.
+class StillWatch : public QObject {
+public:
+    explicit StillWatch(QWidget* window) : window(window)
+    {
+        qApp->installEventFilter(this);
+        if (auto* bar = window->findChild<QProgressBar*>("tprogress"))
+            connect(bar, &QProgressBar::valueChanged, this, [this] { seen(&lastChange, &still); });
+        connect(&tick, &QTimer::timeout, this, [this] { seen(&lastTick, &stall); });
+        tick.start(5);
+        clock.start();
+        lastChange = lastTick = 0;
     }
-    *exitCode = bulk.exitCode();
-    return timer.nsecsElapsed() / 1e9;
+    ~StillWatch() override { qApp->removeEventFilter(this); }
+    void end()
+    {
+        seen(&lastChange, &still);
+        seen(&lastTick, &stall);
+    }
+    qint64 still = 0, stall = 0; // ms
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window() == window)
+            seen(&lastChange, &still);
+        return false;
+    }
+
+private:
+    void seen(qint64* last, qint64* longest)
+    {
+        const qint64 now = clock.elapsed();
+        *longest = std::max(*longest, now - *last);
+        *last = now;
+    }
+    QPointer<QWidget> window;
+    QTimer tick;
+    QElapsedTimer clock;
+    qint64 lastChange = 0, lastTick = 0;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
 } // namespace
@@ -66,69 +161,129 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const Kind kinds[] = {{"small files", 2000, 0}, {"live CD", 1500, 400ll * 1024 * 1024}};
+    const int rounds = qEnvironmentVariableIsSet("BENCH_ROUNDS")
+                           ? qEnvironmentVariableIntValue("BENCH_ROUNDS")
+                           : 5;
+    // BENCH_KINDS picks kinds by their keys ("small,live"), all when unset.
+    const QStringList chosen = qEnvironmentVariable("BENCH_KINDS").split(',', Qt::SkipEmptyParts);
+    const int fewer = std::max(1, rounds - 2);
+    const Kind kinds[] = {{"small", "small files", 2000, 0, true, rounds},
+                          {"live", "live CD", 1500, 400ll * 1024 * 1024, true, rounds},
+                          {"many", "many files", 50000, 0, true, fewer},
+                          {"large", "one 4 GB file", 0, 4000ll * 1000 * 1000, false, fewer}};
     for (const Kind& kind : kinds) {
+        if (!chosen.isEmpty() && !chosen.contains(kind.key))
+            continue;
         TestMachine machine;
-        ImageTree tree;
+        int imageFiles = 0;
+        QString iso, isoHost;
+        auto tree = std::make_unique<ImageTree>();
         for (int i = 0; i < kind.smallFiles; ++i)
-            tree.sized(QString("data/d%1/file%2.dat").arg(i / 100, 2, 10, QChar('0')).arg(i),
-                       1024 + (i % 4) * 1024);
-        tree.sized("casper/vmlinuz", 2 * 1024 * 1024);
-        tree.sized("casper/initrd.gz", 7 * 1024 * 1024);
-        tree.file("isolinux/isolinux.cfg", "include menu.cfg\n");
-        tree.file("isolinux/menu.cfg", "label live\n kernel /casper/vmlinuz\n"
-                                       " append initrd=/casper/initrd.gz quiet\n");
-        if (kind.largeFile > 0)
-            writeLarge(tree.hostPath("casper/filesystem.squashfs"), kind.largeFile);
-        const QString iso = tree.build("bench.iso");
+            tree->sized(QString("data/d%1/file%2.dat").arg(i / 100, 3, 10, QChar('0')).arg(i),
+                        1024 + (i % 4) * 1024);
+        imageFiles += kind.smallFiles;
+        if (kind.menu) {
+            tree->sized("casper/vmlinuz", 2 * 1024 * 1024);
+            tree->sized("casper/initrd.gz", 7 * 1024 * 1024);
+            tree->file("isolinux/isolinux.cfg", "include menu.cfg\n");
+            tree->file("isolinux/menu.cfg", "label live\n kernel /casper/vmlinuz\n"
+                                            " append initrd=/casper/initrd.gz quiet\n");
+            imageFiles += 4;
+        }
+        if (kind.largeFile > 0) {
+            // With no menu, the one file is taken for the kernel's initrd
+            // only if it is small: so the large file is all there is, plus
+            // the smallest kernel and initrd an installation needs.
+            if (!kind.menu) {
+                tree->sized("boot/vmlinuz", 1024 * 1024);
+                tree->sized("boot/initrd.gz", 1024 * 1024);
+                imageFiles += 2;
+            }
+            writeLarge(tree->hostPath("casper/filesystem.squashfs"), kind.largeFile);
+            ++imageFiles;
+        }
+        iso = tree->build("bench.iso", kind.largeFile >= (4ll << 30) ? QStringList{"-iso-level", "3"}
+                                                                      : QStringList{});
+        isoHost = tree->isoHostPath("bench.iso");
         if (iso.isEmpty()) {
             std::fprintf(stderr, "bench_image_install: xorriso failed\n");
             return 1;
         }
-        const int imageFiles = kind.smallFiles + 4 + (kind.largeFile > 0 ? 1 : 0);
+        // The tree's files are not needed once the image is made.
+        QDir(QFileInfo(tree->hostPath("x")).path()).removeRecursively();
 
         std::printf("%s: %d image files, %.0f MB\n", kind.name, imageFiles,
-                    QFileInfo(tree.isoHostPath("bench.iso")).size() / 1048576.0);
+                    QFileInfo(isoHost).size() / 1048576.0);
+        std::fflush(stdout);
         for (const QChar letter : {QChar('E'), QChar('C')}) {
-            // Rounds of both, taken in turn, so that neither side alone
-            // profits from the page cache or suffers from other work on the
-            // machine.
-            const int rounds = 5;
-            QList<double> installs, bulks;
-            int installed = 0, bulkExit = 0;
+            // Rounds of each, taken in turn, so that no side alone profits
+            // from the page cache or suffers from other work on the machine.
+            QList<double> installs, bulks, listings, sums;
+            qint64 still = 0, stall = 0;
+            int installed = 0, bulkExit = 0, listExit = 0;
+            long peak = 0, added = 0;
             const QString root = QString("%1:\\").arg(letter);
             const QString installDir = letter == 'C' ? root + "lodstrap\\" : root;
-            for (int round = 0; round < rounds; ++round) {
-                bulks << bulkSeconds(tree.isoHostPath("bench.iso"), &bulkExit);
+            for (int round = 0; round < kind.rounds; ++round) {
+                const double bulk = bulkSeconds(isoHost, &bulkExit);
+                const double list = listingSeconds(isoHost, &listExit);
+                bulks << bulk;
+                listings << list;
+                sums << bulk + list;
                 QDir(machine.drivePath(letter)).removeRecursively();
                 QDir().mkpath(machine.drivePath(letter) + (letter == 'C' ? "/lodstrap" : ""));
+                resetPeak();
+                const long before = statusKilobytes("VmRSS:");
                 RunWindow run;
                 run.w.chosenDrive = root;
                 run.w.installDir = installDir;
                 run.w.targetType = letter == 'C' ? "Hard Disk" : "USB Drive";
+                // The progress page, as a run shows it.
+                for (const char* hidden : {"firstlayer", "rebootlayer"})
+                    if (auto* layer = run.w.findChild<QWidget*>(hidden))
+                        layer->hide();
+                for (const char* shown : {"secondlayer", "progresslayer"})
+                    if (auto* layer = run.w.findChild<QWidget*>(shown))
+                        layer->show();
+                run.w.show();
+                QApplication::processEvents();
+                ::sync();
+                StillWatch watch(&run.w);
                 QElapsedTimer timer;
                 timer.start();
+                run.w.startArchiveToolWrite();
                 const bool ok = run.w.installDiskImage(iso, installDir);
                 installs << timer.nsecsElapsed() / 1e9;
+                watch.end();
+                const long highest = statusKilobytes("VmHWM:");
+                peak = std::max(peak, highest);
+                added = std::max(added, highest - before);
+                still = std::max(still, watch.still);
+                stall = std::max(stall, watch.stall);
                 installed = int(hostTree(machine.drivePath(letter)).size());
                 if (!ok)
                     std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
             }
-            std::sort(installs.begin(), installs.end());
-            std::sort(bulks.begin(), bulks.end());
-            const double installBest = installs.first(), bulkBest = bulks.first();
-            const double installMedian = installs.at(rounds / 2), bulkMedian = bulks.at(rounds / 2);
-            std::printf("  onto %s (%s), %d rounds\n", qPrintable(root),
-                        letter == 'C' ? "hard disk" : "USB drive", rounds);
+            QDir(machine.drivePath(letter)).removeRecursively();
+            const double install = median(installs), bulk = median(bulks);
+            const double list = median(listings), sum = median(sums);
+            std::printf("  onto %s (%s), %d rounds, medians\n", qPrintable(root),
+                        letter == 'C' ? "hard disk" : "USB drive", kind.rounds);
             std::printf("    files on the drive:   %d (with ldskern, ldsinit and the two lists)\n",
                         installed);
-            std::printf("    installDiskImage:     best %.3f s, median %.3f s\n", installBest,
-                        installMedian);
-            std::printf("    one bulk 7zz x:       best %.3f s, median %.3f s (exit %d)\n",
-                        bulkBest, bulkMedian, bulkExit);
-            std::printf("    ratio install / bulk: best %.2f, median %.2f\n",
-                        installBest / bulkBest, installMedian / bulkMedian);
+            std::printf("    installDiskImage:     %.3f s (best %.3f)\n", install,
+                        *std::min_element(installs.cbegin(), installs.cend()));
+            std::printf("    one bulk 7zz x:       %.3f s (exit %d)\n", bulk, bulkExit);
+            std::printf("    7zz -slt l:           %.3f s (exit %d)\n", list, listExit);
+            std::printf("    ratio to bulk:        %.2f\n", install / bulk);
+            std::printf("    ratio to listing + bulk: %.2f\n", install / sum);
+            std::printf("    longest without a paint or progress change: %lld ms\n", still);
+            std::printf("    longest main-thread stall (5 ms timer):     %lld ms\n", stall);
+            std::printf("    peak memory: %.1f MB, %.1f MB above the start of the run\n",
+                        peak / 1024.0, added / 1024.0);
+            std::fflush(stdout);
         }
+        tree.reset(); // the image goes with its folder
     }
     return 0;
 }

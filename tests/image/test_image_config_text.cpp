@@ -1,5 +1,6 @@
 // The readers of GRUB menus and SYSLINUX files, on configuration texts
 // written to the simulated machine (no image, so no include is followed).
+#include "image/configparse.h"
 #include "image/grub2menu.h"
 #include "lodestrap.h"
 #include "support/testmachine.h"
@@ -29,6 +30,9 @@ private slots:
     void syslinuxEntries_data();
     void syslinuxEntries();
     void hugeSingleLine();
+    void pathLookups_data();
+    void pathLookups();
+    void lookupsFollowAChangedListing();
 
 private:
     QString fixture(const QByteArray& text);
@@ -437,6 +441,69 @@ void ConfigText::hugeSingleLine()
     const QString spaced = fixture("include" + blanks + ".cfg\nappend" + blanks + "\n");
     QCOMPARE(window->syslinuxAppendOptions(spaced, QString(), QStringList()).size(),
              blanks.trimmed().size());
+}
+
+namespace {
+
+const QStringList lookupFiles = {"casper\\vmlinuz",     "casper\\vmlinuz.txt",
+                                 "boot\\isolinux\\vmlinuz", "ISOLINUX\\ISOLINUX.CFG",
+                                 "isolinux\\menu.cfg",    "boot\\grub\\menu.lst",
+                                 "docs\\cfgnotes",        "vmlinuz"};
+
+} // namespace
+
+// A menu's path is found in either separator, anywhere in a path with "/"
+// put before it, in its own letter case; a name in any letter case.
+void ConfigText::pathLookups_data()
+{
+    QTest::addColumn<QString>("pathText");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("rooted") << "/casper/vmlinuz" << "/casper/vmlinuz"
+                            << "isolinux.cfg" << QStringList{"ISOLINUX\\ISOLINUX.CFG"};
+    QTest::newRow("backslashes, unrooted")
+        << "casper\\vmlinuz" << "/casper/vmlinuz"
+        << "menu" << QStringList{"isolinux\\menu.cfg", "boot\\grub\\menu.lst"};
+    QTest::newRow("a part of a name") << "asper/vmlinu" << "/casper/vmlinuz"
+                                      << "CFG"
+                                      << QStringList{"ISOLINUX\\ISOLINUX.CFG",
+                                                     "isolinux\\menu.cfg", "docs\\cfgnotes"};
+    QTest::newRow("rooted start of a path") << "/boot/iso" << "/boot/isolinux/vmlinuz"
+                                            << "MENU.LST" << QStringList{"boot\\grub\\menu.lst"};
+    QTest::newRow("a root file") << "/vmlinuz" << "/casper/vmlinuz" << ".cfg"
+                                 << QStringList{"ISOLINUX\\ISOLINUX.CFG", "isolinux\\menu.cfg"};
+    QTest::newRow("letter case of a path")
+        << "/CASPER/vmlinuz" << "" << "vmlinuz"
+        << QStringList{"casper\\vmlinuz", "casper\\vmlinuz.txt", "boot\\isolinux\\vmlinuz",
+                       "vmlinuz"};
+    QTest::newRow("a rooted part") << "/asper" << "" << "none.cfg" << QStringList{};
+}
+
+void ConfigText::pathLookups()
+{
+    QFETCH(QString, pathText);
+    QFETCH(QString, found);
+    QFETCH(QString, name);
+    QFETCH(QStringList, named);
+    // Asked twice: a second answer comes from what the first one found.
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(lodestrap::findInListing(pathText, lookupFiles), found);
+        QCOMPARE(configparse::filesNamed(name, lookupFiles), named);
+    }
+}
+
+// The answers belong to the listing asked about, not to the one before it.
+void ConfigText::lookupsFollowAChangedListing()
+{
+    QStringList files = lookupFiles;
+    QCOMPARE(lodestrap::findInListing("/live/vmlinuz", files), QString());
+    QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList());
+    files << "live\\vmlinuz" << "live\\live.cfg";
+    QCOMPARE(lodestrap::findInListing("/live/vmlinuz", files), QString("/live/vmlinuz"));
+    QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList{"live\\live.cfg"});
+    files.removeLast();
+    QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList());
 }
 
 QTEST_MAIN(ConfigText)

@@ -15,6 +15,7 @@ private slots:
     void commandLineSplitsByWindowsRules();
     void batchLineRedirect();
     void copyNeverReplacesAFile();
+    void folderReadGivesEveryFileWithItsSize();
 };
 
 void TestPlatform::windowsPathsMapOntoDrives()
@@ -79,6 +80,24 @@ void TestPlatform::copyNeverReplacesAFile()
     QVERIFY(winfs::read("E:\\b", &b));
     QCOMPARE(b, QByteArray("old"));
     QVERIFY(winfs::copy("E:\\a", "E:\\c"));
+}
+
+void TestPlatform::folderReadGivesEveryFileWithItsSize()
+{
+    TestMachine machine;
+    QVERIFY(winfs::makePath("E:\\d\\sub"));
+    QVERIFY(winfs::write("E:\\d\\empty", ""));
+    QVERIFY(winfs::write("E:\\d\\five", "12345"));
+    QVERIFY(winfs::write("E:\\d\\.hidden", "12"));
+    QVERIFY(winfs::write("E:\\d\\sub\\deeper", "123"));
+    // Every file as fileSize sees it, hidden ones too; no folder, nothing
+    // from below.
+    const QHash<QString, qint64> expected{{"empty", 0}, {"five", 5}, {".hidden", 2}};
+    QCOMPARE(winfs::filesWithSizes("E:\\d"), expected);
+    QCOMPARE(winfs::filesWithSizes("E:\\d\\"), expected);
+    QCOMPARE(winfs::filesWithSizes("E:\\d\\sub"), (QHash<QString, qint64>{{"deeper", 3}}));
+    QVERIFY(winfs::filesWithSizes("E:\\missing").isEmpty());
+    QVERIFY(winfs::filesWithSizes("E:\\d\\five").isEmpty()); // a file is no folder
 }
 
 QTEST_MAIN(TestPlatform)

@@ -62,8 +62,11 @@ struct Closer {
             box->setProperty("answered", true);
             texts << box->text();
             const bool question = box->text() == "Stop the installation?";
-            if (question)
+            if (question) {
                 answered.start();
+                if (whenAsked)
+                    whenAsked();
+            }
             QAbstractButton* button = box->button(question ? answer : QMessageBox::Ok);
             if (button)
                 button->click();
@@ -76,6 +79,7 @@ struct Closer {
     bool asked = false;
     QStringList texts;
     QElapsedTimer answered;
+    std::function<void()> whenAsked; // called as the stop question comes
 };
 
 } // namespace
@@ -89,6 +93,7 @@ private slots:
     void closingDuringADownload();
     void closingDuringAnExtraction_data();
     void closingDuringAnExtraction();
+    void closingWhileManyFilesAreListedAndPlanned();
     void noProgramStartsAfterAStop();
     void closingDuringAnOutsideProgramEndsIt();
     void programLeavesNoFolderBehind_data();
@@ -250,6 +255,46 @@ void TestStop::closingDuringAnExtraction()
     QCOMPARE(readHostFile(drive + "/notes.txt"), QByteArray("the user's own file"));
     // What the pass had written before the stop is taken away again.
     QCOMPARE(contentsOf(drive), before);
+}
+
+void TestStop::closingWhileManyFilesAreListedAndPlanned()
+{
+    // 50,000 files: reading their listing and planning their writes is work
+    // of its own, after the listing run and before the extraction.
+    QMap<QString, QByteArray> many;
+    for (int i = 0; i < 50000; ++i)
+        many[QString("pool/d%1/f%2").arg(i / 500).arg(i)] = QByteArray();
+    const QString iso = buildIso(files.path(), "fifty-thousand.iso", liveCdFiles(many));
+    QVERIFY(!iso.isEmpty());
+    TestMachine machine;
+    const QString drive = machine.drivePath('E');
+    writeHostFile(drive + "/notes.txt", "the user's own file");
+    const QStringList before = contentsOf(drive);
+    lodestrap w;
+    w.prepareWindow();
+    w.show();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    // The listing run writes its output into this file, which goes the
+    // moment the listing is read: what follows is reading and planning.
+    const QString listingFile = winfs::toHostPath(w.tempDir + "ldstmpls.txt");
+    bool listed = false;
+    Closer closer(w, QMessageBox::Yes, [&] {
+        if (QFile::exists(listingFile))
+            listed = true;
+        return listed && !QFile::exists(listingFile);
+    });
+    QString progressWhenAsked;
+    closer.whenAsked = [&] { progressWhenAsked = page.text("pdesc1"); };
+    page.pressOk();
+    QVERIFY(closer.asked);
+    QCOMPARE(closer.texts, QStringList{"Stop the installation?"}); // no failure box
+    // The question came before the extraction: the window was not held
+    // still by the reading and the planning.
+    QVERIFY2(!progressWhenAsked.contains("Extracted"), qPrintable(progressWhenAsked));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(contentsOf(drive), before);
+    QCOMPARE(readHostFile(drive + "/notes.txt"), QByteArray("the user's own file"));
 }
 
 void TestStop::noProgramStartsAfterAStop()

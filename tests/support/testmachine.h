@@ -11,8 +11,8 @@ struct TestDrive {
     QString type = "removable"; // removable fixed cdrom remote ramdisk
     QString serial;             // hexadecimal; empty: none
     QString label;
-    QString fileSystem; // filesystem=; empty: the machine's default
-    QString free;       // free=; empty: the folder's
+    QString fileSystem = QString(); // filesystem=; empty: the machine's default
+    QString free = QString();       // free=; empty: the folder's
 };
 
 class TestMachine {

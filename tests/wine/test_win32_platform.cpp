@@ -150,6 +150,16 @@ void files()
     auto all = platform::listFiles(base, true);
     CHECK(contains(visible, L"new") && !contains(visible, L"old") && !contains(visible, L"a"));
     CHECK(contains(all, L"old"));
+    // Sizes by one read of the folder: hidden files too, folders not.
+    std::int64_t newSize = -2, oldSize = -2;
+    bool folderListed = false;
+    for (const auto& file : platform::filesWithSizes(base)) {
+        newSize = file.name == L"new" ? file.size : newSize;
+        oldSize = file.name == L"old" ? file.size : oldSize;
+        folderListed = folderListed || file.name == L"a";
+    }
+    CHECK(newSize == 3 && oldSize == 3 && !folderListed);
+    CHECK(platform::filesWithSizes(base + L"missing").empty());
     CHECK(!platform::removeFile(base + L"old"));
     CHECK(platform::setPermissiveAccess(base + L"old"));
     CHECK(platform::removeFile(base + L"old"));
