@@ -4,6 +4,7 @@
 // The Windows executable carries a manifest asking for the administrator
 // execution level ("requireAdministrator"); a Windows build links it as a
 // resource (windres, RT_MANIFEST id 1). The hosted build has no manifest.
+#include "platform/platform.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -11,6 +12,10 @@
 int main(int argc, char* argv[])
 {
     Q_INIT_RESOURCE(embedded);
-    QApplication app(argc, argv);
-    return startup::run(app);
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        code = startup::run(app);
+    }
+    platform::endProcess(code);
 }

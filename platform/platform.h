@@ -137,6 +137,8 @@ std::wstring machineProblem();
 
 // Asks Windows to restart; false when it refused.
 bool requestReboot();
+// Ends the program with `code` once everything of its own is closed.
+[[noreturn]] void endProcess(int code);
 
 // The user's application data folder (%APPDATA% on Windows), where the
 // program keeps what it fetched for its next start; empty when there is none.

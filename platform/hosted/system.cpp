@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace platform {
@@ -116,6 +117,8 @@ bool registryRemoveValue(const std::wstring& key, const std::wstring& name)
     reg.sync();
     return reg.status() == QSettings::NoError;
 }
+
+void endProcess(int code) { std::exit(code); }
 
 bool requestReboot()
 {

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -191,6 +194,17 @@ bool registryRemoveValue(const std::wstring& key, const std::wstring& name)
     rc = RegDeleteValueW(k, name.c_str());
     RegCloseKey(k);
     return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+void endProcess(int code)
+{
+    // The C runtime's exit handlers can deadlock in the threads library
+    // (pthread_key_delete waits for a lock a finished worker thread left
+    // taken), so the program's window would close but its process stay.
+    // Everything the program writes is closed by now; only the static
+    // objects' destructors are skipped.
+    std::fflush(nullptr);
+    _exit(code);
 }
 
 bool requestReboot()

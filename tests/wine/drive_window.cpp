@@ -9,6 +9,7 @@
 // driver writes (what the message boxes and the last page said); SHOTS: a
 // folder for the pictures of the first and the last page.
 #include "lodestrap.h"
+#include "platform/platform.h"
 #include "startup.h"
 #include "support/dialogs.h"
 
@@ -197,5 +198,6 @@ int main(int argc, char* argv[])
         if (out.open(QIODevice::WriteOnly))
             out.write(report.join('\n').toUtf8() + "\n");
     }
-    return code;
+    // As the program itself ends (the C runtime's exit handlers can hang).
+    platform::endProcess(code);
 }
