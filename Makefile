@@ -8,6 +8,8 @@ BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l
 	grub-pc-bin grub-common
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).
 BUILD_PACKAGES += fonts-wqy-microhei
+# Qt's own translations (standard buttons and dialogs), embedded in both builds.
+BUILD_PACKAGES += qt6-translations-l10n
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates \
 	fusefat fuse3 ntfs-3g ntfs-3g-dev

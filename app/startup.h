@@ -18,6 +18,9 @@ QString sideTranslationFile(const QStringList& qmFiles, const QString& languageC
 // Loads the language translation from the first place that has it.
 bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
                              const QString& languageCode);
+// Loads the toolkit's own translation for a language code (its standard
+// buttons and dialogs); false when the toolkit has none for it.
+bool loadQtTranslation(QTranslator* translator, const QString& languageCode);
 // Whether the registry holds the record of a hard-disk installation.
 bool installationRegistered();
 

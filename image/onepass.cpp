@@ -103,9 +103,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     // The tool holds back standard output going into a pipe until it ends,
     // except that its progress indicator (-bsp1) pushes it out after each
     // file: so the file lines (-bb1) come as the files do. Errors go the
-    // same way (-bse1), so the first one is seen the moment it happens.
+    // same way (-bse1), so the first one is seen the moment it happens. The
+    // list file and the report are UTF-8 (-scs, -scc), so every name survives.
     const QString arguments =
-        QString("x -y -aos -bb1 -bsp1 -bse1 -scsUTF-8 -o\"%1\" \"%2\" \"@%3\"")
+        QString("x -y -aos -bb1 -bsp1 -bse1 -scsUTF-8 -sccUTF-8 -o\"%1\" \"%2\" \"@%3\"")
             .arg(output, winfs::nativeSeparators(archivePath), listFile);
 
     const QString destinationPrefix = [&] {

@@ -14,6 +14,7 @@ struct Drive {
     DriveType type = DriveType::Fixed;
     std::uint32_t serial = 0;
     std::wstring label;
+    bool usbBus = false; // bus=usb: a fixed disk on the USB bus
 };
 
 struct Machine {

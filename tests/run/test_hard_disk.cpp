@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QSettings>
@@ -132,17 +133,25 @@ void TestHardDisk::configSysOn98()
 
 void TestHardDisk::bcdStore_data()
 {
+    QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("wow64");
     QTest::addColumn<QString>("arch64");
-    QTest::newRow("64-bit Windows: through the launcher") << true << "true";
-    QTest::newRow("32-bit Windows: directly") << false << "false";
+    QTest::newRow("Vista 64-bit: through the launcher") << "Vista" << true << "true";
+    QTest::newRow("Vista 32-bit: directly") << "Vista" << false << "false";
+    // Every version from Vista on: the store only, no boot.ini, no config.sys.
+    QTest::newRow("7 32-bit") << "7" << false << "false";
+    QTest::newRow("8 64-bit") << "8" << true << "true";
+    QTest::newRow("8.1 64-bit") << "8.1" << true << "true";
+    QTest::newRow("10 64-bit") << "10" << true << "true";
+    QTest::newRow("11 64-bit") << "11" << true << "true";
 }
 
 void TestHardDisk::bcdStore()
 {
+    QFETCH(QString, version);
     QFETCH(bool, wow64);
     QFETCH(QString, arch64);
-    install("Vista", wow64);
+    install(version, wow64);
     const QString id = "6a2f0c1e-1b2c-11ee-9f00-00155d000001";
     QCOMPARE(bcdeditCalls(), QStringList({"/create /d Morva /application bootsector",
                                           QString("/set {%1} device boot").arg(id),
@@ -153,7 +162,14 @@ void TestHardDisk::bcdStore()
     QVERIFY(readHostFile(c("lodstrap/vbcdedt2.bat")).contains(QString("bcdedit /set {%1} path \\ldsldr.mbr\r\n").arg(id).toUtf8()));
     QCOMPARE(readHostFile(c("lodstrap/vbcdundo.bat")), QString("bcdedit /delete {%1}\r\n").arg(id).toUtf8());
     QVERIFY(QFile::exists(c("lodstrap/emtxfile.exe")));
-    QVERIFY(!QFile::exists(c("boot.ini")) && !QFile::exists(c("config.sys")));
+    QStringList written;
+    QDirIterator it(machine->drivePath('C'), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        written << QDir(machine->drivePath('C')).relativeFilePath(it.next());
+    written.sort();
+    QCOMPARE(written, QStringList({"ldsldr", "ldsldr.exe", "ldsldr.mbr", "lodstrap.exe", "lodstrap/emtxfile.exe",
+                                   "lodstrap/ldsinit", "lodstrap/ldskern", "lodstrap/menu.lst", "lodstrap/tmpbcdid",
+                                   "lodstrap/vbcdedit.bat", "lodstrap/vbcdedt2.bat", "lodstrap/vbcdundo.bat"}));
     const QStringList log = machine->logLines();
     QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), wow64 ? 1 : 0);
 }

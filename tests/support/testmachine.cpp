@@ -39,6 +39,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
         QDir(dir.path()).mkpath(sub);
         out << "\n[drive " << d.letter << "]\npath=" << sub << "\ntype=" << d.type
             << "\nserial=" << d.serial << "\nlabel=" << d.label << "\n";
+        if (!d.bus.isEmpty())
+            out << "bus=" << d.bus << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";

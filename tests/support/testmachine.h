@@ -11,6 +11,7 @@ struct TestDrive {
     QString type = "removable"; // removable fixed cdrom remote ramdisk
     QString serial;             // hexadecimal; empty: none
     QString label;
+    QString bus = QString();    // "usb": a fixed disk on the USB bus
 };
 
 class TestMachine {
