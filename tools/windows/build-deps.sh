@@ -21,7 +21,7 @@ mingw=x86_64-w64-mingw32
 # The Makefile's WINDOWS_PACKAGES, and what this script itself needs.
 packages=(mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 nasm gcc-multilib uuid-dev
-  fonts-wine dpkg-dev cmake ninja-build perl python3 qt6-base-dev qt6-base-dev-tools xz-utils)
+  fonts-wine dpkg-dev cmake ninja-build perl python3 python3-pil qt6-base-dev qt6-base-dev-tools xz-utils)
 
 sudo_=; [ "$(id -u)" = 0 ] || sudo_=sudo
 apt_() { DEBIAN_FRONTEND=noninteractive $sudo_ apt-get -o DPkg::Lock::Timeout=900 "$@"; }
