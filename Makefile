@@ -10,15 +10,18 @@ BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l
 BUILD_PACKAGES += shim-signed shim-helpers-amd64-signed grub-efi-amd64-signed
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).
 BUILD_PACKAGES += fonts-wqy-microhei
+# Qt's own translations (standard buttons and dialogs), embedded in both builds.
+BUILD_PACKAGES += qt6-translations-l10n
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates \
 	fusefat fuse3 ntfs-3g ntfs-3g-dev
 # UEFI boot tests: OVMF with Secure Boot, GRUB's EFI modules, signature listings.
 TEST_PACKAGES += ovmf grub-efi-amd64-bin sbsigntool
-# The Windows program's cross-build and Wine (tools/windows/build-deps.sh has the same list).
+# The Windows program's cross-build and Wine (tools/windows/build-deps.sh has the same list;
+# python3-pil makes the icon).
 WINDOWS_PACKAGES = mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix \
 	gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 fonts-wine nasm gcc-multilib uuid-dev \
-	dpkg-dev ninja-build perl xz-utils
+	dpkg-dev ninja-build perl xz-utils python3-pil
 SUDO = $(if $(filter 0,$(shell id -u)),,sudo)
 
 .PHONY: run test build deps test-deps clean screenshots boot-usb windows run-windows test-windows

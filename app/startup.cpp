@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 
 #include <QFileInfo>
@@ -73,6 +74,14 @@ QString catalogArgument(const QStringList& arguments)
     return winfs::nativeSeparators(winfs::fromHostPath(value));
 }
 
+bool loadQtTranslation(QTranslator* translator, const QString& code)
+{
+    // Qt names two of its files by country; Belarusian and Vietnamese it lacks.
+    static const QMap<QString, QString> byCountry = {{"pt", "pt_BR"}, {"zh", "zh_CN"}};
+    const QString resource = QString(":/qtbase_%1.qm").arg(byCountry.value(code, code));
+    return QFileInfo::exists(resource) && translator->load(resource);
+}
+
 bool installationRegistered()
 {
     return platform::registryHasValue(QString(uninstallKey).toStdWString(), L"Location");
@@ -92,12 +101,25 @@ int run(QApplication& app)
         app.installTranslator(&sideTranslator);
     startup::loadLanguageTranslation(&languageTranslator, programDir, code);
     app.installTranslator(&languageTranslator);
+    // The toolkit's own words (standard buttons, the file dialog) in the same
+    // language; where it has none, they stay English.
+    QTranslator qtTranslator;
+    if (loadQtTranslation(&qtTranslator, code))
+        app.installTranslator(&qtTranslator);
 
     // The machine the program runs on must be sound before anything reads it.
     const QString machineProblem = winfs::q(platform::machineProblem());
     if (!machineProblem.isEmpty()) {
         QMessageBox box(QMessageBox::Critical, "Morva", machineProblem, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+
+    // Two Morvas would write to the same drive or boot menu at once.
+    if (!platform::claimSingleInstance(L"Morva")) {
+        QMessageBox box(QMessageBox::Information, "Morva",
+                        QCoreApplication::translate("lodestrap", "Morva is already running."), QMessageBox::Ok);
         box.exec();
         return 1;
     }

@@ -21,6 +21,9 @@ bool loadLanguageTranslation(QTranslator* translator, const QString& programDir,
 // The catalog named by "catalog=" or else by LODESTRAP_CATALOG ("builtin",
 // or a file in Windows form); empty when neither names one.
 QString catalogArgument(const QStringList& arguments);
+// Loads the toolkit's own translation for a language code (its standard
+// buttons and dialogs); false when the toolkit has none for it.
+bool loadQtTranslation(QTranslator* translator, const QString& languageCode);
 // Whether the registry holds the record of a hard-disk installation.
 bool installationRegistered();
 

@@ -50,12 +50,38 @@ bool write(const QString& path, const QByteArray& data)
     return platform::writeWholeFile(w(path), std::string(data.constData(), size_t(data.size())));
 }
 
-bool writeText(const QString& path, const QString& text)
+static QString withCrLf(const QString& text)
 {
     QString crlf = text;
     crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return write(path, crlf.toLocal8Bit());
+    return crlf;
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    return write(path, withCrLf(text).toLocal8Bit());
+}
+
+static const char utf8Mark[] = "\xEF\xBB\xBF";
+
+QByteArray keepingEveryName(const QString& text, QByteArray (*toCodePage)(const QString&),
+                            QString (*fromCodePage)(const QByteArray&))
+{
+    const QString crlf = withCrLf(text);
+    const QByteArray narrow = toCodePage(crlf);
+    // A character the code page lacks comes back as another one ('?' or a
+    // look-alike), and a mark at the start would be taken for ours.
+    if (fromCodePage(narrow) == crlf && !narrow.startsWith(utf8Mark))
+        return narrow;
+    return QByteArray(utf8Mark) + crlf.toUtf8();
+}
+
+bool writeTextKeepingEveryName(const QString& path, const QString& text)
+{
+    return write(path, keepingEveryName(
+                           text, [](const QString& s) { return s.toLocal8Bit(); },
+                           [](const QByteArray& b) { return QString::fromLocal8Bit(b); }));
 }
 
 QStringList readLines(const QString& path)
@@ -63,7 +89,7 @@ QStringList readLines(const QString& path)
     QByteArray data;
     if (!read(path, &data))
         return {};
-    QString text = QString::fromLocal8Bit(data);
+    QString text = data.startsWith(utf8Mark) ? QString::fromUtf8(data.mid(3)) : QString::fromLocal8Bit(data);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -27,7 +27,15 @@ bool read(const QString& path, QByteArray* data);
 bool write(const QString& path, const QByteArray& data);
 // Text as Windows writes it: CRLF line breaks, the 8-bit code page.
 bool writeText(const QString& path, const QString& text);
+// Text as writeText has it when the 8-bit code page holds every character of
+// it; otherwise UTF-8 behind a byte-order mark, so that no name is lost.
+// The code page's conversions are parameters for the tests.
+QByteArray keepingEveryName(const QString& text, QByteArray (*toCodePage)(const QString&),
+                            QString (*fromCodePage)(const QByteArray&));
+bool writeTextKeepingEveryName(const QString& path, const QString& text);
 // Lines of a text file with their line ends removed; empty when unreadable.
+// A file that starts with the UTF-8 byte-order mark is read as UTF-8, any
+// other in the 8-bit code page.
 QStringList readLines(const QString& path);
 // Why the last failing operation above failed, in Windows words.
 QString lastError();

@@ -1,6 +1,6 @@
 // Which Windows boot menu a version uses: config.sys (95, 98, Me), boot.ini
-// (NT 4.0 to Server 2003), the boot configuration store (Vista); a later
-// version the toolkit does not name gets all three.
+// (NT 4.0 to Server 2003), the boot configuration store (Vista to 11); a
+// version Morva does not name gets all three.
 #pragma once
 
 #include "platform/platform.h"
@@ -28,6 +28,11 @@ inline BootMenuKinds bootMenuKindsOf(platform::WindowsVersion version)
     case V::W2003:
         return {false, true, false};
     case V::Vista:
+    case V::W7:
+    case V::W8:
+    case V::W81:
+    case V::W10:
+    case V::W11:
         return {false, false, true};
     case V::Other:
         break;

@@ -45,7 +45,7 @@ bool writeList(const QString& path, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + '\n';
-    return winfs::writeText(path, text);
+    return winfs::writeTextKeepingEveryName(path, text);
 }
 
 QStringList unionOf(const QStringList& now, const QStringList& earlier)

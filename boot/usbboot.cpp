@@ -2,6 +2,7 @@
 // default entry and the image's own entries.
 #include "lodestrap.h"
 
+#include "platform/platform.h"
 #include "winfs.h"
 
 QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QString& initrdBootPath,
@@ -40,8 +41,12 @@ bool lodestrap::setupUsbBoot()
             noteRunWrittenFile(installDir + own);
     // What the installer says goes into a file: its own words explain a failure.
     const QString said = tempDir + "ldstmpsy.txt";
-    const ExternalAppResult result =
-        runExternalApp(installer, QString("-ma %1").arg(driveName), said, false, true);
+    // The installer refuses a fixed disk unless forced: forced only for one
+    // on the USB bus, never for an internal disk picked from all drives.
+    const std::wstring root = winfs::w(driveName + "\\");
+    const bool fixedUsbDisk = platform::driveType(root) == platform::DriveType::Fixed && platform::onUsbBus(root);
+    const ExternalAppResult result = runExternalApp(
+        installer, QString(fixedUsbDisk ? "-f -ma %1" : "-ma %1").arg(driveName), said, false, true);
     winfs::remove(installer);
     const QString installerMessage = winfs::readLines(said).join(' ').simplified();
     winfs::remove(said);

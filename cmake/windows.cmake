@@ -34,12 +34,23 @@ function(lodestrap_link_static_qt target)
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/resources/windows/qtplugins.cpp)
 endfunction()
 
-# The program file: Morva.exe, a window program asking for administrator rights.
+# The program file: Morva.exe, a window program asking for administrator
+# rights, with the logo as its icon and the project's version.
+# The icon's sizes are made from the logo with Debian's Python and PIL.
+find_program(LODESTRAP_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 function(lodestrap_windows_program target)
-  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/resources/windows/morva.rc)
+  set(win ${CMAKE_BINARY_DIR}/resources/windows)
+  set(logo ${CMAKE_SOURCE_DIR}/resources/logos/morva.png)
+  set(icon ${win}/morva.ico)
+  set(manifest ${win}/morva.exe.manifest)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${LODESTRAP_PYTHON} ${CMAKE_SOURCE_DIR}/tools/windows/make-icon.py ${logo} ${icon}
+    DEPENDS ${logo} ${CMAKE_SOURCE_DIR}/tools/windows/make-icon.py VERBATIM)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/windows/morva.exe.manifest.in ${manifest} @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/resources/windows/morva.rc.in ${win}/morva.rc @ONLY)
+  target_sources(${target} PRIVATE ${win}/morva.rc)
   lodestrap_link_static_qt(${target})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME Morva WIN32_EXECUTABLE ON
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/windows/morva.rc PROPERTIES
-    OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/resources/windows/morva.exe.manifest)
+  set_source_files_properties(${win}/morva.rc PROPERTIES OBJECT_DEPENDS "${icon};${manifest}")
 endfunction()

@@ -19,6 +19,20 @@ QStringList lodestrap::listAllDrives()
     return drives;
 }
 
+// Removable drives, and fixed ones whose disk is on the USB bus (USB hard
+// disks and the many sticks that report themselves as fixed).
+static bool isUsbDrive(const QString& root)
+{
+    switch (platform::driveType(winfs::w(root))) {
+    case platform::DriveType::Removable:
+        return true;
+    case platform::DriveType::Fixed:
+        return platform::onUsbBus(winfs::w(root));
+    default:
+        return false;
+    }
+}
+
 QStringList lodestrap::listDrivesForType()
 {
     QStringList drives;
@@ -31,7 +45,7 @@ QStringList lodestrap::listDrivesForType()
             const QString native = winfs::nativeSeparators(winfs::q(root).toUpper());
             if (native == system || native.contains("A:") || native.contains("B:"))
                 continue;
-            if (platform::driveType(winfs::w(native)) != platform::DriveType::Removable)
+            if (!isUsbDrive(native))
                 continue;
             drives << native;
         }

@@ -212,16 +212,18 @@ ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QString
     }
     const QString listingFile = QString("%1ldstmpls.txt").arg(tempDir);
     // The tool runs directly with its output captured: no command
-    // interpreter, so no image name can turn into a command.
-    const ExternalAppResult run =
-        runExternalApp(archiveToolPath, QString("-bd -slt l \"%1\"").arg(archivePath), listingFile);
+    // interpreter, so no image name can turn into a command. Its console
+    // output is in the OEM code page unless told otherwise, which loses
+    // every name outside it.
+    const ExternalAppResult run = runExternalApp(
+        archiveToolPath, QString("-bd -sccUTF-8 -slt l \"%1\"").arg(archivePath), listingFile);
     // Tens of thousands of files take longer to read than a paint may wait.
     ArchiveListing result;
     runOffMainThread([&] {
         QByteArray data;
         winfs::read(listingFile, &data);
         winfs::remove(listingFile);
-        result = listing::listingFromBytes(data, refused, false);
+        result = listing::listingFromBytes(data, refused, true);
     });
     if (problem) {
         if (!run.started)
@@ -259,7 +261,7 @@ bool lodestrap::extractFile(const QString& pathInArchive, const QString& destina
     outputDirectory.chop(1);
     if (outputDirectory.endsWith(':'))
         outputDirectory += "\\.";
-    const QString arguments = QString("-bd  -aos -o\"%1\" e \"%2\" \"%3\"")
+    const QString arguments = QString("-bd -sccUTF-8 -aos -o\"%1\" e \"%2\" \"%3\"")
                                   .arg(outputDirectory, winfs::nativeSeparators(archivePath),
                                        winfs::nativeSeparators(pathInArchive));
     // The tool's report goes to a file, as a hidden window's would go nowhere.

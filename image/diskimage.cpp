@@ -25,12 +25,13 @@
 namespace {
 
 // One path per line, each line ended, so an empty list is an empty file.
+// Names the code page cannot hold make the list UTF-8 (the removal reads both).
 bool writeList(const QString& path, const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
         text += line + '\n';
-    return winfs::writeText(path, text);
+    return winfs::writeTextKeepingEveryName(path, text);
 }
 
 // Windows' limits: MAX_PATH with its terminating zero, a folder leaving room

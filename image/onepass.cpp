@@ -129,9 +129,9 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     // The tool holds back standard output going into a pipe until it ends,
     // except that its progress indicator (-bsp1) pushes it out after each
     // file: so the file lines (-bb1) come as the files do. Errors go the
-    // same way (-bse1), so the first one is seen the moment it happens.
-    // The file lines are UTF-8 (-sccUTF-8) like the list, so each can be
-    // matched to its line.
+    // same way (-bse1), so the first one is seen the moment it happens. The
+    // list file and the report are UTF-8 (-scs, -scc), so every name survives
+    // and each reported file can be matched to its line.
     const QString arguments =
         QString("x -y -aos -bb1 -bsp1 -bse1 -scsUTF-8 -sccUTF-8 -o\"%1\" \"%2\" \"@%3\"")
             .arg(output, winfs::nativeSeparators(archivePath), listFile);

@@ -14,8 +14,9 @@ namespace platform {
 
 enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom, RamDisk };
 
-// The values the toolkit reports; Other is a later version it does not name.
-enum class WindowsVersion { Win32s, Win95, Win98, WinMe, NT, W2000, XP, W2003, Vista, Other };
+// The Windows versions Morva knows; Other is one it does not name (a later one).
+enum class WindowsVersion { Win32s, Win95, Win98, WinMe, NT, W2000, XP, W2003, Vista, Other,
+                            W7, W8, W81, W10, W11 };
 
 // Logical drives in letter order, each root with a forward slash ("C:/").
 std::vector<std::wstring> logicalDrives();
@@ -29,6 +30,9 @@ WindowsVersion windowsVersion();
 // The file system of a root such as "C:\" ("NTFS", "FAT32"); false when the
 // query fails.
 bool volumeFileSystem(const std::wstring& root, std::wstring* name);
+// Whether the disk behind a root such as "E:\" is on the USB bus or in an
+// SD/MMC reader: USB hard disks and many sticks report themselves as fixed.
+bool onUsbBus(const std::wstring& root);
 
 // Registry values below HKEY_LOCAL_MACHINE; key like "Software\Microsoft\...".
 bool registryHasValue(const std::wstring& key, const std::wstring& name);
@@ -155,5 +159,10 @@ std::wstring mountSystemPartition(std::wstring* error);
 bool unmountSystemPartition(const std::wstring& root);
 // BitLocker protects the drive of `root` (protection on, not suspended).
 bool bitLockerProtected(const std::wstring& root);
+
+// One Morva at a time: true when this process holds the lock of that name
+// (again true on a later call of the same process), false while another
+// process holds it. It is let go when the process ends.
+bool claimSingleInstance(const std::wstring& name);
 
 } // namespace platform

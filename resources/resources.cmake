@@ -21,6 +21,20 @@ foreach(lang ${languages})
   string(APPEND qm_entries "    <file alias=\"lodestrap_${lang}.qm\">${qm}</file>\n")
 endforeach()
 
+# The toolkit's own translations (standard buttons, dialogs), from Debian's
+# qt6-translations-l10n, for Morva's languages (Qt has none for be and vn).
+set(qt_translations /usr/share/qt6/translations)
+set(qt_qm_entries "")
+set(qt_qm_files "")
+foreach(qt_lang ru it hu uk ja de es pt_BR fr zh_CN)
+  set(qm ${qt_translations}/qtbase_${qt_lang}.qm)
+  if(NOT EXISTS ${qm})
+    message(FATAL_ERROR "${qm} is missing: install qt6-translations-l10n")
+  endif()
+  list(APPEND qt_qm_files ${qm})
+  string(APPEND qt_qm_entries "    <file alias=\"qtbase_${qt_lang}.qm\">${qm}</file>\n")
+endforeach()
+
 set(logos blag.png dynebolic.png gnewsense.png GNUstep.png musix.png ututo.png)
 set(logo_entries "")
 set(logo_files "")
@@ -79,7 +93,7 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/resources/embedded.qrc CONTENT
     <file alias=\"ldsldr.exe\">${own}/ldsldr.exe</file>
     <file alias=\"catalog.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json</file>
     <file alias=\"catalog.schema.json\">${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json</file>
-${efi_entries}${qm_entries}${logo_entries}  </qresource>
+${efi_entries}${qm_entries}${qt_qm_entries}${logo_entries}  </qresource>
 </RCC>
 ")
 
@@ -87,7 +101,7 @@ set(qrc_cpp ${CMAKE_BINARY_DIR}/resources/qrc_embedded.cpp)
 add_custom_command(OUTPUT ${qrc_cpp}
   COMMAND Qt6::rcc ${embedded_rcc_options} --name embedded ${CMAKE_BINARY_DIR}/resources/embedded.qrc -o ${qrc_cpp}
   DEPENDS ${CMAKE_BINARY_DIR}/resources/embedded.qrc ${embedded_tool_depends} emtxfile
-          ${qm_files} ${logo_files} ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
+          ${qm_files} ${qt_qm_files} ${logo_files} ${loader_dir}/ldsldr ${loader_dir}/ldsldr.mbr
           ${own}/ldsldr.exe ${syslinux_bios}/vesamenu.c32 /usr/lib/syslinux/memdisk
           ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.json
           ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json

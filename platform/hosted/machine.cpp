@@ -25,7 +25,10 @@ WindowsVersion versionFromText(const QString& text)
         {"98", WindowsVersion::Win98},      {"me", WindowsVersion::WinMe},
         {"nt", WindowsVersion::NT},         {"2000", WindowsVersion::W2000},
         {"xp", WindowsVersion::XP},         {"2003", WindowsVersion::W2003},
-        {"vista", WindowsVersion::Vista},   {"other", WindowsVersion::Other}};
+        {"vista", WindowsVersion::Vista},   {"7", WindowsVersion::W7},
+        {"8", WindowsVersion::W8},          {"8.1", WindowsVersion::W81},
+        {"10", WindowsVersion::W10},        {"11", WindowsVersion::W11},
+        {"other", WindowsVersion::Other}};
     auto it = names.find(text.trimmed().toLower());
     return it == names.end() ? WindowsVersion::Other : it->second;
 }
@@ -154,6 +157,8 @@ std::unique_ptr<Machine> load(const std::string& file)
             d.label = valueOf(ini, group + "/label").toStdWString();
             d.fileSystem = valueOf(ini, group + "/filesystem", valueOf(ini, group + "/fileSystem")).toStdWString();
             d.freeBytes = bytesFromText(valueOf(ini, group + "/free"));
+            const QString bus = valueOf(ini, group + "/bus").toLower();
+            d.usbBus = bus == "usb" || bus == "sd" || bus == "mmc";
             m->drives[letter] = d;
         }
     }

@@ -18,6 +18,7 @@ struct Drive {
     // removable drive, NTFS elsewhere) and free= in bytes (-1: the folder's).
     std::wstring fileSystem;
     std::int64_t freeBytes = -1;
+    bool usbBus = false; // bus=usb: a fixed disk on the USB bus
 };
 
 struct Machine {

@@ -5,7 +5,12 @@
 #include <QSettings>
 
 #include <cstdlib>
+#include <map>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -72,6 +77,33 @@ bool volumeFileSystem(const std::wstring& root, std::wstring* name)
     if (!d || d->fileSystem.empty())
         return false;
     *name = d->fileSystem;
+    return true;
+}
+
+bool onUsbBus(const std::wstring& root)
+{
+    const hosted::Drive* d = driveOf(root);
+    return d && d->usbBus;
+}
+
+// The lock is a file beside the machine file, so that each simulated machine
+// has its own; the descriptor stays open (and locked) until the process ends.
+bool claimSingleInstance(const std::wstring& name)
+{
+    static std::mutex claimMutex;
+    static std::map<std::string, int> held;
+    std::lock_guard<std::mutex> lock(claimMutex);
+    const std::string file = machine().file + "." + hosted::utf8(name) + ".lock";
+    if (held.count(file))
+        return true;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true; // a machine folder that takes no file cannot hold a second Morva either
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    held[file] = fd;
     return true;
 }
 

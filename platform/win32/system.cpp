@@ -1,8 +1,12 @@
 // Drives, version, registry and reboot through the Win32 calls.
 #include "platform/platform.h"
 #include "platform/win32/winstr.h"
+#include "platform/win32/winversion.h"
 
 #include <windows.h>
+#include <winioctl.h>
+
+#include <cstddef>
 
 #include <cstdio>
 
@@ -83,6 +87,37 @@ bool volumeLabel(const std::wstring& root, std::wstring* label)
     return volumeInformation(root, nullptr, label);
 }
 
+WindowsVersion win32::versionFromNumbers(unsigned long platformId, unsigned long major,
+                                         unsigned long minor, unsigned long build)
+{
+    switch (platformId) {
+    case VER_PLATFORM_WIN32s:
+        return WindowsVersion::Win32s;
+    case VER_PLATFORM_WIN32_WINDOWS:
+        if (minor < 10)
+            return WindowsVersion::Win95;
+        return minor < 90 ? WindowsVersion::Win98 : WindowsVersion::WinMe;
+    default:
+        break;
+    }
+    if (major <= 4)
+        return WindowsVersion::NT;
+    if (major == 5)
+        return minor == 0 ? WindowsVersion::W2000 : minor == 1 ? WindowsVersion::XP : WindowsVersion::W2003;
+    if (major == 6)
+        switch (minor) {
+        case 0: return WindowsVersion::Vista;
+        case 1: return WindowsVersion::W7;
+        case 2: return WindowsVersion::W8;
+        case 3: return WindowsVersion::W81;
+        default: return WindowsVersion::Other;
+        }
+    // Windows 11 kept the version number 10.0; its builds start at 22000.
+    if (major == 10 && minor == 0)
+        return build >= 22000 ? WindowsVersion::W11 : WindowsVersion::W10;
+    return WindowsVersion::Other;
+}
+
 WindowsVersion windowsVersion()
 {
     // GetVersionEx reports what the manifest claims to support; the kernel's
@@ -94,25 +129,36 @@ WindowsVersion windowsVersion()
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
     if (!rtlGetVersion || rtlGetVersion(&info) != 0)
         return WindowsVersion::Other;
-    switch (info.dwPlatformId) {
-    case VER_PLATFORM_WIN32s:
-        return WindowsVersion::Win32s;
-    case VER_PLATFORM_WIN32_WINDOWS:
-        if (info.dwMinorVersion < 10)
-            return WindowsVersion::Win95;
-        return info.dwMinorVersion < 90 ? WindowsVersion::Win98 : WindowsVersion::WinMe;
-    default:
-        break;
-    }
-    if (info.dwMajorVersion <= 4)
-        return WindowsVersion::NT;
-    if (info.dwMajorVersion == 5)
-        return info.dwMinorVersion == 0   ? WindowsVersion::W2000
-               : info.dwMinorVersion == 1 ? WindowsVersion::XP
-                                          : WindowsVersion::W2003;
-    if (info.dwMajorVersion == 6 && info.dwMinorVersion == 0)
-        return WindowsVersion::Vista;
-    return WindowsVersion::Other;
+    return win32::versionFromNumbers(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion,
+                                     info.dwBuildNumber);
+}
+
+bool onUsbBus(const std::wstring& root)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return false;
+    // No access rights are asked for: the query needs none, and so needs no
+    // administrator and touches no medium.
+    const std::wstring volume = L"\\\\.\\" + root.substr(0, 2);
+    QuietErrors quiet;
+    HANDLE device = CreateFileW(volume.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (device == INVALID_HANDLE_VALUE)
+        return false;
+    STORAGE_PROPERTY_QUERY query = {};
+    query.PropertyId = StorageDeviceProperty;
+    query.QueryType = PropertyStandardQuery;
+    // The descriptor is followed by variable strings; its fixed part is enough.
+    alignas(STORAGE_DEVICE_DESCRIPTOR) unsigned char buffer[1024] = {};
+    DWORD got = 0;
+    const BOOL ok = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
+                                    buffer, sizeof buffer, &got, nullptr);
+    CloseHandle(device);
+    if (!ok || got < offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) + sizeof(STORAGE_BUS_TYPE))
+        return false;
+    const auto* descriptor = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(buffer);
+    return descriptor->BusType == BusTypeUsb || descriptor->BusType == BusTypeSd ||
+           descriptor->BusType == BusTypeMmc;
 }
 
 bool volumeFileSystem(const std::wstring& root, std::wstring* name)
@@ -205,6 +251,27 @@ void endProcess(int code)
     // objects' destructors are skipped.
     std::fflush(nullptr);
     _exit(code);
+}
+
+bool claimSingleInstance(const std::wstring& name)
+{
+    static HANDLE held = nullptr;
+    if (held)
+        return true;
+    // Global\: one Morva on the machine, whichever session started it (an
+    // administrator may make such names); the handle stays open until the
+    // process ends.
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\" + name).c_str());
+    if (!mutex && GetLastError() == ERROR_ACCESS_DENIED)
+        mutex = CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str());
+    if (!mutex)
+        return true; // no mutex to be had: nothing can be told about other Morvas
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        CloseHandle(mutex);
+        return false;
+    }
+    held = mutex;
+    return true;
 }
 
 bool requestReboot()

@@ -38,7 +38,10 @@ void TestDrives::init()
                                    {'H', "fixed", "", ""},
                                    {'I', "remote", "", ""},
                                    {'J', "ramdisk", "", ""},
-                                   {'K', "removable", "", ""}}));
+                                   {'K', "removable", "", ""},
+                                   // A USB hard disk (fixed, on the USB bus), and a USB CD drive.
+                                   {'L', "fixed", "", "", "", "", "usb"},
+                                   {'M', "cdrom", "", "", "", "", "usb"}}));
 }
 
 static QStringList itemsOf(QComboBox* combo)
@@ -58,7 +61,7 @@ void TestDrives::offeredDrivesFollowTheTargetType()
     auto* type = w.findChild<QComboBox*>("typeselect");
     auto* drives = w.findChild<QComboBox*>("driveselect");
     auto* all = w.findChild<QCheckBox*>("showalldrivescheckbox");
-    QCOMPARE(itemsOf(drives), QStringList({"E:\\", "F:\\", "G:\\", "K:\\"}));
+    QCOMPARE(itemsOf(drives), QStringList({"E:\\", "F:\\", "G:\\", "K:\\", "L:\\"}));
     QVERIFY(all->isEnabled());
     type->setCurrentIndex(type->findText("Hard Disk"));
     QCOMPARE(itemsOf(drives), QStringList({"C:\\"}));
@@ -74,13 +77,13 @@ void TestDrives::showAllDrivesWidensUntilTheTypeChanges()
     auto* all = w.findChild<QCheckBox*>("showalldrivescheckbox");
     all->click();
     QCOMPARE(itemsOf(drives), QStringList({"A:\\", "B:\\", "C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\",
-                                           "I:\\", "J:\\", "K:\\"}));
+                                           "I:\\", "J:\\", "K:\\", "L:\\", "M:\\"}));
     QCOMPARE(drives->currentText(), QString("A:\\"));
     type->setCurrentIndex(type->findText("Hard Disk"));
     QVERIFY(!all->isChecked());
     type->setCurrentIndex(type->findText("USB Drive"));
     QVERIFY(!all->isChecked());
-    QCOMPARE(itemsOf(drives), QStringList({"E:\\", "F:\\", "G:\\", "K:\\"}));
+    QCOMPARE(itemsOf(drives), QStringList({"E:\\", "F:\\", "G:\\", "K:\\", "L:\\"}));
 }
 
 void TestDrives::noRemovableDriveLeavesTheListEmpty()

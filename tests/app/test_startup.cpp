@@ -5,8 +5,11 @@
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "uninstall/installrecord.h"
+#include "winfs.h"
 
 #include <QApplication>
+#include "platform/platform.h"
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -23,9 +26,12 @@ private slots:
     void sideTranslationChoice_data();
     void sideTranslationChoice();
     void languageTranslationPlaces();
+    void overwriteQuestionInTheToolkitsWords_data();
+    void overwriteQuestionInTheToolkitsWords();
     void registeredInstallationOffersRemoval_data();
     void registeredInstallationOffersRemoval();
     void withoutRecordTheWindowRunsUntilClosed();
+    void secondStartIsRefused();
 };
 
 void TestStartup::languageCode_data()
@@ -101,6 +107,48 @@ void TestStartup::languageTranslationPlaces()
     QCOMPARE(fallback.filePath(), QString(":/lodestrap_ru.qm"));
 }
 
+void TestStartup::overwriteQuestionInTheToolkitsWords_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("qtHasIt");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("de") << "de" << true << QStringList{"&Ja", "Ja, &alle", "&Nein"};
+    QTest::newRow("ja") << "ja" << true << QStringList{"はい(&Y)", "全てはい(&A)", "いいえ(&N)"};
+    QTest::newRow("pt: Qt's pt_BR") << "pt" << true << QStringList{"&Sim", "Sim par&a tudo", "&Não"};
+    QTest::newRow("zh: Qt's zh_CN") << "zh" << true << QStringList{"是(&Y)", "全是(&A)", "否(&N)"};
+    // Qt has no Vietnamese or Belarusian: its words stay English.
+    QTest::newRow("vn") << "vn" << false << QStringList{"&Yes", "Yes to &All", "&No"};
+    QTest::newRow("be") << "be" << false << QStringList{"&Yes", "Yes to &All", "&No"};
+}
+
+void TestStartup::overwriteQuestionInTheToolkitsWords()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, qtHasIt);
+    QFETCH(QStringList, buttons);
+    TestMachine machine;
+    QTemporaryDir programDir;
+    QTranslator own, qt;
+    QVERIFY(startup::loadLanguageTranslation(&own, programDir.path(), code));
+    QCOMPARE(startup::loadQtTranslation(&qt, code), qtHasIt);
+    QCoreApplication::installTranslator(&own);
+    QCoreApplication::installTranslator(&qt);
+    QVERIFY(winfs::write("E:\\syslinux.cfg", "menu"));
+    {
+        lodestrap w;
+        w.prepareWindow();
+        BoxAnswerer answers({QMessageBox::No});
+        QVERIFY(!w.confirmOverwrite("E:\\syslinux.cfg"));
+        QCOMPARE(answers.buttons.value(0), buttons);
+        // Morva's own words beside Qt's, in the same language.
+        QVERIFY2(answers.titles.value(0).startsWith("E:\\syslinux.cfg ") &&
+                     !answers.titles.value(0).contains("overwrite"),
+                 qPrintable(answers.titles.value(0)));
+    }
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&own);
+}
+
 void TestStartup::registeredInstallationOffersRemoval_data()
 {
     QTest::addColumn<bool>("remove");
@@ -163,6 +211,36 @@ void TestStartup::withoutRecordTheWindowRunsUntilClosed()
     });
     QCOMPARE(startup::run(*qApp), 0);
     QCOMPARE(title, QString("Morva"));
+}
+
+// Start-up in a process of its own, on the machine of `machine`: what it showed.
+static QString startAnother(const TestMachine& machine, int* exitCode)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LODESTRAP_MACHINE", machine.root() + "/machine.ini");
+    p.setProcessEnvironment(env);
+    p.start(SECOND_START, QStringList());
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void TestStartup::secondStartIsRefused()
+{
+    TestMachine running;
+    // This process is the Morva that runs on that machine.
+    QVERIFY(platform::claimSingleInstance(L"Morva"));
+    int code = 0;
+    QCOMPARE(startAnother(running, &code), QString("box: Morva | Morva is already running.\n"));
+    QCOMPARE(code, 1);
+    // On a machine of its own another Morva starts.
+    TestMachine other;
+    QCOMPARE(startAnother(other, &code), QString("window shown\n"));
+    QCOMPARE(code, 0);
 }
 
 QTEST_MAIN(TestStartup)

@@ -19,7 +19,9 @@ QString buildIso(const QString& hostDir, const QString& name, const QMap<QString
     const QString iso = hostDir + "/" + name;
     QProcess xorriso;
     xorriso.setProcessChannelMode(QProcess::MergedChannels);
-    xorriso.start("xorriso", {"-as", "mkisofs", "-R", "-J", "-quiet", "-V", "LIVECD", "-o", iso, tree});
+    // Names are UTF-8 whatever the locale of the test, for Rock Ridge and Joliet alike.
+    xorriso.start("xorriso", {"-as", "mkisofs", "-input-charset", "utf-8", "-R", "-J", "-quiet", "-V", "LIVECD",
+                              "-o", iso, tree});
     if (!xorriso.waitForFinished(60000) || xorriso.exitCode() != 0) {
         qWarning("xorriso: %s", xorriso.readAll().constData());
         return QString();

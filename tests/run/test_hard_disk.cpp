@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QSettings>
@@ -156,27 +157,40 @@ void TestHardDisk::configSysOn98()
 
 void TestHardDisk::bcdStore_data()
 {
+    QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("wow64");
     QTest::addColumn<bool>("sysnative");
     QTest::addColumn<QString>("bcdedit"); // as the scripts name it
     QTest::addColumn<QString>("arch64");
-    QTest::newRow("32-bit program on 64-bit Windows: Sysnative")
-        << true << true << "C:\\Windows\\Sysnative\\bcdedit.exe" << "false";
-    QTest::newRow("64-bit Windows without Sysnative: through the launcher")
-        << true << false << "C:\\Windows\\System32\\bcdedit.exe" << "true";
-    QTest::newRow("32-bit Windows: directly") << false << true << "C:\\Windows\\System32\\bcdedit.exe" << "false";
+    const QString system32 = "C:\\Windows\\System32\\bcdedit.exe";
+    const QString sysnative = "C:\\Windows\\Sysnative\\bcdedit.exe";
+    QTest::newRow("Vista, 32-bit program on 64-bit Windows: Sysnative")
+        << "Vista" << true << true << sysnative << "false";
+    QTest::newRow("Vista 64-bit without Sysnative: through the launcher")
+        << "Vista" << true << false << system32 << "true";
+    QTest::newRow("Vista 32-bit: directly") << "Vista" << false << true << system32 << "false";
+    // Every version from Vista on: the store only, no boot.ini, no config.sys.
+    QTest::newRow("7 32-bit") << "7" << false << true << system32 << "false";
+    QTest::newRow("8 64-bit") << "8" << true << true << sysnative << "false";
+    QTest::newRow("8.1 64-bit") << "8.1" << true << true << sysnative << "false";
+    QTest::newRow("10 64-bit") << "10" << true << true << sysnative << "false";
+    QTest::newRow("11 64-bit without Sysnative") << "11" << true << false << system32 << "true";
 }
 
 void TestHardDisk::bcdStore()
 {
+    QFETCH(QString, version);
     QFETCH(bool, wow64);
     QFETCH(bool, sysnative);
     QFETCH(QString, bcdedit);
     QFETCH(QString, arch64);
-    install("Vista", wow64, {}, QString(), sysnative);
+    install(version, wow64, {}, QString(), sysnative);
     const QString id = stubEntryId;
+    // From Windows 7 on, Windows Setup puts the boot manager on a partition
+    // of its own: the entry names C:, where the loader lies.
+    const QString device = version == "Vista" ? "boot" : "partition=C:";
     QCOMPARE(bcdeditCalls(), QStringList({"/enum {bootmgr}", "/create /d Morva /application bootsector",
-                                          QString("/set {%1} device boot").arg(id),
+                                          QString("/set {%1} device %2").arg(id, device),
                                           // The layer hands host programs "/" for "\\".
                                           QString("/set {%1} path /ldsldr.mbr").arg(id),
                                           QString("/displayorder {%1} /addlast").arg(id), "/timeout 30"}));
@@ -186,12 +200,19 @@ void TestHardDisk::bcdStore()
     const QString b = "\"" + bcdedit + "\" ";
     const QString stop = "if errorlevel 1 exit /b 1\r\n";
     QCOMPARE(QString::fromUtf8(readHostFile(c("lodstrap/vbcdedt2.bat"))),
-             b + QString("/set {%1} device boot\r\n").arg(id) + stop + b +
+             b + QString("/set {%1} device %2\r\n").arg(id, device) + stop + b +
                  QString("/set {%1} path \\ldsldr.mbr\r\n").arg(id) + stop + b +
                  QString("/displayorder {%1} /addlast\r\n").arg(id) + stop + b + "/timeout 30\r\n" + stop);
     QCOMPARE(QString::fromUtf8(readHostFile(c("lodstrap/vbcdundo.bat"))), b + QString("/delete {%1}\r\n").arg(id));
     QVERIFY(QFile::exists(c("lodstrap/emtxfile.exe")));
-    QVERIFY(!QFile::exists(c("boot.ini")) && !QFile::exists(c("config.sys")));
+    QStringList written;
+    QDirIterator it(machine->drivePath('C'), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        written << QDir(machine->drivePath('C')).relativeFilePath(it.next());
+    written.sort();
+    QCOMPARE(written.join(" "), QStringList({"ldsldr", "ldsldr.exe", "ldsldr.mbr", "lodstrap.exe", "lodstrap/emtxfile.exe",
+                                   "lodstrap/ldsinit", "lodstrap/ldskern", "lodstrap/menu.lst", "lodstrap/tmpbcdid", "lodstrap/tmpbcdmgr",
+                                   "lodstrap/vbcdedit.bat", "lodstrap/vbcdedt2.bat", "lodstrap/vbcdundo.bat"}).join(" "));
     const QStringList log = machine->logLines();
     QCOMPARE(log.filter("emtxfile.exe C:\\lodstrap\\vbcdedit.bat runas").size(), arch64 == "true" ? 1 : 0);
 }

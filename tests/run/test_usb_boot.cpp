@@ -20,6 +20,8 @@ private slots:
     void keptMenuFileStaysWhileModulesAreCopied();
     void yesToAllEarlierReplacesTheMenuSilently();
     void failingInstallerStopsTheRun();
+    void installerForcedOnlyForFixedUsbDisks_data();
+    void installerForcedOnlyForFixedUsbDisks();
 };
 
 void TestUsbBoot::menuFileText_data()
@@ -151,6 +153,30 @@ void TestUsbBoot::failingInstallerStopsTheRun()
     QVERIFY(page.text("rebootmsgtext").startsWith("The installation did not complete."));
     QVERIFY(!page.visible("frebootbutton"));
     QVERIFY(page.visible("fexitbutton"));
+}
+
+void TestUsbBoot::installerForcedOnlyForFixedUsbDisks_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("bus");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("removable stick") << "removable" << "" << "syslinux -ma E:";
+    QTest::newRow("USB hard disk (fixed on the USB bus)") << "fixed" << "usb" << "syslinux -f -ma E:";
+    QTest::newRow("SD card reader (fixed)") << "fixed" << "sd" << "syslinux -f -ma E:";
+    // Picked from all drives: the installer's own refusal stays in force.
+    QTest::newRow("internal fixed disk") << "fixed" << "" << "syslinux -ma E:";
+}
+
+void TestUsbBoot::installerForcedOnlyForFixedUsbDisks()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, bus);
+    QFETCH(QString, call);
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', type, "0012ABCD", "LIVE", "", "", bus}});
+    lodestrap w;
+    prepareUsbRun(w);
+    QVERIFY(w.setupUsbBoot());
+    QCOMPARE(machine.logLines().filter(QRegularExpression("^syslinux ")), QStringList({call}));
 }
 
 QTEST_MAIN(TestUsbBoot)

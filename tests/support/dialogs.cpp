@@ -20,6 +20,10 @@ void BoxAnswerer::poll()
     titles << box->windowTitle();
     texts << box->text();
     icons << box->icon();
+    QStringList shown;
+    for (QAbstractButton* b : box->buttons())
+        shown << b->text();
+    buttons << shown;
     QMessageBox::StandardButton answer = answers.isEmpty() ? fallback : answers.takeFirst();
     QAbstractButton* button = box->button(answer);
     if (button)

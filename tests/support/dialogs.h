@@ -17,6 +17,7 @@ public:
     QStringList titles;
     QStringList texts;
     QList<QMessageBox::Icon> icons;
+    QList<QStringList> buttons; // each box's button texts, in its order
 
 private slots:
     void poll();

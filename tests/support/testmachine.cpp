@@ -43,6 +43,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "filesystem=" << d.fileSystem << "\n";
         if (!d.free.isEmpty())
             out << "free=" << d.free << "\n";
+        if (!d.bus.isEmpty())
+            out << "bus=" << d.bus << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";

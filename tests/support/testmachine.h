@@ -13,6 +13,7 @@ struct TestDrive {
     QString label;
     QString fileSystem = QString(); // filesystem=; empty: the machine's default
     QString free = QString();       // free=; empty: the folder's
+    QString bus = QString();        // "usb": a fixed disk on the USB bus
 };
 
 class TestMachine {

@@ -4,8 +4,10 @@
 //
 //   drive_window.exe MODE IMAGE REPORT SHOTS
 // MODE: "usb" or "harddisk" installs IMAGE (a CD image, Windows path) onto the
-// target type's default drive ("harddisk-uefi" as on a UEFI PC); "start" (or "start-uefi") only starts the program and answers
-// what it asks before any window (the removal offer). REPORT: the file the
+// target type's default drive ("harddisk-uefi" as on a UEFI PC); "start" (or
+// "start-uefi") only starts the program and answers what it asks before any
+// window (the removal offer); "hold" starts it and keeps its window open until
+// the machine is stopped. REPORT: the file the
 // driver writes (what the message boxes and the last page said); SHOTS: a
 // folder for the pictures of the first and the last page.
 #include "lodestrap.h"
@@ -113,6 +115,13 @@ void drive()
     if (mode.startsWith("start")) {
         report << "window shown";
         finish(w, 0);
+        return;
+    }
+    if (mode == "hold") {
+        // Stays open, as a Morva someone is using, until the machine is stopped.
+        QFile out(reportFile);
+        if (out.open(QIODevice::WriteOnly))
+            out.write("window shown\n");
         return;
     }
 

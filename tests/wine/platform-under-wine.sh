@@ -6,7 +6,7 @@ set -uo pipefail
 machine=$1 dir=$2 exe=$3 launcher=$4
 rm -rf "$dir"
 status=0
-for pair in vista:Vista winxp64:W2003 win10:Other; do
+for pair in vista:Vista winxp64:W2003 win7:W7 win10:W10; do
   rm -rf "$dir/usb"
   "$machine" setup "$dir" --version "${pair%%:*}" --e-dir "$dir/usb" --e-label LIVE --e-serial 0012ABCD ||
     { echo "machine setup failed"; cat "$dir/wine.log"; exit 1; }

@@ -5,6 +5,7 @@
 //   test_win32_platform.exe EXPECTED_VERSION LAUNCHER   (the checks)
 //   test_win32_platform.exe --child-... (a child the checks start)
 #include "platform/platform.h"
+#include "platform/win32/winversion.h"
 
 #include <windows.h>
 
@@ -67,13 +68,37 @@ void drives()
     CHECK(platform::systemDrive() == L"C:");
 }
 
-void version(const std::string& expected)
+const char* versionName(platform::WindowsVersion v)
 {
     static const char* names[] = {"Win32s", "Win95", "Win98", "WinMe", "NT",
-                                  "W2000",  "XP",    "W2003", "Vista", "Other"};
-    std::string got = names[int(platform::windowsVersion())];
+                                  "W2000",  "XP",    "W2003", "Vista", "Other",
+                                  "W7",     "W8",    "W81",   "W10",   "W11"};
+    return names[int(v)];
+}
+
+void version(const std::string& expected)
+{
+    std::string got = versionName(platform::windowsVersion());
     std::printf("version %s (expected %s)\n", got.c_str(), expected.c_str());
     CHECK(got == expected);
+
+    // The numbers of versions Wine cannot play (RtlGetVersion's platform, major, minor, build).
+    struct Case { unsigned long id, major, minor, build; const char* name; };
+    static const Case cases[] = {
+        {0, 3, 10, 0, "Win32s"},     {1, 4, 0, 950, "Win95"},     {1, 4, 10, 1998, "Win98"},
+        {1, 4, 90, 3000, "WinMe"},   {2, 4, 0, 1381, "NT"},       {2, 5, 0, 2195, "W2000"},
+        {2, 5, 1, 2600, "XP"},       {2, 5, 2, 3790, "W2003"},    {2, 6, 0, 6002, "Vista"},
+        {2, 6, 1, 7601, "W7"},       {2, 6, 2, 9200, "W8"},       {2, 6, 3, 9600, "W81"},
+        {2, 6, 4, 9841, "Other"},    {2, 10, 0, 10240, "W10"},    {2, 10, 0, 19045, "W10"},
+        {2, 10, 0, 21999, "W10"},    {2, 10, 0, 22000, "W11"},    {2, 10, 0, 26100, "W11"},
+        {2, 11, 0, 30000, "Other"}};
+    for (const Case& c : cases) {
+        const std::string name = versionName(platform::win32::versionFromNumbers(c.id, c.major, c.minor, c.build));
+        if (name != c.name)
+            std::printf("%lu.%lu.%lu (platform %lu): %s, expected %s\n", c.major, c.minor, c.build, c.id,
+                        name.c_str(), c.name);
+        CHECK(name == c.name);
+    }
 }
 
 void registry()
@@ -283,6 +308,98 @@ void firmware()
     CHECK(platform::mountSystemPartition(&why).empty() && !why.empty());
 }
 
+// One Morva at a time: the name is held for the process; a second process
+// is refused while this one lives.
+void singleInstance()
+{
+    CHECK(platform::claimSingleInstance(L"MorvaPlatformTest"));
+    CHECK(platform::claimSingleInstance(L"MorvaPlatformTest")); // again, the same process
+    platform::RunRequest child;
+    child.program = self();
+    child.arguments = L"--child-claim MorvaPlatformTest";
+    CHECK(platform::runAndWait(child).exitCode == 1);
+    child.arguments = L"--child-claim MorvaOtherName";
+    CHECK(platform::runAndWait(child).exitCode == 0);
+}
+
+// The disk query works on drive roots without administrator rights; Wine's
+// drives are never on the USB bus, and a missing drive is on none.
+void busType()
+{
+    CHECK(!platform::onUsbBus(L"C:\\"));
+    CHECK(!platform::onUsbBus(L"Q:\\"));
+    CHECK(!platform::onUsbBus(L"bad"));
+}
+
+// What Explorer and the administrator prompt show of Morva.exe: its icon
+// sizes, its version information and its manifest.
+int programFile(const std::wstring& path)
+{
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    CHECK(module != nullptr);
+    if (!module)
+        return 1;
+    HRSRC group = FindResourceW(module, L"IDI_ICON1", RT_GROUP_ICON);
+    CHECK(group != nullptr);
+    if (group) {
+        // GRPICONDIR: reserved, type 1, count; then 14-byte entries (width, height, ...).
+        const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(module, group)));
+        const unsigned count = bytes[4] | (bytes[5] << 8);
+        std::string sizes;
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned width = bytes[6 + 14 * i];
+            sizes += std::to_string(width == 0 ? 256 : width) + " ";
+        }
+        std::printf("icon sizes: %s\n", sizes.c_str());
+        CHECK(sizes == "16 20 24 32 40 48 64 256 ");
+        // Each size is there as an icon resource of its own.
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned id = bytes[6 + 14 * i + 12] | (bytes[6 + 14 * i + 13] << 8);
+            CHECK(FindResourceW(module, MAKEINTRESOURCEW(id), RT_ICON) != nullptr);
+        }
+    }
+    HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    CHECK(manifest != nullptr);
+    if (manifest) {
+        const std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))),
+                               SizeofResource(module, manifest));
+        CHECK(text.find("level=\"requireAdministrator\"") != std::string::npos);
+        CHECK(text.find(">PerMonitorV2</dpiAwareness>") != std::string::npos);
+        CHECK(text.find(">true/pm</dpiAware>") != std::string::npos);
+        CHECK(text.find(">true</longPathAware>") != std::string::npos);
+    }
+    FreeLibrary(module);
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    CHECK(size > 0);
+    std::string info(size, '\0');
+    CHECK(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
+    auto value = [&](const wchar_t* name) {
+        wchar_t* text = nullptr;
+        UINT length = 0;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+        if (!VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || !text)
+            return std::wstring(L"(none)");
+        return std::wstring(text);
+    };
+    std::printf("ProductName %ls, FileDescription %ls, FileVersion %ls, CompanyName [%ls]\n",
+                value(L"ProductName").c_str(), value(L"FileDescription").c_str(), value(L"FileVersion").c_str(),
+                value(L"CompanyName").c_str());
+    CHECK(value(L"ProductName") == L"Morva");
+    CHECK(value(L"FileDescription") == L"Morva");
+    CHECK(value(L"FileVersion") == L"" LODESTRAP_VERSION);
+    CHECK(value(L"CompanyName").empty());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    CHECK(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed);
+    if (fixed)
+        CHECK(fixed->dwFileVersionMS == ((DWORD(LODESTRAP_VERSION_MAJOR) << 16) | LODESTRAP_VERSION_MINOR) &&
+              HIWORD(fixed->dwFileVersionLS) == LODESTRAP_VERSION_PATCH);
+    std::printf("%d failure(s)\n", failures);
+    return failures == 0 ? 0 : 1;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring mode = argc > 1 ? argv[1] : L"";
@@ -294,6 +411,10 @@ int wmain(int argc, wchar_t** argv)
         std::printf("\n");
         return 0;
     }
+    if (mode == L"--child-claim")
+        return argc > 2 && platform::claimSingleInstance(argv[2]) ? 0 : 1;
+    if (mode == L"--program-file" && argc > 2)
+        return programFile(argv[2]);
     if (mode == L"--child-sleep") {
         Sleep(DWORD(argc > 2 ? _wtoi(argv[2]) : 1000));
         return 0;
@@ -310,6 +431,8 @@ int wmain(int argc, wchar_t** argv)
         files();
         processes(argv[2]);
         firmware();
+        singleInstance();
+        busType();
     }
     std::printf("%d failure(s)\n", failures);
     std::fflush(stdout);

@@ -15,13 +15,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 jobs=${JOBS:-10}
 cache=${LODESTRAP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lodestrap}
-recipe=1   # raise when the build steps below change what they produce
+recipe=3   # raise when the build steps below change what they produce
 mingw=x86_64-w64-mingw32
 
 # The Makefile's WINDOWS_PACKAGES, and what this script itself needs.
 packages=(mingw-w64 gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
   gcc-mingw-w64-i686 binutils-mingw-w64-x86-64 wine wine64 nasm gcc-multilib uuid-dev
-  fonts-wine dpkg-dev cmake ninja-build perl python3 qt6-base-dev qt6-base-dev-tools xz-utils)
+  fonts-wine dpkg-dev cmake ninja-build perl python3 python3-pil qt6-base-dev qt6-base-dev-tools xz-utils)
 
 sudo_=; [ "$(id -u)" = 0 ] || sudo_=sudo
 apt_() { DEBIAN_FRONTEND=noninteractive $sudo_ apt-get -o DPkg::Lock::Timeout=900 "$@"; }
@@ -63,46 +63,16 @@ if [ -f "$prefix/.complete" ]; then
 fi
 mkdir -p "$prefix" "$work"
 
-# apt-get source needs deb-src entries; add copies of the machine's deb entries when none exist.
+# apt-get source needs deb-src entries: one per archive and suite that has none, in the form
+# and with the options of the machine's own entry (tools/windows/add-deb-src.py).
 ensure_deb_src() {
-  local lists=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
-  local f
-  for f in "${lists[@]}"; do
-    [ -f "$f" ] || continue
-    if grep -Eq '^[[:space:]]*deb-src[[:space:]]' "$f" 2>/dev/null ||
-       grep -Eiq '^Types:.*deb-src' "$f" 2>/dev/null; then
-      return 0
-    fi
-  done
-  local out=/etc/apt/sources.list.d/lodestrap-deb-src
-  local t822 tlist; t822=$(mktemp); tlist=$(mktemp)
-  for f in "${lists[@]}"; do
-    [ -f "$f" ] || continue
-    case "$f" in
-      *.sources)
-        # deb822 stanzas of type deb, enabled, retyped deb-src.
-        awk 'BEGIN{RS=""; ORS=""}
-             /(^|\n)Types:[^\n]*deb([ \n]|$)/ && !/(^|\n)Enabled:[ ]*[Nn]o/ {
-               n=split($0, l, "\n"); s="";
-               for (i=1;i<=n;i++) { if (l[i] ~ /^Types:/) l[i]="Types: deb-src";
-                                    if (l[i] !~ /^#/) s=s l[i] "\n" }
-               print s "\n" }' "$f" >>"$t822" ;;
-      *) sed -n 's/^[[:space:]]*deb[[:space:]]\+/deb-src /p' "$f" >>"$tlist" ;;
-    esac
-  done
-  if [ ! -s "$t822" ] && [ ! -s "$tlist" ]; then
-    echo "no deb entries found to mirror as deb-src" >&2; exit 1
+  local added
+  added=$($sudo_ python3 "$here/add-deb-src.py" --root / --write) || exit 1
+  if [ -n "$added" ]; then
+    step "deb-src entries added for apt-get source:"
+    echo "$added"
+    apt_ update -q
   fi
-  if [ -s "$t822" ]; then
-    step "no deb-src entries on this machine: adding $out.sources (copies of the deb entries)"
-    $sudo_ install -m 0644 "$t822" "$out.sources"; cat "$out.sources"
-  fi
-  if [ -s "$tlist" ]; then
-    step "no deb-src entries on this machine: adding $out.list (copies of the deb lines)"
-    $sudo_ install -m 0644 "$tlist" "$out.list"; cat "$out.list"
-  fi
-  rm -f "$t822" "$tlist"
-  apt_ update -q
 }
 
 fetch_source() {  # fetch_source NAME -> prints the unpacked folder
@@ -115,6 +85,22 @@ fetch_source() {  # fetch_source NAME -> prints the unpacked folder
   fi
   find "$dir" -mindepth 1 -maxdepth 1 -type d | head -1
 }
+
+# What Morva does not use, left out so that a two-core machine builds Qt in far less time:
+# the Direct2D platform plugin (a second copy of the windows one), FreeType (Windows draws
+# with GDI and DirectWrite; the DirectWrite 3 font database, an option Qt 6.4 leaves off by
+# default, needs FreeType to link), JPEG and GIF, PDF, the rich-text writers and readers
+# other than HTML, and widgets no window of Morva shows.
+qt_trimmed=(-DFEATURE_direct2d=OFF -DFEATURE_direct2d1_1=OFF -DFEATURE_freetype=OFF
+  -DFEATURE_directwrite3=OFF -DFEATURE_jpeg=OFF -DFEATURE_imageformat_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_systemtrayicon=OFF -DFEATURE_itemmodeltester=OFF
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_splashscreen=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_datawidgetmapper=OFF)
 
 build_qt() {
   [ -f "$prefix/qt/.done" ] && return 0
@@ -132,7 +118,8 @@ build_qt() {
     -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_system_doubleconversion=OFF >"$work/qt-configure.log" 2>&1 ||
+    -DFEATURE_system_doubleconversion=OFF \
+    "${qt_trimmed[@]}" >"$work/qt-configure.log" 2>&1 ||
     { tail -60 "$work/qt-configure.log" >&2; exit 1; }
   step "Qt: build with $jobs jobs"
   cmake --build "$b" -j "$jobs" >"$work/qt-build.log" 2>&1 || { tail -60 "$work/qt-build.log" >&2; exit 1; }
@@ -155,6 +142,9 @@ build_curl() {
     -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_CA_BUNDLE=none -DCURL_CA_PATH=none \
     -DCURL_USE_LIBSSH2=OFF -DUSE_LIBIDN2=OFF -DCURL_ZLIB=OFF -DUSE_NGHTTP2=OFF \
     -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DCURL_DISABLE_LDAP=ON -DENABLE_UNICODE=ON \
+    -DCURL_DISABLE_DICT=ON -DCURL_DISABLE_GOPHER=ON -DCURL_DISABLE_IMAP=ON -DCURL_DISABLE_MQTT=ON \
+    -DCURL_DISABLE_POP3=ON -DCURL_DISABLE_RTSP=ON -DCURL_DISABLE_SMB=ON -DCURL_DISABLE_SMTP=ON \
+    -DCURL_DISABLE_TELNET=ON -DCURL_DISABLE_TFTP=ON \
     >"$work/curl.log" 2>&1 || { tail -40 "$work/curl.log" >&2; exit 1; }
   { cmake --build "$b" -j "$jobs" && cmake --install "$b"; } >>"$work/curl.log" 2>&1 ||
     { tail -40 "$work/curl.log" >&2; exit 1; }

@@ -4,7 +4,7 @@
 #   wine-machine.sh setup DIR [--version V] [--e-dir PATH] [--e-label L] [--e-serial HEX]
 #       makes DIR/prefix once, then sets E: (a removable drive on PATH, default
 #       DIR/usb) with its label and serial, and the Windows version
-#       (Wine's names: winxp64, vista, win10; default vista).
+#       (Wine's names: winxp64, vista, win7, win8, win81, win10; default vista).
 #   wine-machine.sh run DIR [--xvfb] PROGRAM [ARGS...]
 #       runs a Windows program there and returns its exit code; with --xvfb on
 #       a private X server of its own. Wine's output goes to DIR/wine.log.
