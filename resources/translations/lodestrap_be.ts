@@ -559,6 +559,360 @@ Press Exit to close Morva.</source>
         <source>The drive %1 is no longer there.</source>
         <translation>Назапашвальнік %1 больш недаступны.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva ўжо працуе.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>«Перазапуск» адзін раз запускае сістэму Morva; наступны запуск — ізноў Windows. У загрузачным меню прашыўкі застаецца пункт «Morva», пакуль Morva не выдалена.
+Перазапусціць зараз?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Не ўдалося наладзіць пункт меню загрузкі Windows: bcdedit завяршыўся з кодам %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Не ўдалося задаць правы доступу %1 так, каб змяняць яго маглі толькі адміністратары: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker абараняе %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker абараняе %1. Запуск сістэмы Morva змяняе тое, з чаго стартуе ПК, таму наступны запуск Windows можа запытаць ключ аднаўлення BitLocker. Трымайце яго пад рукой (ён у вашым уліковым запісе Microsoft або там, дзе вы яго захавалі). Morva прыпыняе абарону на адзін перазапуск.
+Працягнуць?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker абараняе %1, і ўсталяванне не пацверджана; нічога не зменена.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>Абарона BitLocker для %1 прыпынена да наступнага перазапуску.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Абарону BitLocker для %1 не ўдалося прыпыніць (%2): наступны запуск Windows можа запытаць ключ аднаўлення.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde завяршыўся з кодам %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Сістэмнаму раздзелу EFI не ўдалося даць літару дыска: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot уключаны, і ядро %1 не падпісана, таму ПК адмовіцца яго запускаць.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot уключаны, і ядро %1 падпісана, але не ключом Debian, таму ПК адмовіцца яго запускаць.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot уключаны, і %1 не з&apos;яўляецца ядром, якое можа запусціць UEFI, таму ПК адмовіцца яго запускаць.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Нічога не зменена. Выключыце Secure Boot у наладах прашыўкі ПК, або выкарыстайце мэту «USB-назапашвальнік», або выберыце сістэму, ядро якой падпісана ключом Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (яго ядро не падпісана ключом Debian, чаго патрабуе Secure Boot)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>Сістэмны раздзел EFI (%1) мае %2 вольнага месца, а Morva патрэбна там %3 для загрузачных файлаў і ядраў. Нічога не зменена.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Не ўдалося стварыць загрузачны пункт прашыўкі: bcdedit не назваў новага пункта (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Не ўдалося наладзіць загрузачны пункт прашыўкі: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Файлы знаходзяцца на %1, дыску NTFS: каб знайсці іх там, live-сістэма павінна ўмець чытаць NTFS. Не кожная гэта ўмее (live-сістэмы Debian 12 не ўмеюць); што вядома, пералічана ў README.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (яго не ўдалося адсунуць убок для замены, таму ён застаўся)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>гэта не JSON (радок %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 ёсць двойчы.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) ёсць двойчы.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>адказ большы за %1 байтаў.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Хатняя старонка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Апісанне:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Заўвагі да ўсталявання:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>яго нельга прачытаць: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Каталог %1 нельга выкарыстаць: %2
+Morva паказвае замест яго свой каталог.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>каталог з %1 пашкоджаны: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>каталог не ўдалося атрымаць з %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Спіс кантрольных сум не ўдалося атрымаць. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>Спіс кантрольных сум %1 не мае SHA-256 для %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Спампаванае %1 не праверана: каталог не дае для яго кантрольнай сумы.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Спампаванае %1 — не апублікаваны вобраз: яго SHA-256 — %2, а %3 дае %4. Файл выдалены.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Спампаванае %1 %2 не праверана: каталог не дае для яго кантрольнай сумы.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>аб&apos;ектам</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>спісам</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>тэкстам</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>цэлым лікам</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>лікам</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true або false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 павінна быць: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 павінна быць адным з: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 не павінна быць пустым.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 павінна мець не менш за %2 знакаў.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 павінна мець не больш за %2 знакаў.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 не мае чаканай формы: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 павінна быць не менш за %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 павінна мець не менш за %2 запісаў.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 адсутнічае.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 — поле, якога каталог не ведае.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Чытаецца спіс файлаў %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (назва з кіруючым знакам або байтамі, якія не з&apos;яўляюцца тэкстам; архіватару яе нельга перадаць)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (назва са знакам, які Windows не дазваляе, або з кропкай ці прабелам у канцы, якія Windows змяняе)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (назва, якую Windows пакідае для прылады)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (назва ў форме, якую Windows дае іншаму файлу як кароткую назву)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva запісвае туды свой уласны файл)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (назва з адваротнай касой рысай, якую Windows прымае за папку)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (архіватар паказвае іншую назву вобраза гэтак жа)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows прымае яго за %2, які таксама ёсць у вобразе)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (туды быў захаваны файл, пакуль Morva працавала; ён застаўся)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Правяраюцца файлы, запісаныя на %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (архіватар запісаў яго пад назвай, якой няма ў спісе вобраза; ён выдалены)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Спампаваны файл %1 не ўдалося прачытаць: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Праверка спампаванага…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Праверана (байтаў):&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Спампаваны файл %1 не ўдалося прачытаць да канца.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Сервер не працягвае спампоўванні; спампоўванне пачынаецца зноў з пачатку.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Злучэнне перарвалася пасля %1 байтаў; спампоўванне працягваецца адтуль (спроба %2 з %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Файлам патрэбна %1 на %2, але там вольна толькі %3. Вызваліце месца на дыску або выберыце іншы.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Выберыце USB-дыск</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 — дыск, з якога запускаецца Windows; выберыце USB-дыск.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Гэта не USB-дыск</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 — стацыянарны дыск, а не USB-дыск. Morva скапіюе на яго файлы і запіша на яго загрузачны код SYSLINUX. Усё роўна выкарыстаць яго?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Фармат дыска не падтрымліваецца</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 адфарматаваны ў %2. Адфарматуйце яго ў FAT32 і паспрабуйце зноў.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Недастаткова месца</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (захаваны як %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>запісаны пункт прашыўкі %1 не з&apos;яўляецца ідэнтыфікатарам, які дае bcdedit.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware завяршыўся з кодам %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 не дзейнічае (bcdedit завяршыўся з кодам %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>сістэмнаму раздзелу EFI не ўдалося даць літару дыска: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>файлы ў %1 не ўдалося выдаліць.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Press Exit to close Morva.</source>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Не ўдалося выдаліць пункт меню загрузкі: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>пункт Morva ў %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit не змог прачытаць канфігурацыю загрузкі (ён завяршыўся з кодам %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>пункт {%1} усё яшчэ ёсць у меню загрузкі.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>пункт Morva ў меню загрузкі (яго скрыпт адмены %1 адсутнічае)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>папкі вобраза (іх спіс %1 адсутнічае)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>файлы вобраза (іх спіс %1 адсутнічае)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і яшчэ %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 выдалены не цалкам</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Выдаленне не змагло прыбраць усё. Засталося: %1</translation>
     </message>
 </context>
 </TS>

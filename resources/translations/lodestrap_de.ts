@@ -559,6 +559,360 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>Das Laufwerk %1 ist nicht mehr vorhanden.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva läuft bereits.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>„Jetzt neu starten“ startet einmal das System von Morva; der Start danach ist wieder Windows. Das Startmenü der Firmware behält einen Eintrag „Morva“, bis Morva deinstalliert wird.
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Der Eintrag im Windows-Startmenü konnte nicht eingerichtet werden: bcdedit endete mit Code %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Die Zugriffsrechte von %1 konnten nicht so gesetzt werden, dass nur Administratoren es ändern dürfen: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker schützt %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker schützt %1. Der Start des Systems von Morva ändert, womit der PC startet; der nächste Start von Windows kann daher nach dem BitLocker-Wiederherstellungsschlüssel fragen. Halten Sie ihn bereit (er ist in Ihrem Microsoft-Konto oder dort, wo Sie ihn gespeichert haben). Morva setzt den Schutz für einen Neustart aus.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker schützt %1, und die Installation wurde nicht bestätigt; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>Der BitLocker-Schutz von %1 ist bis zum nächsten Neustart ausgesetzt.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Der BitLocker-Schutz von %1 konnte nicht ausgesetzt werden (%2): Der nächste Start von Windows kann nach dem Wiederherstellungsschlüssel fragen.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde endete mit Code %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Die EFI-Systempartition konnte keinen Laufwerksbuchstaben bekommen: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot ist an, und der Kernel %1 ist nicht signiert; der PC würde ihn nicht starten.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot ist an, und der Kernel %1 ist signiert, aber nicht mit dem Schlüssel von Debian; der PC würde ihn nicht starten.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot ist an, und %1 ist kein Kernel, den UEFI starten kann; der PC würde ihn nicht starten.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Nichts wurde geändert. Schalten Sie Secure Boot in den Firmware-Einstellungen des PCs aus, nehmen Sie das Ziel USB-Laufwerk, oder wählen Sie ein System, dessen Kernel mit dem Schlüssel von Debian signiert ist.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (sein Kernel ist nicht mit dem Schlüssel von Debian signiert, den Secure Boot verlangt)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>Die EFI-Systempartition (%1) hat %2 frei, und Morva braucht dort %3 für seine Startdateien und die Kernel. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Der Starteintrag der Firmware konnte nicht angelegt werden: bcdedit nannte keinen neuen Eintrag (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Der Starteintrag der Firmware konnte nicht eingerichtet werden: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Die Dateien liegen auf %1, einem NTFS-Laufwerk: Das Live-System muss NTFS lesen können, um sie dort zu finden. Das kann nicht jedes (die Live-Systeme von Debian 12 können es nicht); was bekannt ist, steht in der README.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (sie konnte zum Ersetzen nicht beiseitegelegt werden und wurde daher behalten)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>es ist kein JSON (Zeile %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 steht zweimal darin.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) steht zweimal darin.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>die Antwort ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Webseite:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Beschreibung:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Installationshinweise:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Der Katalog %1 kann nicht verwendet werden: %2
+Morva zeigt stattdessen seinen eigenen Katalog.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>der Katalog von %1 ist fehlerhaft: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>der Katalog konnte nicht von %1 geholt werden: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Die Prüfsummenliste konnte nicht geholt werden. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>Die Prüfsummenliste %1 enthält keine SHA-256 für %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Der Download von %1 wurde nicht geprüft: Der Katalog nennt keine Prüfsumme dafür.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Der Download von %1 ist nicht das veröffentlichte Abbild: Seine SHA-256 ist %2, aber %3 nennt %4. Die Datei wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Der Download von %1 %2 wurde nicht geprüft: Der Katalog nennt keine Prüfsumme dafür.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Der Katalog</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 muss eines von %2 sein.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 muss mindestens %2 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 darf höchstens %2 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 hat nicht die erwartete Form: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 muss mindestens %2 sein.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 muss mindestens %2 Einträge enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 ist kein Feld, das der Katalog kennt.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Die Dateiliste von %1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (ein Name mit einem Steuerzeichen oder mit Bytes, die kein Text sind; das Archivprogramm kann ihn nicht erhalten)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (ein Name mit einem Zeichen, das Windows nicht erlaubt, oder mit einem Punkt oder Leerzeichen am Ende, den Windows ändert)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (ein Name, den Windows für ein Gerät reserviert)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (ein Name der Form, die Windows einer anderen Datei als Kurznamen gibt)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva schreibt dort eine eigene Datei)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (ein Name mit einem umgekehrten Schrägstrich, den Windows für einen Ordner hält)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (das Archivprogramm zeigt einen anderen Namen des Abbilds genauso an)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows hält es für %2, das das Abbild ebenfalls enthält)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (dort wurde eine Datei gespeichert, während Morva arbeitete; sie wurde behalten)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Die nach %1 geschriebenen Dateien werden geprüft...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (das Archivprogramm schrieb es unter einem Namen, den das Abbild nicht auflistet; es wurde entfernt)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Die heruntergeladene Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Der Download wird geprüft…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Datei:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Geprüft:&lt;/b&gt; %1 von %2 Byte</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Die heruntergeladene Datei %1 konnte nicht bis zum Ende gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Der Server setzt Downloads nicht fort; der Download beginnt noch einmal von vorn.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Die Verbindung brach nach %1 Byte ab; der Download geht von dort aus weiter (Versuch %2 von %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Die Dateien brauchen %1 auf %2, dort sind aber nur %3 frei. Schaffen Sie Platz auf dem Laufwerk oder wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Wählen Sie ein USB-Laufwerk</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 ist das Laufwerk, von dem Windows startet; wählen Sie ein USB-Laufwerk.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Kein USB-Laufwerk</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 ist eine fest eingebaute Festplatte, kein USB-Laufwerk. Morva würde die Dateien darauf kopieren und den Startcode von SYSLINUX darauf schreiben. Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Format des Laufwerks nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 ist als %2 formatiert. Formatieren Sie es als FAT32 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Nicht genug Platz</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (aufbewahrt als %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>der aufgezeichnete Firmware-Eintrag %1 ist kein Bezeichner, wie bcdedit ihn vergibt.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware endete mit Code %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 wirkte nicht (bcdedit endete mit Code %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Die EFI-Systempartition konnte keinen Laufwerksbuchstaben bekommen: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>Dateien in %1 konnten nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Der Eintrag im Bootmenü konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>der Morva-Eintrag in %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit konnte die Startkonfiguration nicht lesen (es endete mit Code %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>der Eintrag {%1} ist noch im Startmenü.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>der Morva-Eintrag im Startmenü (sein Rückgängig-Skript %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>die Ordner des Abbilds (ihre Liste %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>die Dateien des Abbilds (ihre Liste %1 fehlt)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 wurde nicht vollständig deinstalliert</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Die Entfernung konnte nicht alles wegnehmen. Noch vorhanden: %1</translation>
     </message>
 </context>
 </TS>

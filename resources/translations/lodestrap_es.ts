@@ -559,6 +559,360 @@ Pulse Salir para cerrar Morva.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>La unidad %1 ya no está disponible.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>«Reiniciar ahora» inicia una vez el sistema de Morva; el arranque siguiente vuelve a ser Windows. El menú de arranque del firmware conserva una entrada «Morva» hasta que se desinstale Morva.
+¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>No se pudo configurar la entrada del menú de arranque de Windows: bcdedit terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>No se pudieron ajustar los permisos de %1 para que solo los administradores puedan cambiarlo: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker protege %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker protege %1. Iniciar el sistema de Morva cambia aquello con lo que arranca el PC, así que el siguiente inicio de Windows puede pedir la clave de recuperación de BitLocker. Téngala a mano (está en su cuenta de Microsoft o donde la guardó). Morva suspende la protección durante un reinicio.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker protege %1 y la instalación no se confirmó; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>La protección BitLocker de %1 está suspendida hasta el próximo reinicio.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>No se pudo suspender la protección BitLocker de %1 (%2): el siguiente inicio de Windows puede pedir la clave de recuperación.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde terminó con el código %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>No se pudo asignar una letra de unidad a la partición del sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot está activado y el núcleo %1 no está firmado, así que el PC se negaría a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot está activado y el núcleo %1 está firmado, pero no con la clave de Debian, así que el PC se negaría a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot está activado y %1 no es un núcleo que UEFI pueda iniciar, así que el PC se negaría a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>No se cambió nada. Desactive Secure Boot en la configuración del firmware del PC, use el destino Unidad USB o elija un sistema cuyo núcleo esté firmado con la clave de Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (su núcleo no está firmado con la clave de Debian, que Secure Boot exige)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>La partición del sistema EFI (%1) tiene %2 libres y Morva necesita allí %3 para sus archivos de arranque y los núcleos. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>No se pudo crear la entrada de arranque del firmware: bcdedit no nombró ninguna entrada nueva (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>No se pudo configurar la entrada de arranque del firmware: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Los archivos están en %1, una unidad NTFS: el sistema live debe poder leer NTFS para encontrarlos allí. No todos pueden (los sistemas live de Debian 12 no pueden); el README enumera lo que se sabe.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (no se pudo apartar para reemplazarlo, así que se conservó)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>no es JSON (línea %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>la respuesta supera los %1 bytes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Notas de instalación:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>No se puede usar el catálogo %1: %2
+Morva muestra en su lugar su propio catálogo.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>el catálogo de %1 está dañado: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>no se pudo obtener el catálogo de %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>el catálogo</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>No se pudo obtener la lista de sumas de comprobación. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>La lista de sumas de comprobación %1 no contiene ningún SHA-256 para %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>La descarga de %1 no se comprobó: el catálogo no da ninguna suma de comprobación para ella.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>La descarga de %1 no es la imagen publicada: su SHA-256 es %2, pero %3 da %4. Se ha eliminado el archivo.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>La descarga de %1 %2 no se comprobó: el catálogo no da ninguna suma de comprobación para ella.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>El catálogo</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 debe ser %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 debe ser uno de %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 no debe estar vacío.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 debe tener al menos %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 debe tener como máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 no tiene la forma esperada: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 debe ser al menos %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 debe contener al menos %2 entradas.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Falta %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 no es un campo que el catálogo conozca.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Leyendo la lista de archivos de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (un nombre con un carácter de control o con bytes que no son texto, que no se puede pasar a la herramienta de archivos)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (un nombre con un carácter que Windows no permite, o con un punto o un espacio al final, que Windows cambia)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (un nombre que Windows reserva para un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (un nombre con la forma que Windows da como nombre corto a otro archivo)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva escribe ahí su propio archivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (un nombre con una barra invertida, que Windows toma por una carpeta)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (la herramienta de archivos muestra otro nombre de la imagen de la misma forma)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows lo toma por %2, que la imagen también contiene)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (se guardó ahí un archivo mientras Morva trabajaba; se conservó)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Comprobando los archivos escritos en %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (la herramienta de archivos lo escribió con un nombre que la imagen no lista; se eliminó)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>No se pudo leer el archivo descargado %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Comprobando la descarga…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Archivo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Comprobado:&lt;/b&gt; %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>No se pudo leer hasta el final el archivo descargado %1.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>El servidor no reanuda descargas; la descarga empieza de nuevo desde el principio.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La conexión se cortó tras %1 bytes; la descarga sigue desde ahí (intento %2 de %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Los archivos necesitan %1 en %2, pero allí solo hay %3 libres. Libere espacio en la unidad o elija otra.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Elija una unidad USB</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 es la unidad desde la que arranca Windows; elija una unidad USB.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>No es una unidad USB</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 es un disco fijo, no una unidad USB. Morva copiaría los archivos en él y escribiría en él el código de arranque de SYSLINUX. ¿Usarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Formato de unidad no compatible</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 está formateada como %2. Formatéela como FAT32 e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>No hay espacio suficiente</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (guardado como %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>la entrada de firmware registrada %1 no es un identificador de los que da bcdedit.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware terminó con el código %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 no tuvo efecto (bcdedit terminó con el código %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>no se pudo asignar una letra de unidad a la partición del sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>no se pudieron quitar archivos de %1.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Pulse Salir para cerrar Morva.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>No se pudo quitar la entrada del menú de arranque: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>la entrada de Morva en %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit no pudo leer la configuración de arranque (terminó con el código %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>la entrada {%1} sigue en el menú de arranque.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>la entrada de Morva en el menú de arranque (falta su script de deshacer %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>las carpetas de la imagen (falta su lista %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>los archivos de la imagen (falta su lista %1)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 no se desinstaló por completo</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>La desinstalación no pudo quitarlo todo. Sigue ahí: %1</translation>
     </message>
 </context>
 </TS>

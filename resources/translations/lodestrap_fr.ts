@@ -41,27 +41,27 @@
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; BLAG Linux And GNU is a free distribution based on Fedora, with a desktop made of free software only.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This image is for installation only; it does not run as a live system.</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; BLAG Linux And GNU est une distribution libre fondée sur Fedora, dont le bureau est composé uniquement de logiciels libres.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Cette image sert uniquement à l&apos;installation ; elle ne fonctionne pas comme système live.</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; BLAG Linux And GNU est une distribution libre fondée sur Fedora, dont le bureau est composé uniquement de logiciels libres.&lt;br/&gt;&lt;b&gt;Notes d’installation&#xa0;:&lt;/b&gt; Cette image sert uniquement à l&apos;installation&#xa0;; elle ne fonctionne pas comme système live.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; dyne:bolic is a live system for artists and activists, with software for sound, video and streaming that runs straight from the drive.&lt;br/&gt;</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; dyne:bolic est un système live pour artistes et militants, avec des logiciels pour le son, la vidéo et la diffusion en continu, qui fonctionne directement depuis le support.&lt;br/&gt;</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; dyne:bolic est un système live pour artistes et militants, avec des logiciels pour le son, la vidéo et la diffusion en continu, qui fonctionne directement depuis le support.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; gNewSense is a free distribution based on Debian and Ubuntu, with every non-free component removed.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; This is a live CD with common utilities; it can also install the system onto the hard disk.</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; gNewSense est une distribution libre fondée sur Debian et Ubuntu, dont tous les composants non libres ont été retirés.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Il s&apos;agit d&apos;un CD live contenant des utilitaires courants ; il peut aussi installer le système sur le disque dur.</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; gNewSense est une distribution libre fondée sur Debian et Ubuntu, dont tous les composants non libres ont été retirés.&lt;br/&gt;&lt;b&gt;Notes d’installation&#xa0;:&lt;/b&gt; Il s&apos;agit d&apos;un CD live contenant des utilitaires courants&#xa0;; il peut aussi installer le système sur le disque dur.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; GNUstep Live is a live system that shows the GNUstep desktop and its development tools.&lt;br/&gt;</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; GNUstep Live est un système live qui présente le bureau GNUstep et ses outils de développement.&lt;br/&gt;</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; GNUstep Live est un système live qui présente le bureau GNUstep et ses outils de développement.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; Musix GNU+Linux is a live system for musicians, with software for recording, editing and composing music.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; For the 1.0R4 DVD release the USB drive needs at least 2 GB.</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; Musix GNU+Linux est un système live pour musiciens, avec des logiciels pour enregistrer, éditer et composer de la musique.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; Pour la version DVD 1.0R4, la clé USB doit faire au moins 2 Go.</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; Musix GNU+Linux est un système live pour musiciens, avec des logiciels pour enregistrer, éditer et composer de la musique.&lt;br/&gt;&lt;b&gt;Notes d’installation&#xa0;:&lt;/b&gt; Pour la version DVD 1.0R4, la clé USB doit faire au moins 2 Go.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; UTUTO is a free distribution built from source for each processor family, made in Argentina.&lt;br/&gt;&lt;b&gt;Install Notes:&lt;/b&gt; The USB drive needs at least 2 GB.</source>
-        <translation>&lt;b&gt;Site web :&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description :&lt;/b&gt; UTUTO est une distribution libre, compilée à partir des sources pour chaque famille de processeurs, réalisée en Argentine.&lt;br/&gt;&lt;b&gt;Notes d’installation :&lt;/b&gt; La clé USB doit faire au moins 2 Go.</translation>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; UTUTO est une distribution libre, compilée à partir des sources pour chaque famille de processeurs, réalisée en Argentine.&lt;br/&gt;&lt;b&gt;Notes d’installation&#xa0;:&lt;/b&gt; La clé USB doit faire au moins 2 Go.</translation>
     </message>
     <message>
         <source>Morva has no download for %1 %2.</source>
@@ -559,6 +559,360 @@ Cliquez sur Quitter pour fermer Morva.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>Le support %1 n&apos;est plus disponible.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>« Redémarrer maintenant » démarre une fois le système de Morva ; le démarrage suivant est de nouveau Windows. Le menu de démarrage du micrologiciel garde une entrée « Morva » jusqu&apos;à la désinstallation de Morva.
+Redémarrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>L&apos;entrée du menu de démarrage de Windows n&apos;a pas pu être configurée : bcdedit s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Les droits d&apos;accès de %1 n&apos;ont pas pu être réglés pour que seuls les administrateurs puissent le modifier : %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker protège %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker protège %1. Démarrer le système de Morva change ce avec quoi le PC démarre : le prochain démarrage de Windows peut donc demander la clé de récupération BitLocker. Gardez-la à portée de main (elle se trouve dans votre compte Microsoft ou là où vous l&apos;avez enregistrée). Morva suspend la protection pour un redémarrage.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker protège %1 et l&apos;installation n&apos;a pas été confirmée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>La protection BitLocker de %1 est suspendue jusqu&apos;au prochain redémarrage.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>La protection BitLocker de %1 n&apos;a pas pu être suspendue (%2) : le prochain démarrage de Windows peut demander la clé de récupération.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde s&apos;est terminé avec le code %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Aucune lettre de lecteur n&apos;a pu être attribuée à la partition système EFI : %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot est activé et le noyau %1 n&apos;est pas signé : le PC refuserait de le démarrer.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot est activé et le noyau %1 est signé, mais pas avec la clé de Debian : le PC refuserait de le démarrer.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot est activé et %1 n&apos;est pas un noyau que l&apos;UEFI peut démarrer : le PC refuserait de le démarrer.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Rien n&apos;a été modifié. Désactivez Secure Boot dans les réglages du micrologiciel du PC, utilisez la cible Clé USB, ou choisissez un système dont le noyau est signé avec la clé de Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (son noyau n&apos;est pas signé avec la clé de Debian, qu&apos;exige Secure Boot)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>La partition système EFI (%1) a %2 libres, et Morva y a besoin de %3 pour ses fichiers de démarrage et les noyaux. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>L&apos;entrée de démarrage du micrologiciel n&apos;a pas pu être créée : bcdedit n&apos;a nommé aucune nouvelle entrée (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>L&apos;entrée de démarrage du micrologiciel n&apos;a pas pu être configurée : %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Les fichiers sont sur %1, un lecteur NTFS : le système live doit savoir lire NTFS pour les y trouver. Tous ne le savent pas (les systèmes live de Debian 12 ne le savent pas) ; le README indique ce que l&apos;on sait.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (il n&apos;a pas pu être mis de côté pour être remplacé ; il a donc été conservé)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>ce n&apos;est pas du JSON (ligne %1&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name&#xa0;: %2 y figure deux fois.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]&#xa0;: %3 (%4) y figure deux fois.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>la réponse dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Site web&#xa0;:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description&#xa0;:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Notes d’installation&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Le catalogue %1 ne peut pas être utilisé&#xa0;: %2
+Morva affiche son propre catalogue à la place.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>le catalogue de %1 est défectueux&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>le catalogue n&apos;a pas pu être récupéré depuis %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>le catalogue</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>La liste de sommes de contrôle n&apos;a pas pu être récupérée. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>La liste de sommes de contrôle %1 ne contient aucun SHA-256 pour %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Le téléchargement de %1 n&apos;a pas été vérifié&#xa0;: le catalogue ne donne aucune somme de contrôle pour lui.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Le téléchargement de %1 n&apos;est pas l&apos;image publiée&#xa0;: son SHA-256 est %2, mais %3 donne %4. Le fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Le téléchargement de %1 %2 n&apos;a pas été vérifié&#xa0;: le catalogue ne donne aucune somme de contrôle pour lui.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Le catalogue</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 doit être %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 doit être l&apos;un de %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 doit compter au moins %2 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 doit compter au plus %2 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 n&apos;a pas la forme attendue : &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 doit valoir au moins %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 doit contenir au moins %2 entrées.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 est absent.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 n&apos;est pas un champ que le catalogue connaît.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Lecture de la liste des fichiers de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (un nom contenant un caractère de contrôle ou des octets qui ne sont pas du texte, que l&apos;outil d&apos;archives ne peut pas recevoir)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (un nom avec un caractère que Windows n&apos;autorise pas, ou un point ou un espace final, que Windows modifie)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (un nom que Windows réserve à un périphérique)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (un nom de la forme que Windows donne comme nom court à un autre fichier)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva y écrit son propre fichier)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (un nom contenant une barre oblique inverse, que Windows prend pour un dossier)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (l&apos;outil d&apos;archives affiche un autre nom de l&apos;image de la même façon)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows le prend pour %2, que l&apos;image contient aussi)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (un fichier y a été enregistré pendant que Morva travaillait ; il a été conservé)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Vérification des fichiers écrits sur %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (l&apos;outil d&apos;archives l&apos;a écrit sous un nom que l&apos;image ne liste pas ; il a été supprimé)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Le fichier téléchargé %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Vérification du téléchargement…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Fichier&#xa0;:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Vérifié&#xa0;:&lt;/b&gt; %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Le fichier téléchargé %1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Le serveur ne reprend pas les téléchargements&#xa0;; le téléchargement recommence depuis le début.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La connexion s&apos;est interrompue après %1 octets&#xa0;; le téléchargement reprend à partir de là (essai %2 sur %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Les fichiers ont besoin de %1 sur %2, mais seuls %3 y sont libres. Libérez de la place sur le lecteur ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Choisissez un lecteur USB</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 est le lecteur depuis lequel Windows démarre ; choisissez un lecteur USB.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Pas un lecteur USB</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 est un disque fixe, pas un lecteur USB. Morva y copierait les fichiers et y écrirait le code de démarrage de SYSLINUX. L&apos;utiliser quand même ?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Format du lecteur non pris en charge</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 est formaté en %2. Formatez-le en FAT32 et réessayez.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Pas assez de place</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (conservé sous %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>l&apos;entrée de micrologiciel enregistrée %1 n&apos;est pas un identifiant tel que bcdedit en donne.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 n&apos;a pas pris effet (bcdedit s&apos;est terminé avec le code %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>aucune lettre de lecteur n&apos;a pu être attribuée à la partition système EFI : %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>des fichiers de %1 n&apos;ont pas pu être supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Cliquez sur Quitter pour fermer Morva.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>L&apos;entrée du menu de démarrage n&apos;a pas pu être supprimée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>l&apos;entrée Morva dans %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit n&apos;a pas pu lire la configuration de démarrage (il s&apos;est terminé avec le code %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>l&apos;entrée {%1} est toujours dans le menu de démarrage.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>l&apos;entrée Morva du menu de démarrage (son script d&apos;annulation %1 manque)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>les dossiers de l&apos;image (leur liste %1 manque)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>les fichiers de l&apos;image (leur liste %1 manque)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 n&apos;a pas été entièrement désinstallé</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>La suppression n&apos;a pas pu tout retirer. Encore présent : %1</translation>
     </message>
 </context>
 </TS>

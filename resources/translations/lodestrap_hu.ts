@@ -559,6 +559,360 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>A(z) %1 meghajtó már nem érhető el.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>A Morva már fut.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>Az „Újraindítás most” egyszer a Morva rendszerét indítja el; az azt követő indítás ismét Windows. A firmware rendszerindító menüjében a „Morva” bejegyzés a Morva eltávolításáig megmarad.
+Újraindítja most?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>A Windows rendszerindító menü bejegyzését nem sikerült beállítani: a bcdedit %1 kóddal végződött.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>%1 hozzáférési jogait nem sikerült úgy beállítani, hogy csak a rendszergazdák módosíthassák: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>A BitLocker védi ezt: %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>A BitLocker védi ezt: %1. A Morva rendszerének indítása megváltoztatja, amivel a számítógép elindul, ezért a Windows következő indítása kérheti a BitLocker helyreállítási kulcsot. Tartsa kéznél (a Microsoft-fiókjában van, vagy ahová mentette). A Morva egy újraindítás idejére felfüggeszti a védelmet.
+Folytatja?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>A BitLocker védi ezt: %1, és a telepítést nem erősítette meg; semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>%1 BitLocker-védelme a következő újraindításig fel van függesztve.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>%1 BitLocker-védelmét nem sikerült felfüggeszteni (%2): a Windows következő indítása kérheti a helyreállítási kulcsot.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>a manage-bde %1 kóddal fejeződött be</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Az EFI rendszerpartíció nem kaphatott meghajtóbetűjelet: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>A Secure Boot be van kapcsolva, és a(z) %1 kernel nincs aláírva, ezért a számítógép nem indítaná el.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>A Secure Boot be van kapcsolva, és a(z) %1 kernel alá van írva, de nem a Debian kulcsával, ezért a számítógép nem indítaná el.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>A Secure Boot be van kapcsolva, és a(z) %1 nem olyan kernel, amelyet az UEFI el tud indítani, ezért a számítógép nem indítaná el.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Semmi sem változott. Kapcsolja ki a Secure Bootot a számítógép firmware-beállításaiban, használja az USB-meghajtó célt, vagy válasszon olyan rendszert, amelynek kernelét a Debian kulcsával írták alá.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (a kernele nincs a Secure Boot által megkövetelt Debian-kulccsal aláírva)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>Az EFI rendszerpartíción (%1) %2 szabad, a Morva programnak viszont %3 kell ott a rendszerindító fájljaihoz és a kernelekhez. Semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>A firmware rendszerindító bejegyzését nem sikerült létrehozni: a bcdedit nem nevezett meg új bejegyzést (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>A firmware rendszerindító bejegyzését nem sikerült beállítani: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>A fájlok a(z) %1 meghajtón vannak, amely NTFS: az élő rendszernek olvasnia kell tudnia az NTFS-t, hogy ott megtalálja őket. Ezt nem mindegyik tudja (a Debian 12 élő rendszerei nem); a README felsorolja, mi ismert.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (nem lehetett félretenni a cseréhez, ezért megmaradt)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>nem JSON (%1. sor: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 kétszer szerepel.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) kétszer szerepel.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>a válasz nagyobb %1 bájtnál.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>A(z) %1 katalógus nem használható: %2
+A Morva helyette a saját katalógusát mutatja.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>a(z) %1 címről kapott katalógus hibás: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>a katalógust nem sikerült letölteni innen: %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>a katalógus</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Az ellenőrzőösszeg-listát nem sikerült letölteni. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>A(z) %1 ellenőrzőösszeg-lista nem tartalmaz SHA-256-ot ehhez: %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>A(z) %1 letöltése nem lett ellenőrizve: a katalógus nem ad meg hozzá ellenőrzőösszeget.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>A(z) %1 letöltése nem a közzétett képfájl: SHA-256-ja %2, de %3 szerint %4. A fájl törölve lett.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>A(z) %1 %2 letöltése nem lett ellenőrizve: a katalógus nem ad meg hozzá ellenőrzőösszeget.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>A katalógus</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>objektum</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>szöveg</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>egész szám</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>szám</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true vagy false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 értéke csak %2 lehet.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 csak ezek egyike lehet: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 nem lehet üres.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 legalább %2 karakter hosszú kell legyen.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 legfeljebb %2 karakter hosszú lehet.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 nem a várt alakú: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 legalább %2 kell legyen.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 legalább %2 elemet kell tartalmazzon.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 hiányzik.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 nem a katalógus által ismert mező.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>%1 fájllistájának olvasása...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (vezérlőkaraktert vagy szövegként nem értelmezhető bájtokat tartalmazó név, amelyet az archiváló nem kaphat meg)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (a Windows által nem engedett karaktert vagy a végén pontot vagy szóközt tartalmazó név, amelyet a Windows megváltoztat)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (a Windows által egy eszköz számára fenntartott név)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (olyan alakú név, amilyet a Windows rövid névként ad egy másik fájlnak)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (a Morva oda a saját fájlját írja)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (fordított perjelet tartalmazó név, amelyet a Windows mappának tekint)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (az archiváló a képfájl egy másik nevét ugyanígy jeleníti meg)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (a Windows ezt %2 elemnek tekinti, amely szintén a képfájlban van)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (a Morva munkája közben oda egy fájlt mentettek; megmaradt)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>A(z) %1 helyre írt fájlok ellenőrzése...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (az archiváló olyan néven írta ki, amely nem szerepel a képfájl listájában; eltávolítva)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>A letöltött %1 fájlt nem sikerült beolvasni: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>A letöltés ellenőrzése…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Fájl:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Ellenőrizve:&lt;/b&gt; %1 / %2 bájt</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>A letöltött %1 fájlt nem sikerült végig beolvasni.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>A kiszolgáló nem folytatja a letöltéseket; a letöltés elölről kezdődik.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>A kapcsolat %1 bájt után megszakadt; a letöltés onnan folytatódik (%2. kísérlet a %3-ból).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>A fájloknak %1 kell a(z) %2 meghajtón, de ott csak %3 szabad. Szabadítson fel helyet a meghajtón, vagy válasszon másikat.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Válasszon USB-meghajtót</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 az a meghajtó, amelyről a Windows indul; válasszon USB-meghajtót.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Nem USB-meghajtó</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 beépített lemez, nem USB-meghajtó. A Morva rámásolná a fájlokat, és ráírná a SYSLINUX rendszerindító kódját. Mégis használja?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>A meghajtó formátuma nem támogatott</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 formátuma %2. Formázza FAT32-re, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Nincs elég hely</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (%2 néven megőrizve)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>a feljegyzett %1 firmware-bejegyzés nem olyan azonosító, amilyet a bcdedit ad.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>a bcdedit /enum firmware %1 kóddal fejeződött be.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 nem lépett érvénybe (a bcdedit %2 kóddal fejeződött be).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>az EFI rendszerpartíció nem kaphatott meghajtóbetűjelet: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>a(z) %1 mappában lévő fájlokat nem sikerült eltávolítani.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>A rendszerindító menü bejegyzését nem sikerült eltávolítani: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>a Morva-bejegyzés itt: %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>A bcdedit nem tudta beolvasni a rendszerindítási konfigurációt (%1 kóddal végződött).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>a(z) {%1} bejegyzés még mindig a rendszerindító menüben van.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>a Morva bejegyzése a rendszerindító menüben (a visszavonó parancsfájlja, %1, hiányzik)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>a lemezkép mappái (a listájuk, %1, hiányzik)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>a lemezkép fájljai (a listájuk, %1, hiányzik)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> és még %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>A(z) %1 eltávolítása nem teljes</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Az eltávolítás nem tudott mindent törölni. Még megvan: %1</translation>
     </message>
 </context>
 </TS>

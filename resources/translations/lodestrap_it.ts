@@ -559,6 +559,360 @@ Premi Esci per chiudere Morva.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>L&apos;unità %1 non è più presente.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>«Riavvia ora» avvia una volta il sistema di Morva; l&apos;avvio successivo è di nuovo Windows. Il menu di avvio del firmware conserva una voce «Morva» finché Morva non viene disinstallato.
+Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Non è stato possibile configurare la voce del menu di avvio di Windows: bcdedit è terminato con il codice %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Non è stato possibile impostare i permessi di %1 in modo che solo gli amministratori possano modificarlo: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker protegge %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker protegge %1. L&apos;avvio del sistema di Morva cambia ciò con cui parte il PC, quindi il prossimo avvio di Windows potrebbe chiedere la chiave di ripristino di BitLocker. Tenetela a portata di mano (si trova nel vostro account Microsoft o dove l&apos;avete salvata). Morva sospende la protezione per un riavvio.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker protegge %1 e l&apos;installazione non è stata confermata; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>La protezione BitLocker di %1 è sospesa fino al prossimo riavvio.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Non è stato possibile sospendere la protezione BitLocker di %1 (%2): il prossimo avvio di Windows potrebbe chiedere la chiave di ripristino.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde è terminato con il codice %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Non è stato possibile assegnare una lettera di unità alla partizione di sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot è attivo e il kernel %1 non è firmato, quindi il PC si rifiuterebbe di avviarlo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot è attivo e il kernel %1 è firmato, ma non con la chiave di Debian, quindi il PC si rifiuterebbe di avviarlo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot è attivo e %1 non è un kernel che UEFI possa avviare, quindi il PC si rifiuterebbe di avviarlo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Non è stato cambiato nulla. Disattivate Secure Boot nelle impostazioni del firmware del PC, usate la destinazione Unità USB o scegliete un sistema il cui kernel sia firmato con la chiave di Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (il suo kernel non è firmato con la chiave di Debian, richiesta da Secure Boot)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>La partizione di sistema EFI (%1) ha %2 liberi e Morva vi ha bisogno di %3 per i suoi file di avvio e i kernel. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Non è stato possibile creare la voce di avvio del firmware: bcdedit non ha indicato alcuna nuova voce (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Non è stato possibile configurare la voce di avvio del firmware: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>I file sono su %1, un&apos;unità NTFS: il sistema live deve saper leggere NTFS per trovarli lì. Non tutti ci riescono (i sistemi live di Debian 12 no); il README elenca ciò che è noto.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (non è stato possibile metterlo da parte per sostituirlo, quindi è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>non è JSON (riga %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 compare due volte.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) compare due volte.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>la risposta supera i %1 byte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Sito web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrizione:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Note di installazione:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Il catalogo %1 non può essere usato: %2
+Morva mostra invece il proprio catalogo.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>il catalogo di %1 è difettoso: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>non è stato possibile ottenere il catalogo da %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>il catalogo</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Non è stato possibile ottenere l&apos;elenco dei checksum. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>L&apos;elenco dei checksum %1 non contiene alcun SHA-256 per %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Il download di %1 non è stato controllato: il catalogo non ne indica alcun checksum.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Il download di %1 non è l&apos;immagine pubblicata: il suo SHA-256 è %2, ma %3 indica %4. Il file è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Il download di %1 %2 non è stato controllato: il catalogo non ne indica alcun checksum.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Il catalogo</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un testo</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un numero intero</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un numero</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 deve essere %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 deve essere uno di %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 non deve essere vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 deve essere lungo almeno %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 deve essere lungo al massimo %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 non ha la forma prevista: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 deve essere almeno %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 deve contenere almeno %2 voci.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Manca %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 non è un campo che il catalogo conosce.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Lettura dell&apos;elenco dei file di %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (un nome con un carattere di controllo o byte che non sono testo, che lo strumento di archivio non può ricevere)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (un nome con un carattere che Windows non consente, o con un punto o uno spazio finale, che Windows modifica)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (un nome che Windows riserva a un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (un nome nella forma che Windows assegna come nome breve a un altro file)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva vi scrive un proprio file)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (un nome con una barra rovesciata, che Windows interpreta come cartella)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (lo strumento di archivio mostra un altro nome dell&apos;immagine allo stesso modo)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows lo considera %2, che l&apos;immagine contiene anch&apos;essa)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (un file è stato salvato lì mentre Morva lavorava; è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Verifica dei file scritti su %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (lo strumento di archivio lo ha scritto con un nome che l&apos;immagine non elenca; è stato rimosso)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Non è stato possibile leggere il file scaricato %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Controllo del download…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;File:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Controllati:&lt;/b&gt; %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Non è stato possibile leggere fino in fondo il file scaricato %1.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Il server non riprende i download; il download ricomincia dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La connessione si è interrotta dopo %1 byte; il download riprende da lì (tentativo %2 di %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>I file richiedono %1 su %2, ma lì sono liberi solo %3. Liberate spazio sull&apos;unità o sceglietene un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Scegliete un&apos;unità USB</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 è l&apos;unità da cui si avvia Windows; scegliete un&apos;unità USB.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Non è un&apos;unità USB</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 è un disco fisso, non un&apos;unità USB. Morva vi copierebbe i file e vi scriverebbe il codice di avvio di SYSLINUX. Usarlo comunque?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Formato dell&apos;unità non supportato</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 è formattata come %2. Formattatela come FAT32 e riprovate.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Spazio insufficiente</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (conservato come %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>la voce del firmware registrata %1 non è un identificatore come quelli dati da bcdedit.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware è terminato con il codice %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 non ha avuto effetto (bcdedit è terminato con il codice %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>non è stato possibile assegnare una lettera di unità alla partizione di sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>non è stato possibile rimuovere file in %1.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Premi Esci per chiudere Morva.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Impossibile rimuovere la voce del menu di avvio: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>la voce di Morva in %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit non è riuscito a leggere la configurazione di avvio (è terminato con il codice %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>la voce {%1} è ancora nel menu di avvio.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>la voce di Morva nel menu di avvio (manca il suo script di annullamento %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>le cartelle dell&apos;immagine (manca il loro elenco %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>i file dell&apos;immagine (manca il loro elenco %1)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e altri %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 non è stato disinstallato completamente</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>La rimozione non ha potuto togliere tutto. Ancora presente: %1</translation>
     </message>
 </context>
 </TS>

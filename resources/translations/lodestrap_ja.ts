@@ -559,6 +559,360 @@ Press Exit to close Morva.</source>
         <source>The drive %1 is no longer there.</source>
         <translation>ドライブ %1 が見つからなくなりました。</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva はすでに実行中です。</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>「今すぐ再起動」で Morva のシステムが一度だけ起動し、その次の起動では再び Windows になります。ファームウェアのブートメニューには Morva をアンインストールするまで「Morva」の項目が残ります。
+今すぐ再起動しますか?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Windows のブートメニュー項目を設定できませんでした: bcdedit はコード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>%1 のアクセス権を、管理者だけが変更できるように設定できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker が %1 を保護しています</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker が %1 を保護しています。Morva のシステムを起動すると PC の起動に使われるものが変わるため、次回の Windows の起動時に BitLocker の回復キーを求められることがあります。手元に用意してください (Microsoft アカウント、または保存した場所にあります)。Morva は再起動 1 回分だけ保護を一時停止します。
+続行しますか?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker が %1 を保護しており、インストールは確認されませんでした。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>%1 の BitLocker 保護は次回の再起動まで一時停止されています。</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>%1 の BitLocker 保護を一時停止できませんでした (%2)。次回の Windows の起動時に回復キーを求められることがあります。</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde はコード %1 で終了しました</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>EFI システム パーティションにドライブ文字を割り当てられませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot がオンで、カーネル %1 は署名されていないため、PC は起動を拒否します。</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot がオンで、カーネル %1 は署名されていますが Debian の鍵によるものではないため、PC は起動を拒否します。</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot がオンで、%1 は UEFI が起動できるカーネルではないため、PC は起動を拒否します。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>何も変更していません。PC のファームウェア設定で Secure Boot をオフにするか、USB ドライブを対象にするか、カーネルが Debian の鍵で署名されたシステムを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (カーネルが Secure Boot に必要な Debian の鍵で署名されていません)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>EFI システム パーティション (%1) の空き容量は %2 ですが、Morva のブートファイルとカーネルには %3 必要です。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>ファームウェアのブート項目を作成できませんでした: bcdedit が新しい項目を示しませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>ファームウェアのブート項目を設定できませんでした: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>ファイルは NTFS ドライブ %1 にあります。ライブシステムがそこでファイルを見つけるには NTFS を読める必要があります。すべてのシステムが読めるわけではありません (Debian 12 のライブシステムは読めません)。分かっていることは README に記載しています。</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (置き換えのために退避できなかったため、そのまま残しました)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>JSON ではありません (%1 行目: %2)。</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 が二度あります。</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) が二度あります。</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>応答が %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;ホームページ：&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;インストールの注意：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>カタログ %1 は使用できません: %2
+Morva は代わりに自身のカタログを表示します。</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>%1 のカタログは壊れています: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>%1 からカタログを取得できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>チェックサム一覧を取得できませんでした。%1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>チェックサム一覧 %1 に %2 の SHA-256 がありません。</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>%1 のダウンロードは確認されていません: カタログにチェックサムがありません。</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>%1 のダウンロードは公開されたイメージではありません: SHA-256 は %2 ですが、%3 では %4 です。ファイルは削除されました。</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>%1 %2 のダウンロードは確認されていません: カタログにチェックサムがありません。</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>カタログ</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数値</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true か false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 は%2でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 は %2 のいずれかでなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 は %2 文字以上でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 は %2 文字以下でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 の形式が正しくありません: &quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 は %2 以上でなければなりません。</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 には少なくとも %2 個の項目が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 はカタログが知らない項目です。</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>%1 のファイル一覧を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (制御文字またはテキストでないバイトを含む名前で、アーカイブツールに渡せません)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (Windows が許可しない文字、または末尾のピリオドや空白を含む名前で、Windows が変更します)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (Windows がデバイス用に予約している名前)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (Windows が別のファイルに短い名前として付ける形式の名前)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva がそこに自身のファイルを書き込みます)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (バックスラッシュを含む名前で、Windows はそれをフォルダーとみなします)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (アーカイブツールはイメージ内の別の名前を同じように表示します)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows はこれを、イメージに同じく含まれる %2 とみなします)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (Morva の作業中にそこへファイルが保存されました。そのファイルは残されました)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>%1 に書き込んだファイルを確認しています...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (アーカイブツールがイメージの一覧にない名前で書き込みました。削除しました)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>ダウンロードしたファイル %1 を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>ダウンロードを確認しています…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ファイル:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;確認済み:&lt;/b&gt; %1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>ダウンロードしたファイル %1 を最後まで読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>サーバーはダウンロードの再開に対応していません。最初からダウンロードし直します。</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>%1 バイトで接続が切れました。そこからダウンロードを続けます (試行 %2 / %3)。</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>ファイルには %2 に %1 が必要ですが、空きは %3 しかありません。ドライブの空きを増やすか、別のドライブを選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>USB ドライブを選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 は Windows が起動するドライブです。USB ドライブを選んでください。</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>USB ドライブではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 は USB ドライブではなく固定ディスクです。Morva はそこにファイルをコピーし、SYSLINUX のブートコードを書き込みます。それでも使いますか?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>ドライブの形式に対応していません</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 は %2 でフォーマットされています。FAT32 でフォーマットしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (%2 として保管)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>記録されたファームウェア項目 %1 は bcdedit が付ける識別子ではありません。</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware はコード %1 で終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 は反映されませんでした (bcdedit はコード %2 で終了しました)。</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>EFI システム パーティションにドライブ文字を割り当てられませんでした: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>%1 内のファイルを削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Press Exit to close Morva.</source>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>ブートメニュー項目を削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>%1 の Morva の項目</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit はブート構成を読み取れませんでした (コード %1 で終了しました)。</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>項目 {%1} はまだブートメニューにあります。</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>ブートメニューの Morva の項目 (その取り消しスクリプト %1 がありません)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>イメージのフォルダー (その一覧 %1 がありません)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>イメージのファイル (その一覧 %1 がありません)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 は完全にはアンインストールされませんでした</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>削除ですべてを取り除くことはできませんでした。残っているもの: %1</translation>
     </message>
 </context>
 </TS>

@@ -559,6 +559,360 @@ Prima Sair para fechar o Morva.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>A unidade %1 já não está disponível.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>O Morva já está em execução.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>&quot;Reiniciar agora&quot; inicia uma vez o sistema do Morva; o arranque seguinte volta a ser o Windows. O menu de arranque do firmware mantém uma entrada &quot;Morva&quot; até o Morva ser desinstalado.
+Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Não foi possível configurar a entrada do menu de arranque do Windows: o bcdedit terminou com o código %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Não foi possível definir as permissões de %1 para que apenas administradores possam alterá-lo: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>O BitLocker protege %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>O BitLocker protege %1. Iniciar o sistema do Morva altera aquilo com que o PC arranca, por isso o próximo arranque do Windows pode pedir a chave de recuperação do BitLocker. Tenha-a à mão (está na sua conta Microsoft ou onde a guardou). O Morva suspende a proteção durante um reinício.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>O BitLocker protege %1 e a instalação não foi confirmada; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>A proteção BitLocker de %1 está suspensa até ao próximo reinício.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Não foi possível suspender a proteção BitLocker de %1 (%2): o próximo arranque do Windows pode pedir a chave de recuperação.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>o manage-bde terminou com o código %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Não foi possível atribuir uma letra de unidade à partição de sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>O Secure Boot está ativo e o kernel %1 não está assinado, por isso o PC recusaria iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>O Secure Boot está ativo e o kernel %1 está assinado, mas não com a chave do Debian, por isso o PC recusaria iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>O Secure Boot está ativo e %1 não é um kernel que o UEFI consiga iniciar, por isso o PC recusaria iniciá-lo.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Nada foi alterado. Desative o Secure Boot nas definições do firmware do PC, use o destino Unidade USB ou escolha um sistema cujo kernel esteja assinado com a chave do Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (o seu kernel não está assinado com a chave do Debian, que o Secure Boot exige)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>A partição de sistema EFI (%1) tem %2 livres e o Morva precisa lá de %3 para os seus ficheiros de arranque e os kernels. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Não foi possível criar a entrada de arranque do firmware: o bcdedit não indicou nenhuma entrada nova (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Não foi possível configurar a entrada de arranque do firmware: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Os arquivos estão em %1, uma unidade NTFS: o sistema live precisa conseguir ler NTFS para encontrá-los lá. Nem todos conseguem (os sistemas live do Debian 12 não conseguem); o README lista o que se sabe.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (não foi possível pô-lo de lado para o substituir, por isso foi mantido)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>não é JSON (linha %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) aparece duas vezes.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>a resposta é maior que %1 bytes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Notas de instalação:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>O catálogo %1 não pode ser usado: %2
+O Morva mostra o seu próprio catálogo em vez dele.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>o catálogo de %1 está com defeito: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>não foi possível obter o catálogo de %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>o catálogo</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Não foi possível obter a lista de somas de verificação. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>A lista de somas de verificação %1 não contém nenhum SHA-256 para %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>O download de %1 não foi verificado: o catálogo não informa nenhuma soma de verificação para ele.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>O download de %1 não é a imagem publicada: seu SHA-256 é %2, mas %3 informa %4. O arquivo foi removido.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>O download de %1 %2 não foi verificado: o catálogo não informa nenhuma soma de verificação para ele.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>O catálogo</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>um texto</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>um número inteiro</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 deve ser %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 deve ser um de %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 não deve estar vazio.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 deve ter pelo menos %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 deve ter no máximo %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 não tem a forma esperada: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 deve ser pelo menos %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 deve conter pelo menos %2 entradas.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 está faltando.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 não é um campo que o catálogo conheça.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>A ler a lista de ficheiros de %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (um nome com um carácter de controlo ou bytes que não são texto, que não pode ser dado à ferramenta de arquivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (um nome com um carácter que o Windows não permite, ou um ponto ou espaço final, que o Windows altera)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (um nome que o Windows reserva para um dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (um nome da forma que o Windows dá como nome curto a outro ficheiro)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (o Morva escreve aí um ficheiro próprio)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (um nome com uma barra invertida, que o Windows toma por uma pasta)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (a ferramenta de arquivo mostra outro nome da imagem da mesma forma)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (o Windows toma-o por %2, que a imagem também contém)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (foi guardado aí um ficheiro enquanto o Morva trabalhava; foi mantido)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>A verificar os ficheiros escritos em %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (a ferramenta de arquivo escreveu-o com um nome que a imagem não lista; foi removido)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Não foi possível ler o arquivo baixado %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Verificando o download…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Arquivo:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Verificado:&lt;/b&gt; %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Não foi possível ler até o fim o arquivo baixado %1.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>O servidor não retoma downloads; o download recomeça do início.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>A conexão caiu após %1 bytes; o download continua a partir daí (tentativa %2 de %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Os ficheiros precisam de %1 em %2, mas só há %3 livres. Liberte espaço na unidade ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Escolha uma unidade USB</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 é a unidade a partir da qual o Windows arranca; escolha uma unidade USB.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Não é uma unidade USB</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 é um disco fixo, não uma unidade USB. O Morva copiaria os ficheiros para ele e escreveria nele o código de arranque do SYSLINUX. Usá-lo mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Formato da unidade não suportado</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 está formatada como %2. Formate-a como FAT32 e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Espaço insuficiente</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (guardado como %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>a entrada de firmware registada %1 não é um identificador como os que o bcdedit dá.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>o bcdedit /enum firmware terminou com o código %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 não teve efeito (o bcdedit terminou com o código %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>não foi possível atribuir uma letra de unidade à partição de sistema EFI: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>não foi possível remover ficheiros em %1.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Prima Sair para fechar o Morva.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Não foi possível remover a entrada do menu de arranque: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>a entrada do Morva em %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>O bcdedit não conseguiu ler a configuração de arranque (terminou com o código %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>a entrada {%1} continua no menu de arranque.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>a entrada do Morva no menu de arranque (falta o seu script de anulação %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>as pastas da imagem (falta a sua lista %1)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>os ficheiros da imagem (falta a sua lista %1)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> e mais %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>O %1 não foi totalmente desinstalado</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>A remoção não conseguiu retirar tudo. Ainda existe: %1</translation>
     </message>
 </context>
 </TS>

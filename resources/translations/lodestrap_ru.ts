@@ -559,6 +559,360 @@ Press Exit to close Morva.</source>
         <source>The drive %1 is no longer there.</source>
         <translation>Накопитель %1 больше недоступен.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva уже запущена.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>«Перезагрузить» один раз запускает систему Morva; следующий запуск — снова Windows. В загрузочном меню прошивки остаётся пункт «Morva», пока Morva не удалена.
+Перезагрузить сейчас?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Не удалось настроить пункт меню загрузки Windows: bcdedit завершился с кодом %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Не удалось задать права доступа %1 так, чтобы изменять его могли только администраторы: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker защищает %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker защищает %1. Запуск системы Morva меняет то, с чего стартует ПК, поэтому следующий запуск Windows может запросить ключ восстановления BitLocker. Держите его под рукой (он в вашей учётной записи Microsoft или там, где вы его сохранили). Morva приостанавливает защиту на одну перезагрузку.
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker защищает %1, и установка не подтверждена; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>Защита BitLocker для %1 приостановлена до следующей перезагрузки.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Не удалось приостановить защиту BitLocker для %1 (%2): следующий запуск Windows может запросить ключ восстановления.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde завершился с кодом %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Системному разделу EFI не удалось назначить букву диска: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot включён, а ядро %1 не подписано, поэтому ПК откажется его запускать.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot включён, а ядро %1 подписано, но не ключом Debian, поэтому ПК откажется его запускать.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot включён, а %1 не является ядром, которое может запустить UEFI, поэтому ПК откажется его запускать.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Ничего не изменено. Выключите Secure Boot в настройках прошивки ПК, или используйте цель «USB-накопитель», или выберите систему, ядро которой подписано ключом Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (его ядро не подписано ключом Debian, которого требует Secure Boot)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>На системном разделе EFI (%1) свободно %2, а Morva нужно там %3 для загрузочных файлов и ядер. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Не удалось создать загрузочный пункт прошивки: bcdedit не назвал нового пункта (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Не удалось настроить загрузочный пункт прошивки: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Файлы находятся на %1, диске NTFS: чтобы найти их там, live-система должна уметь читать NTFS. Умеет не каждая (live-системы Debian 12 не умеют); что известно, перечислено в README.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (его не удалось отложить для замены, поэтому он сохранён)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>это не JSON (строка %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 встречается дважды.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) встречается дважды.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>ответ больше %1 байт.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашняя страница:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Описание:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Примечания по установке:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>его нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Каталог %1 нельзя использовать: %2
+Morva показывает вместо него свой каталог.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>каталог с %1 повреждён: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>не удалось получить каталог с %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Не удалось получить список контрольных сумм. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>Список контрольных сумм %1 не содержит SHA-256 для %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Загрузка %1 не проверена: каталог не даёт для неё контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Загрузка %1 — не опубликованный образ: её SHA-256 равна %2, а %3 даёт %4. Файл удалён.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Загрузка %1 %2 не проверена: каталог не даёт для неё контрольной суммы.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объектом</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>списком</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текстом</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>целым числом</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>числом</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true или false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 должно быть: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 должно быть одним из: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 не должно быть пустым.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 должно содержать не менее %2 знаков.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 должно содержать не более %2 знаков.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 не имеет ожидаемой формы: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 должно быть не меньше %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 должно содержать не менее %2 записей.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 — поле, которого каталог не знает.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Читается список файлов %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (имя с управляющим символом или байтами, не являющимися текстом; архиватору его передать нельзя)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (имя с символом, который Windows не допускает, или с точкой или пробелом в конце, которые Windows изменяет)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (имя, которое Windows резервирует для устройства)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (имя того вида, который Windows даёт другому файлу как короткое имя)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva записывает туда собственный файл)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (имя с обратной косой чертой, которую Windows принимает за папку)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (архиватор показывает другое имя образа так же)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows принимает его за %2, который тоже есть в образе)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (туда был сохранён файл, пока Morva работала; он сохранён)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Проверяются файлы, записанные на %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (архиватор записал его под именем, которого нет в списке образа; он удалён)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Не удалось прочитать загруженный файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Проверка загрузки…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Проверено (байт):&lt;/b&gt; %1 из %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Загруженный файл %1 не удалось прочитать до конца.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Сервер не продолжает загрузки; загрузка начинается заново с начала.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Соединение оборвалось после %1 байт; загрузка продолжается с этого места (попытка %2 из %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Файлам нужно %1 на %2, но там свободно только %3. Освободите место на диске или выберите другой.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Выберите USB-накопитель</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 — диск, с которого запускается Windows; выберите USB-накопитель.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Это не USB-накопитель</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 — стационарный диск, а не USB-накопитель. Morva скопирует на него файлы и запишет на него загрузочный код SYSLINUX. Всё равно использовать его?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Формат диска не поддерживается</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 отформатирован в %2. Отформатируйте его в FAT32 и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Недостаточно места</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (сохранён как %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>записанный пункт прошивки %1 не является идентификатором, который выдаёт bcdedit.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware завершился с кодом %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 не подействовало (bcdedit завершился с кодом %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>системному разделу EFI не удалось назначить букву диска: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>файлы в %1 не удалось удалить.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Press Exit to close Morva.</source>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Не удалось удалить пункт меню загрузки: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>пункт Morva в %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit не смог прочитать конфигурацию загрузки (он завершился с кодом %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>пункт {%1} всё ещё есть в меню загрузки.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>пункт Morva в меню загрузки (его сценарий отмены %1 отсутствует)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>папки образа (их список %1 отсутствует)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>файлы образа (их список %1 отсутствует)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 удалён не полностью</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Удаление не смогло убрать всё. Осталось: %1</translation>
     </message>
 </context>
 </TS>

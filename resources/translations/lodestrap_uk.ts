@@ -559,6 +559,360 @@ Press Exit to close Morva.</source>
         <source>The drive %1 is no longer there.</source>
         <translation>Накопичувач %1 більше недоступний.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva вже запущено.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>«Перезавантажити» один раз запускає систему Morva; наступний запуск — знову Windows. У завантажувальному меню мікропрограми залишається пункт «Morva», доки Morva не видалено.
+Перезавантажити зараз?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Не вдалося налаштувати пункт меню завантаження Windows: bcdedit завершився з кодом %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Не вдалося задати права доступу %1 так, щоб змінювати його могли лише адміністратори: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker захищає %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker захищає %1. Запуск системи Morva змінює те, з чого стартує ПК, тому наступний запуск Windows може запитати ключ відновлення BitLocker. Тримайте його під рукою (він у вашому обліковому записі Microsoft або там, де ви його зберегли). Morva призупиняє захист на одне перезавантаження.
+Продовжити?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker захищає %1, і встановлення не підтверджено; нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>Захист BitLocker для %1 призупинено до наступного перезавантаження.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Не вдалося призупинити захист BitLocker для %1 (%2): наступний запуск Windows може запитати ключ відновлення.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde завершився з кодом %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Системному розділу EFI не вдалося призначити літеру диска: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot увімкнено, а ядро %1 не підписане, тому ПК відмовиться його запускати.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot увімкнено, а ядро %1 підписане, але не ключем Debian, тому ПК відмовиться його запускати.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot увімкнено, а %1 не є ядром, яке може запустити UEFI, тому ПК відмовиться його запускати.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Нічого не змінено. Вимкніть Secure Boot у налаштуваннях мікропрограми ПК, або використайте ціль «USB-накопичувач», або виберіть систему, ядро якої підписане ключем Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (його ядро не підписане ключем Debian, якого вимагає Secure Boot)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>На системному розділі EFI (%1) вільно %2, а Morva потрібно там %3 для завантажувальних файлів і ядер. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Не вдалося створити завантажувальний пункт мікропрограми: bcdedit не назвав нового пункту (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Не вдалося налаштувати завантажувальний пункт мікропрограми: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Файли знаходяться на %1, диску NTFS: щоб знайти їх там, live-система має вміти читати NTFS. Вміє не кожна (live-системи Debian 12 не вміють); що відомо, перелічено в README.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (його не вдалося відкласти для заміни, тому його збережено)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>це не JSON (рядок %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 трапляється двічі.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) трапляється двічі.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>відповідь більша за %1 байтів.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Домашня сторінка:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Опис:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Примітки щодо встановлення:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>його не можна прочитати: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Каталог %1 не можна використати: %2
+Morva показує замість нього власний каталог.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>каталог з %1 пошкоджений: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>не вдалося отримати каталог з %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Не вдалося отримати список контрольних сум. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>Список контрольних сум %1 не містить SHA-256 для %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Завантаження %1 не перевірено: каталог не дає для нього контрольної суми.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Завантаження %1 — не опублікований образ: його SHA-256 дорівнює %2, а %3 дає %4. Файл вилучено.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Завантаження %1 %2 не перевірено: каталог не дає для нього контрольної суми.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Каталог</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>об&apos;єктом</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>списком</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текстом</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>цілим числом</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>числом</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true або false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 має бути: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 має бути одним із: %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 не має бути порожнім.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 має містити щонайменше %2 знаків.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 має містити не більше %2 знаків.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 не має очікуваної форми: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 має бути не менше %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 має містити щонайменше %2 записів.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 відсутнє.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 — поле, якого каталог не знає.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Читається список файлів %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (назва з керівним символом або байтами, що не є текстом; архіватору її передати не можна)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (назва із символом, який Windows не дозволяє, або з крапкою чи пробілом у кінці, які Windows змінює)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (назва, яку Windows резервує для пристрою)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (назва того вигляду, який Windows дає іншому файлу як коротку назву)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva записує туди власний файл)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (назва зі зворотною скісною рискою, яку Windows сприймає як папку)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (архіватор показує іншу назву образу так само)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows сприймає його як %2, який теж є в образі)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (туди було збережено файл, поки Morva працювала; його збережено)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Перевіряються файли, записані на %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (архіватор записав його під назвою, якої немає в списку образу; його видалено)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Не вдалося прочитати завантажений файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Перевірка завантаження…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Перевірено (байтів):&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Завантажений файл %1 не вдалося прочитати до кінця.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Сервер не продовжує завантаження; завантаження починається знову з початку.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>З&apos;єднання обірвалося після %1 байтів; завантаження триває з цього місця (спроба %2 з %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Файлам потрібно %1 на %2, але там вільно лише %3. Звільніть місце на диску або виберіть інший.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Виберіть USB-накопичувач</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 — диск, з якого запускається Windows; виберіть USB-накопичувач.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Це не USB-накопичувач</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 — стаціонарний диск, а не USB-накопичувач. Morva скопіює на нього файли й запише на нього завантажувальний код SYSLINUX. Однаково використати його?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Формат диска не підтримується</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 відформатовано в %2. Відформатуйте його у FAT32 і спробуйте знову.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Недостатньо місця</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (збережено як %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>записаний пункт мікропрограми %1 не є ідентифікатором, який видає bcdedit.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware завершився з кодом %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 не подіяло (bcdedit завершився з кодом %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>системному розділу EFI не вдалося призначити літеру диска: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>файли в %1 не вдалося видалити.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Press Exit to close Morva.</source>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Не вдалося вилучити пункт меню завантаження: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>пункт Morva у %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit не зміг прочитати конфігурацію завантаження (він завершився з кодом %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>пункт {%1} усе ще є в меню завантаження.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>пункт Morva в меню завантаження (його сценарій скасування %1 відсутній)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>теки образу (їхній список %1 відсутній)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>файли образу (їхній список %1 відсутній)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> і ще %1</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 видалено не повністю</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Видалення не змогло прибрати все. Залишилося: %1</translation>
     </message>
 </context>
 </TS>

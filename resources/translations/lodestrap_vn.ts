@@ -559,6 +559,360 @@ Nhấn Thoát để đóng Morva.</translation>
         <source>The drive %1 is no longer there.</source>
         <translation>Ổ đĩa %1 không còn khả dụng.</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva đang chạy.</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>&quot;Khởi động lại ngay&quot; sẽ khởi động hệ thống của Morva một lần; lần khởi động sau đó lại là Windows. Menu khởi động của firmware giữ mục &quot;Morva&quot; cho đến khi gỡ cài đặt Morva.
+Khởi động lại ngay?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>Không thể thiết lập mục trong menu khởi động Windows: bcdedit kết thúc với mã %1.</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>Không thể đặt quyền truy cập của %1 để chỉ quản trị viên mới được thay đổi: %2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker đang bảo vệ %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker đang bảo vệ %1. Việc khởi động hệ thống của Morva thay đổi thứ mà máy tính khởi động cùng, nên lần khởi động Windows tiếp theo có thể hỏi khóa khôi phục BitLocker. Hãy chuẩn bị sẵn (nó nằm trong tài khoản Microsoft của bạn hoặc nơi bạn đã lưu). Morva tạm ngưng bảo vệ trong một lần khởi động lại.
+Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker đang bảo vệ %1 và việc cài đặt không được xác nhận; không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>Bảo vệ BitLocker của %1 được tạm ngưng cho đến lần khởi động lại tiếp theo.</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>Không thể tạm ngưng bảo vệ BitLocker của %1 (%2): lần khởi động Windows tiếp theo có thể hỏi khóa khôi phục.</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde kết thúc với mã %1</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>Không thể gán ký tự ổ đĩa cho phân vùng hệ thống EFI: %1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot đang bật và nhân %1 chưa được ký, nên máy tính sẽ từ chối khởi động nó.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot đang bật và nhân %1 đã được ký, nhưng không phải bằng khóa của Debian, nên máy tính sẽ từ chối khởi động nó.</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot đang bật và %1 không phải là nhân mà UEFI có thể khởi động, nên máy tính sẽ từ chối khởi động nó.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>Không có gì bị thay đổi. Hãy tắt Secure Boot trong phần cài đặt firmware của máy tính, hoặc dùng đích Ổ USB, hoặc chọn một hệ thống có nhân được ký bằng khóa của Debian.</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1 (nhân của nó không được ký bằng khóa của Debian mà Secure Boot yêu cầu)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>Phân vùng hệ thống EFI (%1) còn trống %2, nhưng Morva cần %3 ở đó cho các tệp khởi động và các nhân. Không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>Không thể tạo mục khởi động của firmware: bcdedit không nêu mục mới nào (%1).</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>Không thể thiết lập mục khởi động của firmware: %1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>Các tệp nằm trên %1, một ổ NTFS: hệ thống live phải đọc được NTFS để tìm thấy chúng ở đó. Không phải hệ thống nào cũng đọc được (các hệ thống live của Debian 12 thì không); README liệt kê những gì đã biết.</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1 (không thể chuyển nó sang chỗ khác để thay thế, nên nó được giữ lại)</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>đây không phải JSON (dòng %1: %2).</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name: %2 xuất hiện hai lần.</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]: %3 (%4) xuất hiện hai lần.</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>câu trả lời lớn hơn %1 byte.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>không thể đọc: %1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>Không thể dùng danh mục %1: %2
+Morva hiển thị danh mục của chính nó thay thế.</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>danh mục từ %1 bị hỏng: %2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>không thể lấy danh mục từ %1: %2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>danh mục</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>Không thể lấy danh sách tổng kiểm. %1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>Danh sách tổng kiểm %1 không có SHA-256 cho %2.</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Tệp tải %1 chưa được kiểm tra: danh mục không cho tổng kiểm của nó.</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>Tệp tải %1 không phải là ảnh đã công bố: SHA-256 của nó là %2, nhưng %3 cho %4. Tệp đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>Tệp tải %1 %2 chưa được kiểm tra: danh mục không cho tổng kiểm của nó.</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>Danh mục</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>một đối tượng</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>một danh sách</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>một văn bản</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>một số nguyên</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>một số</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true hoặc false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 phải là %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 phải là một trong %2.</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 không được để trống.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 phải dài ít nhất %2 ký tự.</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 chỉ được dài tối đa %2 ký tự.</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 không có dạng như mong đợi: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 phải ít nhất là %2.</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 phải có ít nhất %2 mục.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>Thiếu %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 không phải là trường mà danh mục biết.</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>Đang đọc danh sách tệp của %1...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1 (tên chứa ký tự điều khiển hoặc các byte không phải văn bản, không thể đưa cho công cụ nén)</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1 (tên có ký tự Windows không cho phép, hoặc có dấu chấm hay khoảng trắng ở cuối, mà Windows sẽ thay đổi)</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1 (tên mà Windows dành cho một thiết bị)</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1 (tên có dạng mà Windows đặt làm tên ngắn cho một tệp khác)</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1 (Morva ghi tệp riêng của nó vào đó)</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1 (tên chứa dấu gạch chéo ngược, mà Windows coi là một thư mục)</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1 (công cụ nén hiển thị một tên khác của ảnh đĩa giống hệt như vậy)</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1 (Windows coi nó là %2, vốn cũng có trong ảnh đĩa)</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1 (một tệp đã được lưu vào đó khi Morva đang làm việc; tệp đó được giữ lại)</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>Đang kiểm tra các tệp đã ghi vào %1...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1 (công cụ nén đã ghi nó dưới một tên không có trong danh sách của ảnh đĩa; đã xóa)</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>Không thể đọc tệp đã tải %1: %2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>Đang kiểm tra tệp đã tải…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tệp:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;Đã kiểm tra:&lt;/b&gt; %1 trên %2 byte</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>Không thể đọc hết tệp đã tải %1.</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>Máy chủ không hỗ trợ tải tiếp; việc tải bắt đầu lại từ đầu.</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Kết nối bị ngắt sau %1 byte; việc tải tiếp tục từ đó (lần thử %2 trên %3).</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>Các tệp cần %1 trên %2, nhưng ở đó chỉ còn trống %3. Hãy giải phóng dung lượng trên ổ đĩa hoặc chọn ổ khác.</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>Hãy chọn một ổ USB</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 là ổ đĩa Windows khởi động từ đó; hãy chọn một ổ USB.</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>Không phải ổ USB</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 là ổ đĩa cố định, không phải ổ USB. Morva sẽ chép các tệp lên đó và ghi mã khởi động của SYSLINUX lên đó. Vẫn dùng nó chứ?</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>Định dạng ổ đĩa không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 được định dạng %2. Hãy định dạng nó thành FAT32 rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>Không đủ dung lượng</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1 (được giữ dưới tên %2)</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>mục firmware đã ghi %1 không phải là mã định danh do bcdedit cấp.</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware kết thúc với mã %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 không có hiệu lực (bcdedit kết thúc với mã %2).</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>không thể gán ký tự ổ đĩa cho phân vùng hệ thống EFI: %1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>không thể xóa các tệp trong %1.</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Nhấn Thoát để đóng Morva.</translation>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Không thể xóa mục trong menu khởi động: %1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>mục Morva trong %1</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit không đọc được cấu hình khởi động (nó kết thúc với mã %1).</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>mục {%1} vẫn còn trong menu khởi động.</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>mục Morva trong menu khởi động (tập lệnh hoàn tác %1 của nó bị thiếu)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>các thư mục của ảnh đĩa (danh sách %1 của chúng bị thiếu)</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>các tệp của ảnh đĩa (danh sách %1 của chúng bị thiếu)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> và %1 mục khác</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 chưa được gỡ cài đặt hoàn toàn</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>Việc gỡ bỏ không thể xóa hết mọi thứ. Vẫn còn: %1</translation>
     </message>
 </context>
 </TS>

@@ -559,6 +559,360 @@ Press Exit to close Morva.</source>
         <source>The drive %1 is no longer there.</source>
         <translation>驱动器 %1 已不存在。</translation>
     </message>
+    <message>
+        <source>Morva is already running.</source>
+        <translation>Morva 已在运行。</translation>
+    </message>
+    <message>
+        <source>&quot;Reboot Now&quot; starts Morva&apos;s system once; the start after that is Windows again. The firmware&apos;s boot menu keeps a &quot;Morva&quot; entry until Morva is uninstalled.
+Reboot now?</source>
+        <translation>“立即重启”会启动一次 Morva 的系统;之后的启动又是 Windows。固件的启动菜单会保留“Morva”项,直到卸载 Morva。
+立即重启?</translation>
+    </message>
+    <message>
+        <source>The Windows boot menu entry could not be set up: bcdedit ended with code %1.</source>
+        <translation>无法设置 Windows 启动菜单项：bcdedit 以代码 %1 结束。</translation>
+    </message>
+    <message>
+        <source>The access rights of %1 could not be set so that only administrators may change it: %2</source>
+        <translation>无法设置 %1 的访问权限，使只有管理员才能更改它：%2</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1</source>
+        <translation>BitLocker 正在保护 %1</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1. Starting Morva&apos;s system changes what the PC starts with, so the next start of Windows may ask for the BitLocker recovery key. Have it at hand (it is in your Microsoft account or where you saved it). Morva suspends the protection for one restart.
+Go on?</source>
+        <translation>BitLocker 正在保护 %1。启动 Morva 的系统会改变电脑启动时使用的内容,因此下次启动 Windows 时可能会要求输入 BitLocker 恢复密钥。请准备好它(在您的 Microsoft 帐户中或您保存它的地方)。Morva 会在一次重启期间暂停保护。
+继续吗?</translation>
+    </message>
+    <message>
+        <source>BitLocker protects %1 and the installation was not confirmed; nothing was changed.</source>
+        <translation>BitLocker 正在保护 %1,且安装未被确认;未做任何更改。</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 is suspended until the next restart.</source>
+        <translation>%1 的 BitLocker 保护已暂停,直到下次重启。</translation>
+    </message>
+    <message>
+        <source>BitLocker protection of %1 could not be suspended (%2): the next start of Windows may ask for the recovery key.</source>
+        <translation>无法暂停 %1 的 BitLocker 保护(%2):下次启动 Windows 时可能会要求输入恢复密钥。</translation>
+    </message>
+    <message>
+        <source>manage-bde ended with code %1</source>
+        <translation>manage-bde 以代码 %1 结束</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition could not be given a drive letter: %1</source>
+        <translation>无法为 EFI 系统分区分配驱动器号:%1</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.</source>
+        <translation>Secure Boot 已开启,而内核 %1 未签名,因此电脑会拒绝启动它。</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is signed, but not with Debian&apos;s key, so the PC would refuse to start it.</source>
+        <translation>Secure Boot 已开启,内核 %1 虽已签名,但不是用 Debian 的密钥签名的,因此电脑会拒绝启动它。</translation>
+    </message>
+    <message>
+        <source>Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC would refuse to start it.</source>
+        <translation>Secure Boot 已开启,而 %1 不是 UEFI 能够启动的内核,因此电脑会拒绝启动它。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed. Switch Secure Boot off in the PC&apos;s firmware settings, or use the USB Drive target, or choose a system whose kernel is signed with Debian&apos;s key.</source>
+        <translation>未做任何更改。请在电脑的固件设置中关闭 Secure Boot,或使用 USB 驱动器目标,或选择内核由 Debian 密钥签名的系统。</translation>
+    </message>
+    <message>
+        <source>%1 (its kernel is not signed with Debian&apos;s key, which Secure Boot needs)</source>
+        <translation>%1(其内核未使用 Secure Boot 所要求的 Debian 密钥签名)</translation>
+    </message>
+    <message>
+        <source>The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot files and the kernels. Nothing was changed.</source>
+        <translation>EFI 系统分区(%1)有 %2 可用空间,而 Morva 的启动文件和内核需要 %3。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
+        <translation>无法创建固件启动项:bcdedit 没有给出新的项(%1)。</translation>
+    </message>
+    <message>
+        <source>The firmware boot entry could not be set up: %1 %2</source>
+        <translation>无法设置固件启动项:%1 %2</translation>
+    </message>
+    <message>
+        <source>The files are on %1, an NTFS drive: the live system must be able to read NTFS to find them there. Not every one can (Debian 12&apos;s live systems cannot); the README lists what is known.</source>
+        <translation>文件位于 NTFS 驱动器 %1 上：live 系统必须能读取 NTFS 才能在那里找到它们。并非所有系统都能做到（Debian 12 的 live 系统不能）；README 列出了已知的情况。</translation>
+    </message>
+    <message>
+        <source>%1 (it could not be moved aside to be replaced, so it was kept)</source>
+        <translation>%1（无法将其移到一旁以便替换，因此已保留）</translation>
+    </message>
+    <message>
+        <source>it is not JSON (line %1: %2).</source>
+        <translation>这不是 JSON（第 %1 行：%2）。</translation>
+    </message>
+    <message>
+        <source>distributions[%1].name: %2 is there twice.</source>
+        <translation>distributions[%1].name：%2 出现了两次。</translation>
+    </message>
+    <message>
+        <source>distributions[%1].versions[%2]: %3 (%4) is there twice.</source>
+        <translation>distributions[%1].versions[%2]：%3 (%4) 出现了两次。</translation>
+    </message>
+    <message>
+        <source>the answer is larger than %1 bytes.</source>
+        <translation>应答超过了 %1 字节。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation>&lt;b&gt;主页：&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;简介：&lt;/b&gt; %2&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;安装说明：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>The catalog %1 cannot be used: %2
+Morva shows its own catalog instead.</source>
+        <translation>无法使用目录 %1：%2
+Morva 将改为显示自带的目录。</translation>
+    </message>
+    <message>
+        <source>the catalog from %1 is broken: %2</source>
+        <translation>来自 %1 的目录已损坏：%2</translation>
+    </message>
+    <message>
+        <source>the catalog could not be fetched from %1: %2</source>
+        <translation>无法从 %1 获取目录：%2</translation>
+    </message>
+    <message>
+        <source>the catalog</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>The checksum list could not be fetched. %1</source>
+        <translation>无法获取校验和列表。%1</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 holds no SHA-256 for %2.</source>
+        <translation>校验和列表 %1 中没有 %2 的 SHA-256。</translation>
+    </message>
+    <message>
+        <source>The download of %1 was not checked: the catalog gives no checksum for it.</source>
+        <translation>%1 的下载未经检查：目录没有给出它的校验和。</translation>
+    </message>
+    <message>
+        <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
+        <translation>%1 的下载不是发布的镜像：其 SHA-256 为 %2，而 %3 给出的是 %4。文件已删除。</translation>
+    </message>
+    <message>
+        <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
+        <translation>%1 %2 的下载未经检查：目录没有给出它的校验和。</translation>
+    </message>
+    <message>
+        <source>The catalog</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>对象</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true 或 false</translation>
+    </message>
+    <message>
+        <source>%1 must be %2.</source>
+        <translation>%1 必须是%2。</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2.</source>
+        <translation>%1 必须是 %2 之一。</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty.</source>
+        <translation>%1 不能为空。</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2 characters long.</source>
+        <translation>%1 至少需要 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>%1 must be at most %2 characters long.</source>
+        <translation>%1 最多只能有 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>%1 does not have the expected form: &quot;%2&quot;.</source>
+        <translation>%1 的格式不符合要求：&quot;%2&quot;。</translation>
+    </message>
+    <message>
+        <source>%1 must be at least %2.</source>
+        <translation>%1 至少应为 %2。</translation>
+    </message>
+    <message>
+        <source>%1 must hold at least %2 entries.</source>
+        <translation>%1 至少需要包含 %2 项。</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>缺少 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a field the catalog knows.</source>
+        <translation>%1 不是目录认识的字段。</translation>
+    </message>
+    <message>
+        <source>Reading the list of files of %1...</source>
+        <translation>正在读取 %1 的文件列表...</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
+        <translation>%1（名称含有控制字符或不是文本的字节，无法交给归档工具）</translation>
+    </message>
+    <message>
+        <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
+        <translation>%1（名称含有 Windows 不允许的字符，或以句点或空格结尾，Windows 会更改它）</translation>
+    </message>
+    <message>
+        <source>%1 (a name Windows keeps for a device)</source>
+        <translation>%1（Windows 保留给设备的名称）</translation>
+    </message>
+    <message>
+        <source>%1 (a name of the form Windows gives as a short name to another file)</source>
+        <translation>%1（Windows 作为短文件名赋予其他文件的那种形式的名称）</translation>
+    </message>
+    <message>
+        <source>%1 (Morva writes its own file there)</source>
+        <translation>%1（Morva 会在那里写入自己的文件）</translation>
+    </message>
+    <message>
+        <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
+        <translation>%1（名称含有反斜杠，Windows 会将其视为文件夹）</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool shows another name of the image the same way)</source>
+        <translation>%1（归档工具以相同方式显示映像中的另一个名称）</translation>
+    </message>
+    <message>
+        <source>%1 (Windows takes it for %2, which the image also holds)</source>
+        <translation>%1（Windows 将其视为映像中同样包含的 %2）</translation>
+    </message>
+    <message>
+        <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
+        <translation>%1（Morva 工作期间有文件保存到了那里；该文件已保留）</translation>
+    </message>
+    <message>
+        <source>Checking the files written to %1...</source>
+        <translation>正在检查写入 %1 的文件...</translation>
+    </message>
+    <message>
+        <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
+        <translation>%1（归档工具以映像列表中没有的名称写入了它；已将其删除）</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read: %2</source>
+        <translation>无法读取已下载的文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Checking the download…</source>
+        <translation>正在检查下载的文件…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;文件：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
+        <translation>&lt;b&gt;已检查：&lt;/b&gt; %1/%2 字节</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 could not be read to its end.</source>
+        <translation>无法完整读取已下载的文件 %1。</translation>
+    </message>
+    <message>
+        <source>The server does not resume downloads; the download starts again from the beginning.</source>
+        <translation>服务器不支持断点续传；下载将从头重新开始。</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
+        <translation>连接在 %1 字节后中断；下载从该处继续（第 %2 次尝试，共 %3 次）。</translation>
+    </message>
+    <message>
+        <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
+        <translation>这些文件在 %2 上需要 %1，但那里只有 %3 可用。请在该驱动器上腾出空间，或选择另一个驱动器。</translation>
+    </message>
+    <message>
+        <source>Choose a USB drive</source>
+        <translation>请选择 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>%1 is the drive Windows starts from; choose a USB drive.</source>
+        <translation>%1 是 Windows 启动所用的驱动器；请选择 USB 驱动器。</translation>
+    </message>
+    <message>
+        <source>Not a USB drive</source>
+        <translation>不是 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
+        <translation>%1 是固定磁盘，不是 USB 驱动器。Morva 会把文件复制到其中，并写入 SYSLINUX 的启动代码。仍要使用它吗？</translation>
+    </message>
+    <message>
+        <source>Drive format not supported</source>
+        <translation>不支持该驱动器的格式</translation>
+    </message>
+    <message>
+        <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
+        <translation>%1 的格式为 %2。请将其格式化为 FAT32 后重试。</translation>
+    </message>
+    <message>
+        <source>Not enough space</source>
+        <translation>空间不足</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2)</source>
+        <translation>%1（保存为 %2）</translation>
+    </message>
+    <message>
+        <source>the recorded firmware entry %1 is not an identifier bcdedit gives.</source>
+        <translation>记录的固件项 %1 不是 bcdedit 给出的标识符。</translation>
+    </message>
+    <message>
+        <source>bcdedit /enum firmware ended with code %1.</source>
+        <translation>bcdedit /enum firmware 以代码 %1 结束。</translation>
+    </message>
+    <message>
+        <source>%1 did not take effect (bcdedit ended with code %2).</source>
+        <translation>%1 未生效(bcdedit 以代码 %2 结束)。</translation>
+    </message>
+    <message>
+        <source>the EFI System Partition could not be given a drive letter: %1</source>
+        <translation>无法为 EFI 系统分区分配驱动器号:%1</translation>
+    </message>
+    <message>
+        <source>files in %1 could not be removed.</source>
+        <translation>无法删除 %1 中的文件。</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -760,6 +1114,42 @@ Press Exit to close Morva.</source>
     <message>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>无法删除启动菜单项：%1</translation>
+    </message>
+    <message>
+        <source>the Morva entry in %1</source>
+        <translation>%1 中的 Morva 项</translation>
+    </message>
+    <message>
+        <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
+        <translation>bcdedit 无法读取启动配置（以代码 %1 结束）。</translation>
+    </message>
+    <message>
+        <source>the entry {%1} is still in the boot menu.</source>
+        <translation>项 {%1} 仍在启动菜单中。</translation>
+    </message>
+    <message>
+        <source>the Morva boot menu entry (its undo script %1 is missing)</source>
+        <translation>启动菜单中的 Morva 项（其撤销脚本 %1 缺失）</translation>
+    </message>
+    <message>
+        <source>the image&apos;s folders (their list %1 is missing)</source>
+        <translation>映像的文件夹（其列表 %1 缺失）</translation>
+    </message>
+    <message>
+        <source>the image&apos;s files (their list %1 is missing)</source>
+        <translation>映像的文件（其列表 %1 缺失）</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> 以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>%1 was not completely uninstalled</source>
+        <translation>%1 未完全卸载</translation>
+    </message>
+    <message>
+        <source>The removal could not take everything away. Still there: %1</source>
+        <translation>卸载未能移除所有内容。仍然存在：%1</translation>
     </message>
 </context>
 </TS>
