@@ -192,9 +192,11 @@ void ImagePass::progressWhileTheToolRuns()
     bootFiles(&tree);
     tree.file("isolinux/isolinux.cfg", "include menu.cfg\n");
     tree.file("isolinux/menu.cfg", "label live\nkernel /casper/vmlinuz\nappend quiet\n");
-    const int count = 300;
+    // Enough files that the tool is still at work over several paints,
+    // also on a busy machine.
+    const int count = 800;
     for (int i = 0; i < count; ++i)
-        tree.sized(QString("data/d%1/file%2.dat").arg(i / 50).arg(i), 512 * 1024);
+        tree.sized(QString("data/d%1/file%2.dat").arg(i / 100).arg(i), 512 * 1024);
     const QString iso = tree.build();
     // The progress page, as the run shows it.
     run->w.findChild<QWidget*>("firstlayer")->hide();
