@@ -174,7 +174,8 @@ build_syslinux() {
   local src; src=$(fetch_source syslinux)
   step "SYSLINUX: build the Windows installers ($src)"
   mkdir -p "$prefix/tools"
-  (cd "$src" && make -j "$jobs" bios) >"$work/syslinux.log" 2>&1 ||
+  # Its menu generator is named "python", which Debian 12 does not install.
+  (cd "$src" && make -j "$jobs" bios PYTHON=python3) >"$work/syslinux.log" 2>&1 ||
     { tail -40 "$work/syslinux.log" >&2; exit 1; }
   cp "$(find "$src" -path '*win64/syslinux64.exe' | head -1)" "$prefix/tools/syslinux64.exe"
   cp "$(find "$src" -path '*win32/syslinux.exe' | head -1)" "$prefix/tools/syslinux.exe"
