@@ -446,7 +446,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The catalog's pieces: the specification's list, the entries of a
+    // The catalog's pieces: the original built-in list, the entries of a
     // catalog file, a fetched catalog arriving, and the download of one of
     // its versions.
     void fillBuiltInCatalog();

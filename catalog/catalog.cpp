@@ -1,4 +1,4 @@
-// The distribution catalog as the specification lists it (catalog=builtin),
+// The original built-in distribution catalog (catalog=builtin),
 // and the custom catalog that a translation file puts in place of any catalog.
 #include "lodestrap.h"
 

@@ -1,4 +1,4 @@
-// Which catalog the first page shows: the specification's list
+// Which catalog the first page shows: the original built-in list
 // (catalog=builtin), a file named with catalog=FILE, or the newer of the
 // cached and the shipped catalog file, renewed in the background from the
 // catalog's address.

@@ -360,17 +360,6 @@ std::int64_t freeSpace(const std::wstring& root)
     return std::int64_t(available.QuadPart);
 }
 
-bool fileSystemName(const std::wstring& root, std::wstring* name)
-{
-    if (root.size() < 2 || root[1] != L':')
-        return false;
-    QuietErrors quiet;
-    wchar_t system[MAX_PATH + 1] = {};
-    if (!GetVolumeInformationW(driveRoot(root).c_str(), nullptr, 0, nullptr, nullptr, nullptr, system,
-                               MAX_PATH + 1))
-        return false;
-    *name = system;
-    return true;
-}
+bool fileSystemName(const std::wstring& root, std::wstring* name) { return volumeFileSystem(root, name); }
 
 } // namespace platform

@@ -63,6 +63,34 @@ QByteArray readHostFile(const QString& path)
     return f.readAll();
 }
 
+HostTree treeOf(const QString& root)
+{
+    HostTree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        tree.insert(it.fileInfo().isDir() ? relative + "/" : relative,
+                    it.fileInfo().isDir() ? QByteArray() : readHostFile(path));
+    }
+    return tree;
+}
+
+QString treeDifference(const HostTree& want, const HostTree& got)
+{
+    QStringList lines;
+    for (auto it = got.begin(); it != got.end(); ++it)
+        if (!want.contains(it.key()))
+            lines << "unexpected " + it.key();
+        else if (want.value(it.key()) != it.value())
+            lines << "changed " + it.key();
+    for (auto it = want.begin(); it != want.end(); ++it)
+        if (!got.contains(it.key()))
+            lines << "missing " + it.key();
+    return lines.join(", ");
+}
+
 void writeHostFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -21,6 +21,12 @@ QByteArray readHostFile(const QString& path);
 // Every file and folder below a host folder with its size (folders -1),
 // sorted, to compare a drive before and after.
 QStringList contentsOf(const QString& folder);
+// Every file below a host folder with its bytes, folders as "path/" with
+// none, to compare a drive byte for byte.
+using HostTree = QMap<QString, QByteArray>;
+HostTree treeOf(const QString& root);
+// What `got` has that `want` has not, or other bytes, and what it lacks.
+QString treeDifference(const HostTree& want, const HostTree& got);
 void writeHostFile(const QString& path, const QByteArray& data);
 
 // Sets the first page as a person would and presses OK.

@@ -26,39 +26,8 @@ const char* const waitsForImageSide = "image-side protection lands with the one-
 const char* const waitsForImageSideAndUndo =
     "image-side protection lands with the one-pass extraction; a failed run's undo with the run's failure handling";
 
-using Tree = QMap<QString, QByteArray>; // relative path -> bytes; folders end with "/"
+using Tree = HostTree;
 using Files = QMap<QString, QByteArray>; // an image's files by path
-
-Tree treeOf(const QString& root)
-{
-    Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            tree.insert(relative + "/", QByteArray());
-        else
-            tree.insert(relative, readHostFile(path));
-    }
-    return tree;
-}
-
-// What differs between two trees, for a failure message.
-QString difference(const Tree& before, const Tree& after)
-{
-    QStringList lines;
-    for (auto it = after.begin(); it != after.end(); ++it)
-        if (!before.contains(it.key()))
-            lines << "added " + it.key();
-        else if (before.value(it.key()) != it.value())
-            lines << "changed " + it.key();
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()))
-            lines << "gone " + it.key();
-    return lines.join(", ");
-}
 
 // Windows' own files of each simulated version, by path below C:.
 Tree windowsFiles(const QString& version)
@@ -294,7 +263,7 @@ void TestHardDiskSafety::hostileImages()
     }
     if (!waitsFor.isEmpty() && after != before)
         QEXPECT_FAIL("", qPrintable(waitsFor), Continue);
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestHardDiskSafety::changedFilesAreNotTrusted_data()
@@ -327,7 +296,7 @@ void TestHardDiskSafety::changedFilesAreNotTrusted()
     QVERIFY2(answers.texts.value(1).contains(winfs::nativeSeparators("C:\\" + file)), qPrintable(answers.texts.value(1)));
     QVERIFY2(answers.texts.value(1).contains("Nothing was removed"), qPrintable(answers.texts.value(1)));
     const Tree after = treeOf(machine->drivePath('C'));
-    QVERIFY2(after == installed, qPrintable(difference(installed, after)));
+    QVERIFY2(after == installed, qPrintable(treeDifference(installed, after)));
     QVERIFY(bcdeditCalls().isEmpty());
     QCOMPARE(registry("Location"), QString("C:\\"));
 }
@@ -386,7 +355,7 @@ void TestHardDiskSafety::failedUndoKeepsTheRecord()
         QCOMPARE(answers.texts.value(1), "The boot menu entry could not be removed: " + reason);
     }
     const Tree kept = treeOf(machine->drivePath('C'));
-    QVERIFY2(kept == installed, qPrintable(difference(installed, kept)));
+    QVERIFY2(kept == installed, qPrintable(treeDifference(installed, kept)));
     QCOMPARE(registry("Location"), QString("C:\\"));
 
     // Once the cause is gone, the next start offers the removal again.
@@ -396,7 +365,7 @@ void TestHardDiskSafety::failedUndoKeepsTheRecord()
     QCOMPARE(bcdeditCalls().filter("/delete {6a2f0c1e-1b2c-11ee-9f00-00155d000001}").size(), refuseElevation ? 1 : 2);
     Tree after = treeOf(machine->drivePath('C'));
     after.remove("lodstrap.exe");
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestHardDiskSafety::createdBootFilesGoAgain_data()
@@ -416,7 +385,7 @@ void TestHardDiskSafety::createdBootFilesGoAgain()
     QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
     Tree after = treeOf(machine->drivePath('C'));
     after.remove("lodstrap.exe");
-    QVERIFY2(after.isEmpty(), qPrintable(difference({}, after)));
+    QVERIFY2(after.isEmpty(), qPrintable(treeDifference({}, after)));
 }
 
 void TestHardDiskSafety::twoInstallationsOneRemoval()
@@ -433,7 +402,7 @@ void TestHardDiskSafety::twoInstallationsOneRemoval()
     QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
     Tree after = treeOf(machine->drivePath('C'));
     after.remove("lodstrap.exe");
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
@@ -466,7 +435,7 @@ void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
     // The failed run took back everything it wrote: the setup's files, the
     // loader, the program copy and the boot files before them.
     const Tree& after = failed;
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestHardDiskSafety::recordOfAnotherDrive_data()

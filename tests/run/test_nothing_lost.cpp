@@ -23,35 +23,7 @@
 
 namespace {
 
-using Tree = QMap<QString, QByteArray>; // relative path -> bytes; folders end with "/"
-
-Tree treeOf(const QString& root)
-{
-    Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        tree.insert(it.fileInfo().isDir() ? relative + "/" : relative,
-                    it.fileInfo().isDir() ? QByteArray() : readHostFile(path));
-    }
-    return tree;
-}
-
-QString difference(const Tree& want, const Tree& got)
-{
-    QStringList lines;
-    for (auto it = got.begin(); it != got.end(); ++it)
-        if (!want.contains(it.key()))
-            lines << "unexpected " + it.key();
-        else if (want.value(it.key()) != it.value())
-            lines << "changed " + it.key();
-    for (auto it = want.begin(); it != want.end(); ++it)
-        if (!got.contains(it.key()))
-            lines << "missing " + it.key();
-    return lines.join(", ");
-}
+using Tree = HostTree;
 
 // A person at the window: answers each overwrite question (doing something
 // first while the first one is open), says Yes to "Stop the installation?"
@@ -282,7 +254,7 @@ void TestNothingLost::replacedFilesComeBack()
         return;
     }
     // Stopped, or failed on the system drive: as it was, byte for byte.
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestNothingLost::savedMeanwhileStays_data()
@@ -367,7 +339,7 @@ void TestNothingLost::savedMeanwhileStays()
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
         return;
     }
-    QVERIFY2(after == want, qPrintable(difference(want, after)));
+    QVERIFY2(after == want, qPrintable(treeDifference(want, after)));
 }
 
 void TestNothingLost::fullDriveGivesTheFilesBack()

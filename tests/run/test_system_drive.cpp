@@ -30,35 +30,7 @@
 
 namespace {
 
-using Tree = QMap<QString, QByteArray>; // relative path -> bytes; folders end with "/"
-
-Tree treeOf(const QString& root)
-{
-    Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(root).relativeFilePath(path);
-        tree.insert(it.fileInfo().isDir() ? relative + "/" : relative,
-                    it.fileInfo().isDir() ? QByteArray() : readHostFile(path));
-    }
-    return tree;
-}
-
-QString difference(const Tree& before, const Tree& after)
-{
-    QStringList lines;
-    for (auto it = after.begin(); it != after.end(); ++it)
-        if (!before.contains(it.key()))
-            lines << "added " + it.key();
-        else if (before.value(it.key()) != it.value())
-            lines << "changed " + it.key();
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (!after.contains(it.key()))
-            lines << "gone " + it.key();
-    return lines.join(", ");
-}
+using Tree = HostTree;
 
 const QByteArray xpBootIni = "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
                              "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\"\r\n";
@@ -262,7 +234,7 @@ void TestSystemDrive::stopOrFailureOnVista()
     QCOMPARE(entries(), QStringList());
     QCOMPARE(timeout(), QByteArray("7"));
     const Tree after = treeOf(machine->drivePath('C'));
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
     QCOMPARE(registry("Location"), QString());
     if (launcher)
         QVERIFY(!machine->logLines().filter("emtxfile.exe C:\\lodstrap\\vbcdback.bat runas").isEmpty());
@@ -328,13 +300,13 @@ void TestSystemDrive::removalOnVista()
     Tree after = treeOf(machine->drivePath('C'));
     if (title == done) {
         QCOMPARE(after.take("lodstrap.exe"), QByteArray("the program itself"));
-        QVERIFY2(after == before, qPrintable(difference(before, after)));
+        QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
         QCOMPARE(registry("Location"), QString());
         // A second start finds nothing to remove: the program can be used.
         QVERIFY(!startup::installationRegistered());
     } else {
         // Nothing removed, the record kept: the next start offers it again.
-        QVERIFY2(after == installed, qPrintable(difference(installed, after)));
+        QVERIFY2(after == installed, qPrintable(treeDifference(installed, after)));
         QCOMPARE(registry("Location"), QString("C:\\"));
         QFile::remove(tool("unreadable"));
         QFile::remove(tool("fail"));
@@ -591,7 +563,7 @@ void TestSystemDrive::protectedFilesAndFullPathBcdedit()
     QVERIFY(!machine->logLines().filter("delete at restart C:\\lodstrap.exe").isEmpty());
     Tree after = treeOf(machine->drivePath('C'));
     QCOMPARE(after.take("lodstrap.exe"), QByteArray("the program itself"));
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
     QCOMPARE(entries(), QStringList());
     // No empty Uninstall\Morva key is left in the list of installed programs.
     QSettings reg(machine->registryFile(), QSettings::IniFormat);
@@ -680,7 +652,7 @@ void TestSystemDrive::driveChecks()
     QVERIFY(page.visible("firstlayer")); // back to the choices
     // Refused before anything was written.
     const Tree after = treeOf(machine->drivePath(letter));
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
     QVERIFY(machine->logLines().filter("syslinux").isEmpty());
 }
 
@@ -692,7 +664,7 @@ void TestSystemDrive::imageLargerThanTheFreeSpace()
     QVERIFY(!installImage(liveCdFiles({{"live/filesystem.squashfs", QByteArray(3 * 1024 * 1024, 's')}}), &titles));
     QCOMPARE(titles, QStringList{"Installation failed"});
     const Tree after = treeOf(machine->drivePath('C'));
-    QVERIFY2(after == before, qPrintable(difference(before, after)));
+    QVERIFY2(after == before, qPrintable(treeDifference(before, after)));
 }
 
 void TestSystemDrive::kernelWithoutInitrdOnTheHardDisk()
