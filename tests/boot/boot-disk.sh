@@ -92,8 +92,15 @@ deadline=$(( SECONDS + limit ))
 while [ $SECONDS -lt $deadline ]; do
     if grep -q -- "$marker" "$log" 2>/dev/null; then
         found=1
-        # The command line follows the marker; give it a moment.
-        sleep 1
+        # Our initrd's guest writes what follows the marker, then powers off:
+        # qemu's end (with -no-reboot) says the log is complete. The floppy's
+        # boot sector halts after its marker, with nothing to follow.
+        case $marker in
+        *FLOPPY*) ;;
+        *) while [ $SECONDS -lt $deadline ] && kill -0 "$qemu" 2>/dev/null; do
+               sleep 0.2
+           done ;;
+        esac
         break
     fi
     kill -0 "$qemu" 2>/dev/null || break
