@@ -184,7 +184,7 @@ void HostileNames::leftOutAndNamed()
     if (hardDisk) {
         run.w.chosenDrive = "C:\\";
         run.w.installDir = "C:\\lodstrap\\";
-        run.w.targetType = "Hard Disk";
+        run.w.choices.target = RunChoices::Target::HardDisk;
         QVERIFY(QDir(root).mkpath("lodstrap"));
     }
     for (auto it = drive.begin(); it != drive.end(); ++it)
