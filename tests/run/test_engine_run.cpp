@@ -79,7 +79,7 @@ QString sha256(const QByteArray& data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
-const char* const targetName(Target t) { return t == Target::HardDisk ? "Hard Disk" : "USB Drive"; }
+const char* targetName(Target t) { return t == Target::HardDisk ? "Hard Disk" : "USB Drive"; }
 
 // The step titles of a run from `source`, in their order.
 QStringList stepTitles(Source source)
@@ -249,7 +249,7 @@ void TestEngineRun::runWindow(const RunChoices& c)
         break;
     }
     page.chooseTarget(targetName(c.target));
-    BoxAnswerer answers; // "Yes to All" to the overwrite question
+    BoxAnswerer answers({QMessageBox::YesToAll}); // as the script answers the engine
     page.pressOk();
     QVERIFY2(page.visible("frebootbutton"), qPrintable(page.text("rebootmsgtext")));
 }
@@ -284,8 +284,10 @@ void TestEngineRun::finishedRunLeavesWhatTheWindowLeaves()
             QCOMPARE(r.steps, stepTitles(c.source));
             // Only an image has its own copying stage.
             const bool image = c.source == Source::CdImage || c.source == Source::Catalog;
-            QCOMPARE(r.stages, image ? QStringList{"current 1", "done 1", "current 2", "done 1", "done 2", "current 3"}
-                                     : QStringList{"current 1", "done 1", "done 2", "current 3"});
+            const QStringList stages = image ? QStringList{"current 1", "done 1", "current 2", "done 1", "done 2",
+                                                           "current 3"}
+                                             : QStringList{"current 1", "done 1", "done 2", "current 3"};
+            QCOMPARE(r.stages, stages);
             QVERIFY(q.asked.contains("overwrite " + e.installDir + "ldskern"));
         }
         byEngine = stateOf(*m);
