@@ -179,7 +179,7 @@ void HostileNames::leftOutAndNamed()
     QFETCH(QStringList, named);
 
     TestMachine machine;
-    RunWindow run;
+    EngineRun run;
     const QString root = machine.drivePath(hardDisk ? 'C' : 'E');
     if (hardDisk) {
         run.w.chosenDrive = "C:\\";
