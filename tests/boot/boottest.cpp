@@ -76,7 +76,7 @@ void BootTest::installedDriveBoots_data()
     // the root pointed at E: (serial 0012ABCD) and any file system type.
     QTest::newRow("cd") << "cd" << "LODESTRAP-BOOT-OK"
                         << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit", "console=ttyS0",
-                                       "root=UUID=12ABCD", "rootfstype=auto",
+                                       "root=UUID=0012-ABCD", "rootfstype=auto",
                                        "lodestrap.test=cd", "quiet", "--"}
                         << QString();
     // The CD's second entry, "^Safe graphics", kept in the menu: it boots the
@@ -92,7 +92,7 @@ void BootTest::installedDriveBoots_data()
     QTest::newRow("fedora_check")
         << "fedora" << "LODESTRAP-BOOT-OK"
         << QStringList{"BOOT_IMAGE=/images/pxeboot/vmlinuz", "initrd=/images/pxeboot/initrd.img",
-                       "root=live:UUID=12ABCD", "rd.live.image", "rd.live.check", "quiet",
+                       "root=live:UUID=0012-ABCD", "rd.live.image", "rd.live.check", "quiet",
                        "console=ttyS0", "lodestrap.test=fedora-check"}
         << QString("end,up");
     // Debian live's fail-safe entry, from ISOLINUX linux and initrd lines.
