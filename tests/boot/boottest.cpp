@@ -58,7 +58,7 @@ void BootTest::initTestCase()
     ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img", "fedora.iso",
-                             "debian.iso"})
+                             "debian.iso", "real-nixos.iso", "real-debian-live.iso"})
         QVERIFY2(QFile::exists(fixtures + "/" + name), name);
 }
 
@@ -102,6 +102,22 @@ void BootTest::installedDriveBoots_data()
                        "boot=live", "components", "noapic", "noapm", "nodma", "nomce", "nosmp",
                        "nosplash", "vga=788", "lodestrap.test=debian-failsafe"}
         << QString("end,up");
+    // The menus NixOS and Debian 13 ship, unchanged. NixOS's default: its
+    // root=LABEL= of the image's own label names E: now.
+    QTest::newRow("real_nixos")
+        << "real-nixos" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",
+                       "init=/nix/store/0v5yw5xm3bphrkbl4mcj2sz4xzzx6hx7-nixos-system-nixos-23.11.20240115."
+                       "b8dd8be/init",
+                       "root=UUID=0012-ABCD", "boot.shell_on_fail", "loglevel=4"}
+        << QString();
+    // Debian 13 live's last entry, deep in its installer submenus, chosen
+    // at the menu: the speech installer's rescue mode.
+    QTest::newRow("real_debian_last")
+        << "real-debian-live" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/install/gtk/vmlinuz", "initrd=/install/gtk/initrd.gz", "speakup.synth=soft",
+                       "rescue/enable=true", "vga=788", "---", "quiet"}
+        << QString("end");
     QTest::newRow("floppy") << "floppy" << "LODESTRAP-FLOPPY-OK" << QStringList() << QString();
     QTest::newRow("custom") << "custom" << "LODESTRAP-BOOT-OK"
                             << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",

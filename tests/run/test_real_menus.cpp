@@ -2,6 +2,7 @@
 // stand-in kernels where the distribution has its files, installed onto the
 // USB drive and the hard disk from the first page; every written menu is
 // compared whole with the entries a user of that distribution expects.
+#include "image/grub2menu.h"
 #include "image/isolabel.h"
 #include "runfixture.h"
 #include "support/dialogs.h"
@@ -231,7 +232,7 @@ void TestRealMenus::everyEntryOnBothTargets_data()
     QTest::addColumn<QString>("distribution");
     QTest::addColumn<QString>("target");
     for (const QString& d : distributions)
-        for (const QString& target : {QString("USB Drive"), QString("Hard Disk")})
+        for (const QString& target : {QString("USB Drive"), QString("Hard Disk"), QString("Hard Disk, UEFI")})
             QTest::newRow(qPrintable(d + ", " + target)) << d << target;
 }
 
@@ -242,7 +243,21 @@ void TestRealMenus::everyEntryOnBothTargets()
     TestDrive c{'C', "fixed", "1234ABCD", "SYSTEM"};
     c.fileSystem = "NTFS";
     c.ntfsSerial = "5A3C91E01234ABCD";
-    TestMachine machine({c, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
+    const bool uefi = target.endsWith("UEFI");
+    if (uefi)
+        target = "Hard Disk";
+    TestMachine machine({c, {'E', "removable", "0012ABCD", "LIVE"}}, uefi ? "Other" : "XP",
+                        uefi ? QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN) : QString(),
+                        uefi ? QMap<QString, QString>{{"firmware", "UEFI"}, {"secureBoot", "off"}, {"esp", "esp"},
+                                                      {"espFree", QString::number(100 * 1024 * 1024)}}
+                             : QMap<QString, QString>());
+    const QString esp = machine.root() + "/esp";
+    if (uefi) {
+        writeHostFile(esp + "/EFI/Microsoft/Boot/bootmgfw.efi", "Windows Boot Manager");
+        writeHostFile(machine.root() + "/firmware.txt",
+                      "displayorder {bootmgr}\nbootsequence\n"
+                      "entry {bootmgr} Windows Boot Manager|\\EFI\\Microsoft\\Boot\\bootmgfw.efi\n");
+    }
     writeHostFile(machine.drivePath('C') + "/boot.ini",
                   "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)"
                   "\\WINDOWS\r\n[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)"
@@ -266,6 +281,26 @@ void TestRealMenus::everyEntryOnBothTargets()
     const Entries expected = expectedEntries(distribution, usb ? stick : systemDisk);
     QVERIFY(!expected.isEmpty());
     const Entries menuOrder = inMenuOrder(distribution, expected);
+    if (uefi) {
+        // GRUB's own reading of Morva's grub.cfg gives every entry with its
+        // options word for word; each file it boots holds the stand-in of
+        // the image's file of that entry.
+        const QString morva = esp + "/EFI/Morva";
+        const BootEntryLists read = grub2::entriesFromText(QString::fromUtf8(readHostFile(morva + "/grub.cfg")));
+        QCOMPARE(read.count(), menuOrder.size() + 1);
+        QCOMPARE(read.labels.first(), QString("Morva"));
+        QCOMPARE(read.options.first(), QString(expected.first().options).simplified());
+        QCOMPARE(readHostFile(morva + read.kernels.first().mid(10)), fakeKernel(expected.first().kernel.mid(1).toUtf8()));
+        QCOMPARE(readHostFile(morva + read.initrds.first().mid(10)), fakeInitrd(expected.first().initrd.mid(1).toUtf8()));
+        for (int i = 0; i < menuOrder.size(); ++i) {
+            const Entry& e = menuOrder.at(i);
+            QCOMPARE(read.labels.at(i + 1), QString(e.label).remove('^'));
+            QCOMPARE(read.options.at(i + 1), QString(e.options).simplified());
+            QVERIFY(read.kernels.at(i + 1).startsWith("/EFI/Morva/"));
+            QCOMPARE(readHostFile(morva + read.kernels.at(i + 1).mid(10)), fakeKernel(e.kernel.mid(1).toUtf8()));
+            QCOMPARE(readHostFile(morva + read.initrds.at(i + 1).mid(10)), fakeInitrd(e.initrd.mid(1).toUtf8()));
+        }
+    }
     const QByteArray written = readHostFile(machine.drivePath(usb ? 'E' : 'C') +
                                             (usb ? "/syslinux.cfg" : "/lodstrap/menu.lst"));
     const QByteArray wanted = usb ? usbMenu(menuOrder, expected.first().options)
