@@ -33,8 +33,10 @@ QString identityText(const Volume& volume)
     const QString serial = serialText(volume);
     if (!serial.isEmpty())
         return "UUID=" + serial;
+    // An NTFS volume whose whole serial could not be read and that has no
+    // label: the low half is all there is to name it by.
     if (volume.label.isEmpty())
-        return "LABEL=None";
+        return volume.serial != 0 ? "UUID=" + fatSerialText(volume.serial) : QString("LABEL=None");
     // The kernel splits its command line at blanks outside double quotes;
     // quoted, "MY STICK" stays one option (root=LABEL="MY STICK").
     static const QRegularExpression blank("[ \t\n\v\f\r]");

@@ -23,7 +23,8 @@ QString ntfsSerialText(quint64 serial);
 // low half names no device).
 QString serialText(const Volume& volume);
 // "UUID=<serial>", else "LABEL=<label>" (in double quotes when it holds a
-// blank, so it stays one kernel option), else "LABEL=None".
+// blank, so it stays one kernel option), else for an NTFS volume known only
+// by its 32-bit serial "UUID=XXXX-XXXX" of that, else "LABEL=None".
 QString identityText(const Volume& volume);
 
 } // namespace volumeidentity

@@ -30,6 +30,8 @@ void TestVolumeIdentity::identities_data()
     // Its low half names no device: the label does.
     QTest::newRow("NTFS, only the 32-bit serial known") << "NTFS" << 0x5A3C91E0u << quint64(0) << "SYSTEM"
                                                         << "LABEL=SYSTEM";
+    QTest::newRow("NTFS, only the 32-bit serial known, no label") << "NTFS" << 0x5A3C91E0u << quint64(0) << ""
+                                                                  << "UUID=5A3C-91E0";
     QTest::newRow("no serial, a label") << "FAT32" << 0u << quint64(0) << "LIVE" << "LABEL=LIVE";
     QTest::newRow("no serial, a label with a blank") << "FAT32" << 0u << quint64(0) << "MY STICK"
                                                      << "LABEL=\"MY STICK\"";
