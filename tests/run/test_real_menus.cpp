@@ -222,6 +222,8 @@ private slots:
     void everyEntryOnBothTargets_data();
     void everyEntryOnBothTargets();
     void volumeLabelIsReadFromTheImage();
+    void lineBreaksInATitleStayInIt_data();
+    void lineBreaksInATitleStayInIt();
 
 private:
     QTemporaryDir files;
@@ -331,6 +333,51 @@ void TestRealMenus::volumeLabelIsReadFromTheImage()
     QVERIFY(!iso.isEmpty());
     TestMachine machine;
     QCOMPARE(isolabel::imageLabel(winfs::fromHostPath(iso)), QString("nixos-minimal-23.11-x86_64"));
+}
+
+void TestRealMenus::lineBreaksInATitleStayInIt_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("menuFile");
+    QTest::newRow("USB drive") << "USB Drive" << "E/syslinux.cfg";
+    QTest::newRow("hard disk") << "Hard Disk" << "C/lodstrap/menu.lst";
+}
+
+void TestRealMenus::lineBreaksInATitleStayInIt()
+{
+    // GRUB 2 keeps a line break inside quotes as part of the word.
+    QFETCH(QString, target);
+    QFETCH(QString, menuFile);
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
+    writeHostFile(machine.drivePath('C') + "/boot.ini", "[boot loader]\r\ntimeout=30\r\n[operating systems]\r\n");
+    const QString iso = buildIso(
+        files.path(), "hostile-" + target.left(1) + ".iso",
+        {{"casper/vmlinuz", fakeKernel()},
+         {"casper/initrd", fakeInitrd()},
+         {"boot/grub/grub.cfg", "menuentry \"a\nkernel /INJ.c32\nlabel inj\ncom32 /INJ.c32\" {\n"
+                                "  linux /casper/vmlinuz \"quiet\nchainloader /INJ\nconfigfile /INJ\" x=1\n"
+                                "  initrd /casper/initrd\n}\n"}});
+    QVERIFY(!iso.isEmpty());
+    writeHostFile(files.path() + "/morva.exe", "the program itself");
+    lodestrap w;
+    w.prepareWindow();
+    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    FirstPage page(w);
+    page.chooseTarget(target);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    BoxAnswerer answers;
+    page.pressOk();
+    QCOMPARE(answers.titles, QStringList());
+    const QString written = QString::fromUtf8(
+        readHostFile(machine.drivePath(menuFile.at(0)) + menuFile.mid(1)));
+    const QStringList lines = written.split("\r\n");
+    for (const QString& line : lines)
+        for (const char* injected : {"kernel /INJ", "label inj", "com32 /INJ", "chainloader /INJ", "configfile /INJ"})
+            QVERIFY2(!line.startsWith(injected), qPrintable(written));
+    const QString label = "a kernel /INJ.c32 label inj com32 /INJ.c32";
+    QVERIFY2(lines.contains(target == "USB Drive" ? "menu label " + label : "title " + label), qPrintable(written));
+    if (qEnvironmentVariableIsSet("SHOW_MENUS"))
+        qWarning("%s", qPrintable(written));
 }
 
 QTEST_MAIN(TestRealMenus)
