@@ -1,4 +1,5 @@
 #include "boot/efitexts.h"
+#include "boot/menuwriters.h"
 
 #include <QRegularExpression>
 
@@ -128,12 +129,15 @@ QString grubConfigText(const QList<MenuEntry>& entries)
     QString text = "set default=0\nset timeout=10\n"
                    "regexp --set=1:root '^\\(([^)]*)\\)' \"$cmdpath\"\n";
     for (const MenuEntry& e : entries) {
-        QStringList kernelLine{"linux", quoted("/EFI/Morva/" + e.kernel)};
-        for (const QString& word : e.options.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        // Quoted, a line break would still be a line of the file: blanks instead.
+        QStringList kernelLine{"linux", quoted("/EFI/Morva/" + menuwriters::labelLine(e.kernel))};
+        for (const QString& word : menuwriters::optionsLine(e.options)
+                                       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             kernelLine << quoted(word);
-        text += QString("\nmenuentry %1 {\n  %2\n").arg(quoted(e.label), kernelLine.join(' '));
+        text += QString("\nmenuentry %1 {\n  %2\n")
+                    .arg(quoted(menuwriters::labelLine(e.label)), kernelLine.join(' '));
         if (!e.initrd.isEmpty())
-            text += QString("  initrd %1\n").arg(quoted("/EFI/Morva/" + e.initrd));
+            text += QString("  initrd %1\n").arg(quoted("/EFI/Morva/" + menuwriters::labelLine(e.initrd)));
         text += "}\n";
     }
     return text;

@@ -7,6 +7,7 @@
 #include "boot/bcdscripts.h"
 #include "boot/bootfileedits.h"
 #include "boot/bootmenukind.h"
+#include "boot/menuwriters.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "winfs.h"
@@ -75,21 +76,13 @@ bool writeOwnText(InstallEngine& w, const QString& path, const QString& text)
 
 QString InstallEngine::grubMenuText() const
 {
-    // Values go in at once, so text inside a value is never taken for a
-    // placeholder.
-    QString text = QString("default 0\ntimeout 10\n\ntitle Morva\nfind --set-root %3\n%1 %2 %3 %4\n%5 %6 %7\nboot\n")
-                       .arg(kernelKeyword, QString(), kernelBootPath, kernelOptions, initrdKeyword,
-                            initrdBootPath, QString());
-    // A kernel given without initrd: no initrd line for a file that is not there.
-    if (initrdBootPath.isEmpty())
-        text = QString("default 0\ntimeout 10\n\ntitle Morva\nfind --set-root %3\n%1 %2 %3 %4\nboot\n")
-                   .arg(kernelKeyword, QString(), kernelBootPath, kernelOptions);
-    for (int i = 0; i < entryKernels.size(); ++i) {
-        text += QString("\ntitle %1\nfind --set-root %2\nkernel %2 %4\ninitrd %3\nboot\n")
-                    .arg(QString(entryLabels.value(i)).remove('^'), entryKernels.value(i),
-                         entryInitrds.value(i), entryOptions.value(i));
-    }
-    return text;
+    BootEntryLists entries;
+    entries.kernels = entryKernels;
+    entries.initrds = entryInitrds;
+    entries.labels = entryLabels;
+    entries.options = entryOptions;
+    return menuwriters::grubLegacyMenuText(kernelKeyword, kernelBootPath, kernelOptions,
+                                           initrdKeyword, initrdBootPath, entries);
 }
 
 bool InstallEngine::setupHardDiskBoot()

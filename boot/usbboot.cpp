@@ -2,6 +2,8 @@
 // default entry and the image's own entries.
 #include "engine/installengine.h"
 
+#include "boot/menuwriters.h"
+
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -9,24 +11,8 @@ QString InstallEngine::syslinuxConfigText(const QString& kernelBootPath, const Q
                                       const QString& kernelOptions, const QString& initrdOption,
                                       const BootEntryLists& entries)
 {
-    // The head's values go in at once, so text inside a value is never taken
-    // for a placeholder.
-    QString text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
-                           "label morvadefault\nmenu label Default\nkernel %1\nappend %4%2 %3\n")
-                       .arg(kernelBootPath, initrdBootPath, kernelOptions, initrdOption);
-    // A kernel given without initrd: no initrd= for a file that is not there.
-    if (initrdBootPath.isEmpty())
-        text = QString("default vesamenu.c32\nprompt 0\nmenu title Morva\ntimeout 100\n\n"
-                       "label morvadefault\nmenu label Default\nkernel %1\nappend %2\n")
-                   .arg(kernelBootPath, kernelOptions);
-    // The entries' values go in at once too: a label or option that holds
-    // "%2" must not pull the next value into the menu.
-    for (int i = 0; i < entries.kernels.size(); ++i) {
-        text += QString("\nlabel %5\nmenu label %1\nkernel %2\nappend %6%3 %4\n")
-                    .arg(entries.labels.value(i), entries.kernels.value(i), entries.initrds.value(i),
-                         entries.options.value(i), QString("ldsentry%1").arg(i), initrdOption);
-    }
-    return text;
+    return menuwriters::syslinuxConfigText(kernelBootPath, initrdBootPath, kernelOptions,
+                                           initrdOption, entries);
 }
 
 bool InstallEngine::setupUsbBoot()

@@ -2,6 +2,7 @@
 // that boot options refer to.
 #include "engine/installengine.h"
 
+#include "drives/volumeidentity.h"
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -52,15 +53,29 @@ QStringList InstallEngine::drivesForTarget(RunChoices::Target target)
     return drives;
 }
 
+// What Windows tells of a volume, for the identity Linux gives it.
+static volumeidentity::Volume volumeOf(const QString& driveName)
+{
+    const std::wstring root = winfs::w(driveName + "\\");
+    volumeidentity::Volume volume;
+    std::uint32_t serial = 0;
+    if (platform::volumeSerial(root, &serial))
+        volume.serial = serial;
+    std::uint64_t ntfsSerial = 0;
+    if (platform::ntfsVolumeSerial(root, &ntfsSerial))
+        volume.ntfsSerial = ntfsSerial;
+    std::wstring system;
+    if (platform::fileSystemName(root, &system))
+        volume.fileSystem = winfs::q(system);
+    const QString label = InstallEngine::volumeLabelOf(driveName);
+    volume.label = label == "None" ? QString() : label;
+    return volume;
+}
+
 QString InstallEngine::volumeSerialOf(const QString& driveName)
 {
-    std::uint32_t serial = 0;
-    if (!platform::volumeSerial(winfs::w(driveName + "\\"), &serial) || serial == 0)
-        return "None";
-    const QString digits = QString::number(serial, 16).toUpper();
-    if (digits.size() == 8)
-        return QString("%1-%2").arg(digits.left(4), digits.right(4));
-    return digits;
+    const QString serial = volumeidentity::serialText(volumeOf(driveName));
+    return serial.isEmpty() ? QString("None") : serial;
 }
 
 QString InstallEngine::volumeLabelOf(const QString& driveName)
@@ -74,14 +89,5 @@ QString InstallEngine::volumeLabelOf(const QString& driveName)
 
 QString InstallEngine::driveIdentityOf(const QString& driveName)
 {
-    const QString serial = volumeSerialOf(driveName);
-    if (serial != "None")
-        return QString("UUID=%1").arg(serial);
-    QString label = volumeLabelOf(driveName);
-    // The kernel splits its command line at blanks outside double quotes;
-    // quoted, "MY STICK" stays one option (root=LABEL="MY STICK").
-    static const QRegularExpression blank("[ \t\n\v\f\r]");
-    if (label.contains(blank))
-        label = QString("\"%1\"").arg(label);
-    return QString("LABEL=%1").arg(label);
+    return volumeidentity::identityText(volumeOf(driveName));
 }

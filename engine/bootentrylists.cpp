@@ -1,8 +1,9 @@
 #include "engine/installengine.h"
 
 void BootEntryLists::append(const QString& kernel, const QString& initrd, const QString& label,
-                            const QString& option)
+                            const QString& option, const QString& submenu)
 {
+    submenus << submenu;
     kernels << kernel;
     initrds << initrd;
     labels << label;
@@ -15,6 +16,8 @@ void BootEntryLists::append(const BootEntryLists& other)
     initrds << other.initrds;
     labels << other.labels;
     options << other.options;
+    for (int i = 0; i < other.count(); ++i)
+        submenus << other.submenus.value(i);
     if (defaultLabel.isEmpty())
         defaultLabel = other.defaultLabel;
 }

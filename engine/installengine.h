@@ -39,12 +39,14 @@ struct BootEntryLists {
     QStringList initrds;
     QStringList labels;
     QStringList options;
+    // The title of the submenu each entry is in; empty at the top.
+    QStringList submenus;
     // The label of the entry the menu boots by default; empty when it names
     // none.
     QString defaultLabel;
     int count() const { return labels.size(); }
     void append(const QString& kernel, const QString& initrd, const QString& label,
-                const QString& option);
+                const QString& option, const QString& submenu = QString());
     void append(const BootEntryLists& other);
 };
 

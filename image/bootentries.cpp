@@ -2,10 +2,15 @@
 // configuration, for the program's own menu; which formats count is decided
 // here.
 #include "image/configparse.h"
+#include "image/boundedread.h"
 #include "image/grub2menu.h"
+#include "image/menuentries.h"
+#include "image/syslinuxmenu.h"
 
 #include "image/listing.h"
 #include "winfs.h"
+
+#include <algorithm>
 
 using namespace configparse;
 
@@ -270,16 +275,25 @@ QString sourcedFile(const QString& written, const QString& menuFile, const QStri
 
 BootEntryLists InstallEngine::grub2EntriesOfImage(const QStringList& imageFiles)
 {
-    BootEntryLists gathered;
-    for (const QString& menuFile : imageFiles) {
-        if (!isGrub2Menu(menuFile))
-            continue;
+    // The menu a BIOS boot of the CD reads, else the UEFI one: the same
+    // entries are often in both, with small differences a user would see twice.
+    QStringList menus;
+    for (const QString& file : imageFiles)
+        if (isGrub2Menu(file))
+            menus << file;
+    std::stable_sort(menus.begin(), menus.end(), [](const QString& a, const QString& b) {
+        return a.startsWith("boot\\", Qt::CaseInsensitive) && !b.startsWith("boot\\", Qt::CaseInsensitive);
+    });
+    for (const QString& menuFile : std::as_const(menus)) {
         auto textOf = [this](const QString& file) {
-            QByteArray data;
-            const QString copy = file.isEmpty() ? QString() : configurationCopy(file);
-            if (copy.isEmpty() || !winfs::read(copy, &data))
-                return QString();
-            return QString::fromUtf8(data);
+            bool tooLarge = false;
+            const QString text = boundedread::text(file.isEmpty() ? QString() : configurationCopy(file), &tooLarge);
+            if (tooLarge && !runFinalNotes.contains(tr("The boot menu file %1 of the image is too large to read; "
+                                                       "the entries from it on were left out.").arg(file)))
+                runFinalNotes << tr("The boot menu file %1 of the image is too large to read; "
+                                    "the entries from it on were left out.")
+                                     .arg(file);
+            return text;
         };
         BootEntryLists entries = grub2::entriesFromText(
             textOf(menuFile), [&](const QString& written) {
@@ -287,47 +301,35 @@ BootEntryLists InstallEngine::grub2EntriesOfImage(const QStringList& imageFiles)
             });
         for (QString& options : entries.options)
             options = rewriteOptions(options);
-        gathered.append(entries);
+        if (entries.count() > 0)
+            return entries;
     }
-    return gathered;
+    return BootEntryLists();
 }
 
 BootEntryLists InstallEngine::usableEntries(const BootEntryLists& gathered,
                                         const QStringList& imageFiles) const
 {
-    BootEntryLists result;
-    for (qsizetype i = 0; i < gathered.count(); ++i) {
-        const QString& kernel = gathered.kernels.at(i);
-        const QString& initrd = gathered.initrds.at(i);
-        const QString& label = gathered.labels.at(i);
-        const QString& options = gathered.options.at(i);
-        // A repeated label means a second copy of a menu already taken.
-        if (result.labels.contains(label))
-            break;
-        // Only a placeholder still holds our own kernel: the entry never had a
-        // kernel line (an untouched placeholder, a local boot, a help text, a
-        // "config" or menu switch, a module), so it has nothing to boot.
-        if (kernel == kernelBootPath)
-            continue;
-        QString kernelPath = kernelBootPath;
-        if (!kernel.isEmpty()) {
-            const QString found = findInListing(kernel, imageFiles);
-            if (!found.isEmpty())
-                kernelPath = found;
-        }
-        QString initrdPath = initrdBootPath;
-        if (!initrd.isEmpty()) {
-            const QString found = findInListing(initrd, imageFiles);
-            if (!found.isEmpty())
-                initrdPath = found;
-        }
-        result.append(kernelPath, initrdPath, label, options);
-    }
-    if (result.count() > 0)
-        result.defaultLabel = result.labels.contains(gathered.defaultLabel)
-                                  ? gathered.defaultLabel
-                                  : result.labels.first();
-    return result;
+    const QList<menuentries::Candidate> candidates = menuentries::fromLists(
+        gathered, kernelBootPath, initrdBootPath,
+        [&](const QString& path) { return findInListing(path, imageFiles); });
+    return menuentries::finish(candidates, {int(gathered.labels.indexOf(gathered.defaultLabel))},
+                               initrdBootPath)
+        .entries;
+}
+
+QList<menuentries::Candidate> configparse::syslinuxCandidates(InstallEngine& window, const QString& start,
+                                                              const QStringList& imageFiles,
+                                                              QList<int>* defaultOrder, int offset)
+{
+    const syslinuxmenu::Menu menu =
+        syslinuxmenu::read(start, imageFiles, [&](const QString& file, bool* tooLarge) {
+            return boundedread::text(window.configurationCopy(file), tooLarge);
+        });
+    if (!menu.problem.isEmpty() && !window.runFinalNotes.contains(menu.problem))
+        window.runFinalNotes << menu.problem;
+    return menuentries::fromSyslinux(
+        menu, [&](const QString& options) { return window.rewriteOptions(options); }, defaultOrder, offset);
 }
 
 BootEntryLists InstallEngine::extractBootEntries(const QString& archivePath,
@@ -343,16 +345,37 @@ BootEntryLists InstallEngine::extractBootEntries(const QString& archivePath,
     for (const QString& name : grubNames)
         for (const QString& file : filesNamed(name, imageFiles))
             gathered.append(entriesOfFile(file, archivePath, imageFiles, true));
-    for (const QString& name : syslinuxNames)
-        for (const QString& file : syslinuxFilesNamed(name, imageFiles))
-            gathered.append(entriesOfFile(file, archivePath, imageFiles, false));
+    const QString syslinuxStart = syslinuxmenu::startFile(imageFiles);
+    // Other .cfg files are read the old way only when no BIOS boot of the CD
+    // starts SYSLINUX from a file of its own.
+    if (syslinuxStart.isEmpty())
+        for (const QString& name : syslinuxNames)
+            for (const QString& file : syslinuxFilesNamed(name, imageFiles))
+                gathered.append(entriesOfFile(file, archivePath, imageFiles, false));
     // A "menu default" names the entry; else the "default" line's name.
     if (gathered.defaultLabel.isEmpty())
         gathered.defaultLabel = syslinuxLabelNames.value(syslinuxDefaultName);
-    BootEntryLists result = usableEntries(gathered, imageFiles);
+    auto locate = [&](const QString& path) { return findInListing(path, imageFiles); };
+    QList<menuentries::Candidate> candidates =
+        menuentries::fromLists(gathered, kernelBootPath, initrdBootPath, locate);
+    QList<int> defaultOrder{int(gathered.labels.indexOf(gathered.defaultLabel))};
+    if (!syslinuxStart.isEmpty())
+        candidates << syslinuxCandidates(*this, syslinuxStart, imageFiles, &defaultOrder, int(candidates.size()));
+    menuentries::Result result = menuentries::finish(candidates, defaultOrder, initrdBootPath);
     // Many images carry the same entries for UEFI in a GRUB 2 menu; that
     // menu is read only when the older formats give no entry at all.
-    if (result.count() == 0)
-        result = usableEntries(grub2EntriesOfImage(imageFiles), imageFiles);
-    return result;
+    if (result.entries.count() == 0) {
+        const BootEntryLists grub2 = grub2EntriesOfImage(imageFiles);
+        const menuentries::Result fromGrub2 = menuentries::finish(
+            menuentries::fromLists(grub2, kernelBootPath, initrdBootPath, locate),
+            {int(grub2.labels.indexOf(grub2.defaultLabel))}, initrdBootPath);
+        result.entries = fromGrub2.entries;
+        result.kernelNotOnImage << fromGrub2.kernelNotOnImage;
+        result.initrdNotOnImage << fromGrub2.initrdNotOnImage;
+    }
+    for (const QString& label : std::as_const(result.kernelNotOnImage))
+        runLeftOutEntries << tr("%1 (it boots a kernel that is not on the CD)").arg(label);
+    for (const QString& label : std::as_const(result.initrdNotOnImage))
+        runLeftOutEntries << tr("%1 (its initrd is not on the CD)").arg(label);
+    return result.entries;
 }

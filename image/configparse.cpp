@@ -2,6 +2,9 @@
 // GRUB 2 configuration.
 #include "image/configparse.h"
 #include "image/grub2menu.h"
+#include "image/menuentries.h"
+#include "image/syslinuxmenu.h"
+#include "image/optionrewrite.h"
 
 #include "image/listing.h"
 #include "winfs.h"
@@ -94,73 +97,9 @@ QStringList InstallEngine::preparedLines(const QString& configPath)
     return prepared;
 }
 
-namespace {
-
-// `text` with every match of `found` replaced by what `replacement` makes
-// of it; spliced by hand, as an identity is data, not a replacement pattern.
-QString spliced(const QString& text, const QRegularExpression& found,
-                const std::function<QString(const QRegularExpressionMatch&)>& replacement)
-{
-    QString rewritten;
-    qsizetype from = 0;
-    for (auto it = found.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        rewritten += QStringView(text).mid(from, m.capturedStart() - from);
-        rewritten += replacement(m);
-        from = m.capturedEnd();
-    }
-    rewritten += QStringView(text).mid(from);
-    return rewritten;
-}
-
-// The device path udev gives a drive of this identity: by-uuid or by-label,
-// a blank in a label written as udev writes it.
-QString devicePath(const QString& identity)
-{
-    if (identity.startsWith("UUID="))
-        return "/dev/disk/by-uuid/" + identity.mid(5);
-    if (identity.startsWith("LABEL=")) {
-        QString label = identity.mid(6);
-        if (label.size() >= 2 && label.startsWith('"') && label.endsWith('"'))
-            label = label.mid(1, label.size() - 2);
-        return "/dev/disk/by-label/" + label.replace(" ", "\\x20");
-    }
-    return QString();
-}
-
-} // namespace
-
 QString InstallEngine::rewriteOptions(const QString& options) const
 {
-    // Each form names the image's own volume where the initramfs also takes
-    // the drive's identity: the value goes, the keyword before it stays.
-    static const QRegularExpression cdLabel("root=CDLABEL=\\S{0,}");
-    static const QRegularExpression liveLabel(
-        "(?<!\\S)(root=live:)(CDLABEL=|LABEL=|/dev/disk/by-label/)\\S{0,}");
-    static const QRegularExpression installerLabel(
-        "(?<!\\S)((?:inst\\.)?(?:stage2|repo)=hd:)(?:CDLABEL=|LABEL=)[^\\s:]{0,}");
-    static const QRegularExpression archisoLabel("(?<!\\S)archisolabel=\\S{0,}");
-    static const QRegularExpression liveMedia("(?<!\\S)(live-media=)/dev/disk/by-label/\\S{0,}");
-    QString text = options;
-    text.replace("rootfstype=iso9660", "rootfstype=auto", Qt::CaseSensitive);
-    text = spliced(text, cdLabel, [&](const QRegularExpressionMatch&) {
-        return "root=" + driveIdentity;
-    });
-    auto keywordAndIdentity = [&](const QRegularExpressionMatch& m) {
-        return m.captured(1) + driveIdentity;
-    };
-    text = spliced(text, liveLabel, keywordAndIdentity);
-    text = spliced(text, installerLabel, keywordAndIdentity);
-    const QString device = devicePath(driveIdentity);
-    if (!device.isEmpty()) {
-        text = spliced(text, archisoLabel, [&](const QRegularExpressionMatch&) {
-            return "archisodevice=" + device;
-        });
-        text = spliced(text, liveMedia, [&](const QRegularExpressionMatch& m) {
-            return m.captured(1) + device;
-        });
-    }
-    return text.trimmed();
+    return optionrewrite::rewritten(options, driveIdentity);
 }
 
 QString InstallEngine::firstWord(const QString& text)
@@ -258,7 +197,18 @@ QString InstallEngine::findKernelOptions(const QString& archivePath, const QStri
         if (!grubOptions.isEmpty())
             break;
     }
-    for (const QString& name : syslinuxNames) {
+    // A BIOS boot of the CD starts SYSLINUX from a file of its own: the
+    // options of the entry it boots by default.
+    const QString syslinuxStart = syslinuxmenu::startFile(imageFiles);
+    if (!syslinuxStart.isEmpty()) {
+        QList<int> defaultOrder;
+        const menuentries::Result entries = menuentries::finish(
+            syslinuxCandidates(*this, syslinuxStart, imageFiles, &defaultOrder), defaultOrder, initrdBootPath);
+        const qsizetype chosen = entries.entries.labels.indexOf(entries.entries.defaultLabel);
+        if (chosen >= 0 && !entries.entries.options.at(chosen).isEmpty())
+            return entries.entries.options.at(chosen);
+    }
+    for (const QString& name : syslinuxStart.isEmpty() ? syslinuxNames : QStringList()) {
         for (const QString& file : syslinuxFilesNamed(name, imageFiles)) {
             const QString copy = configurationCopy(file);
             if (copy.isEmpty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/installengine.h"
+#include "image/menuentries.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -38,6 +39,14 @@ QStringList syslinuxFilesNamed(const QString& name, const QStringList& imageFile
 QString mainInitrd(const QStringList& files);
 // Whether a file of the image may be read as configuration by any rule.
 bool mayBeConfiguration(const QString& path);
+
+// The entries of the SYSLINUX menu a BIOS boot starts from `start`, read
+// from the run's configuration copies, options rewritten for its drive;
+// the menu's default order goes to `defaultOrder`, counted from `offset`. A
+// reading cut short is noted for the final page.
+QList<menuentries::Candidate> syslinuxCandidates(InstallEngine& window, const QString& start,
+                                                 const QStringList& imageFiles,
+                                                 QList<int>* defaultOrder, int offset = 0);
 
 // Takes the image's configuration files out for one reading of its menus,
 // unless they are out already, and removes them again at its end if it took

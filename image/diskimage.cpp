@@ -7,6 +7,9 @@
 #include "image/listing.h"
 #include "engine/installengine.h"
 
+#include "image/isolabel.h"
+#include "image/optionrewrite.h"
+
 #include "platform/platform.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
@@ -599,8 +602,16 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
             alsoTake << bootFile;
     const configparse::ConfigurationReading reading(this, imagePath, listing.files, alsoTake, drive,
                                                     written);
-    kernelOptions = findKernelOptions(imagePath, listing.files);
-    const BootEntryLists entries = extractBootEntries(imagePath, listing.files);
+    BootEntryLists entries = extractBootEntries(imagePath, listing.files);
+    // "Default" boots the image's default entry, with that entry's options.
+    const qsizetype defaultEntry = entries.labels.indexOf(entries.defaultLabel);
+    kernelOptions = defaultEntry >= 0 ? entries.options.at(defaultEntry)
+                                      : findKernelOptions(imagePath, listing.files);
+    // What names the image's own volume by its label names the drive now.
+    const QString imageLabel = isolabel::imageLabel(imagePath);
+    kernelOptions = optionrewrite::ownLabelRewritten(kernelOptions, driveIdentity, imageLabel);
+    for (QString& options : entries.options)
+        options = optionrewrite::ownLabelRewritten(options, driveIdentity, imageLabel);
     entryKernels = entries.kernels;
     entryInitrds = entries.initrds;
     entryLabels = entries.labels;

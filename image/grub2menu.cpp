@@ -104,11 +104,13 @@ struct ItemKey {
     int index = 0;
     QString label;
     QString id;
+    int parent = -1; // the submenu it is in, as an index of the items; -1 at the top
+    int depth = 0;
 };
 
 struct Block {
     enum Type { Entry, Submenu, Function, Other } type = Other;
-    QList<ItemKey> path; // entries and submenus: their place from the top menu
+    int item = -1; // entries and submenus: their item
     QString kernel;
     QString initrd;
     QString options;
@@ -158,16 +160,17 @@ public:
         if (defaultValue.isEmpty())
             return lists;
         const QStringList wanted = defaultValue.split('>');
-        for (qsizetype e = 0; e < paths.size(); ++e) {
-            const QList<ItemKey>& path = paths.at(e);
-            if (path.size() != wanted.size())
+        for (qsizetype e = 0; e < entryItems.size(); ++e) {
+            int item = entryItems.at(e);
+            if (items.at(item).depth + 1 != wanted.size())
                 continue;
             bool fits = true;
-            for (qsizetype level = 0; level < path.size() && fits; ++level) {
+            for (qsizetype level = wanted.size() - 1; level >= 0 && fits; --level) {
                 const QString& part = wanted.at(level);
-                const ItemKey& key = path.at(level);
+                const ItemKey& key = items.at(item);
                 fits = part == QString::number(key.index) || part == key.label ||
                        (!key.id.isEmpty() && part == key.id);
+                item = key.parent;
             }
             if (fits) {
                 lists.defaultLabel = lists.labels.at(e);
@@ -178,28 +181,22 @@ public:
     }
 
 private:
-    Block* innermost(Block::Type type)
-    {
-        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
-            if (it->type == type)
-                return &*it;
-        return nullptr;
-    }
+    // The innermost open entry; only an entry's own lines say what it boots.
+    Block* innermostEntry() { return entryBlocks.isEmpty() ? nullptr : &blocks[entryBlocks.last()]; }
 
-    QList<ItemKey> placeOfNewItem()
+    // A new item's place: its number in its menu, counted per submenu.
+    int newItem()
     {
-        QList<ItemKey> path;
-        for (const Block& b : std::as_const(blocks))
-            if (b.type == Block::Submenu)
-                path = b.path;
-        const int level = int(path.size());
+        ItemKey key;
+        key.parent = submenuItems.isEmpty() ? -1 : submenuItems.last();
+        key.depth = key.parent < 0 ? 0 : items.at(key.parent).depth + 1;
+        const qsizetype level = key.depth;
         while (counters.size() <= level)
             counters << 0;
         counters.resize(level + 1);
-        ItemKey key;
         key.index = counters[level]++;
-        path << key;
-        return path;
+        items << key;
+        return int(items.size() - 1);
     }
 
     static QStringList words(const QList<Token>& command)
@@ -245,8 +242,12 @@ private:
         }
         if (name == "menuentry" || name == "submenu") {
             block.type = name == "menuentry" ? Block::Entry : Block::Submenu;
-            block.path = placeOfNewItem();
-            nameOf(command, &block.path.last());
+            block.item = newItem();
+            nameOf(command, &items[block.item]);
+            if (block.type == Block::Entry)
+                entryBlocks << blocks.size();
+            else
+                submenuItems << block.item;
         }
         blocks << block;
     }
@@ -256,9 +257,15 @@ private:
         if (blocks.isEmpty())
             return;
         const Block block = blocks.takeLast();
+        if (block.type == Block::Entry)
+            entryBlocks.removeLast();
+        else if (block.type == Block::Submenu)
+            submenuItems.removeLast();
         if (block.type == Block::Entry && block.boots) {
-            entries.append(block.kernel, block.initrd, block.path.last().label, block.options);
-            paths << block.path;
+            const ItemKey& key = items.at(block.item);
+            entries.append(block.kernel, block.initrd, key.label, block.options,
+                           key.parent < 0 ? QString() : items.at(key.parent).label);
+            entryItems << block.item;
         }
     }
 
@@ -277,7 +284,7 @@ private:
         if (command.isEmpty())
             return;
         const QString name = command.first().text;
-        Block* entry = innermost(Block::Entry);
+        Block* entry = innermostEntry();
         if (entry && (name == "linux" || name == "linuxefi") && command.size() >= 2) {
             entry->boots = true;
             entry->kernel = withoutDevice(command.at(1).text);
@@ -327,7 +334,10 @@ private:
     QString defaultValue;
     QString prefix;
     BootEntryLists entries;
-    QList<QList<ItemKey>> paths;
+    QList<ItemKey> items;
+    QList<qsizetype> entryBlocks; // indexes of the open entries' blocks
+    QList<int> submenuItems;      // the open submenus' items
+    QList<int> entryItems;        // each entry's item
 };
 
 } // namespace

@@ -26,6 +26,10 @@ DriveType driveType(const std::wstring& root);
 // Volume serial and label of a root such as "E:\"; false when the query fails.
 bool volumeSerial(const std::wstring& root, std::uint32_t* serial);
 bool volumeLabel(const std::wstring& root, std::wstring* label);
+// The whole 64-bit serial of an NTFS volume, by which Linux names it (the
+// volume serial above is only its low half); false on any other file system
+// or when the volume cannot be asked.
+bool ntfsVolumeSerial(const std::wstring& root, std::uint64_t* serial);
 WindowsVersion windowsVersion();
 // The file system of a root such as "C:\" ("NTFS", "FAT32"); false when the
 // query fails.

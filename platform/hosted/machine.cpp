@@ -154,6 +154,8 @@ std::unique_ptr<Machine> load(const std::string& file)
             d.hostPath = resolve(base, path);
             d.type = typeFromText(valueOf(ini, group + "/type", "fixed"));
             d.serial = valueOf(ini, group + "/serial").toUInt(nullptr, 16);
+            d.ntfsSerial = valueOf(ini, group + "/ntfsSerial", valueOf(ini, group + "/ntfsserial"))
+                               .toULongLong(nullptr, 16);
             d.label = valueOf(ini, group + "/label").toStdWString();
             d.fileSystem = valueOf(ini, group + "/filesystem", valueOf(ini, group + "/fileSystem")).toStdWString();
             d.freeBytes = bytesFromText(valueOf(ini, group + "/free"));
@@ -208,7 +210,7 @@ std::string ensureDefaultMachine(const std::string& dirPath)
         out.write("; A simulated Windows machine: drive letters are directories here.\n"
                   "[machine]\nversion=Vista\nsystemDrive=C:\nwow64=false\nelevation=grant\n"
                   "registry=registry.ini\nlog=machine.log\n\n"
-                  "[drive C]\npath=drive_c\ntype=fixed\nserial=1234ABCD\nlabel=SYSTEM\nfileSystem=NTFS\n\n"
+                  "[drive C]\npath=drive_c\ntype=fixed\nserial=1234ABCD\nntfsSerial=5A3C91E01234ABCD\nlabel=SYSTEM\nfileSystem=NTFS\n\n"
                   "[drive E]\npath=usb\ntype=removable\nserial=0\nlabel=LODESTRAP\n");
         // Hard-disk installations on Vista and later call bcdedit.
         const QString bcdedit = QStringLiteral(LODESTRAP_HOST_TOOLS_DIR "/bcdedit-standin");

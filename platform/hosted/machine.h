@@ -13,6 +13,7 @@ struct Drive {
     std::string hostPath;
     DriveType type = DriveType::Fixed;
     std::uint32_t serial = 0;
+    std::uint64_t ntfsSerial = 0; // ntfsSerial=: the 64-bit one; 0: none
     std::wstring label;
     // As the machine file gives them: filesystem= (empty: FAT32 on a
     // removable drive, NTFS elsewhere) and free= in bytes (-1: the folder's).

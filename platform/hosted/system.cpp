@@ -60,6 +60,16 @@ bool volumeSerial(const std::wstring& root, std::uint32_t* serial)
     return true;
 }
 
+bool ntfsVolumeSerial(const std::wstring& root, std::uint64_t* serial)
+{
+    const hosted::Drive* d = mountedDrive(root);
+    std::wstring system;
+    if (!d || d->ntfsSerial == 0 || !fileSystemName(root, &system) || system != L"NTFS")
+        return false;
+    *serial = d->ntfsSerial;
+    return true;
+}
+
 bool volumeLabel(const std::wstring& root, std::wstring* label)
 {
     const hosted::Drive* d = mountedDrive(root);

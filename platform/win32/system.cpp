@@ -82,6 +82,29 @@ bool volumeSerial(const std::wstring& root, std::uint32_t* serial)
     return volumeInformation(root, serial, nullptr);
 }
 
+bool ntfsVolumeSerial(const std::wstring& root, std::uint64_t* serial)
+{
+    std::wstring system;
+    if (!volumeFileSystem(root, &system) || system != L"NTFS")
+        return false;
+    const std::wstring volume = L"\\\\.\\" + root.substr(0, 2);
+    QuietErrors quiet;
+    // Reading the volume's own data needs read access to the volume itself.
+    HANDLE device = CreateFileW(volume.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (device == INVALID_HANDLE_VALUE)
+        return false;
+    NTFS_VOLUME_DATA_BUFFER data = {};
+    DWORD got = 0;
+    const BOOL ok = DeviceIoControl(device, FSCTL_GET_NTFS_VOLUME_DATA, nullptr, 0, &data,
+                                    sizeof data, &got, nullptr);
+    CloseHandle(device);
+    if (!ok || data.VolumeSerialNumber.QuadPart == 0)
+        return false;
+    *serial = std::uint64_t(data.VolumeSerialNumber.QuadPart);
+    return true;
+}
+
 bool volumeLabel(const std::wstring& root, std::wstring* label)
 {
     return volumeInformation(root, nullptr, label);

@@ -102,7 +102,8 @@ void TestDrives::identityPrefersTheSerial_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("identity");
     QTest::newRow("eight digits") << "E:" << "1234-ABCD" << "STICK" << "UUID=1234-ABCD";
-    QTest::newRow("leading zeros not written") << "F:" << "12ABCD" << "None" << "UUID=12ABCD";
+    // Linux names the volume 0012-ABCD.
+    QTest::newRow("leading zeros kept") << "F:" << "0012-ABCD" << "None" << "UUID=0012-ABCD";
     QTest::newRow("label when no serial") << "G:" << "None" << "LIVE" << "LABEL=LIVE";
     QTest::newRow("neither") << "K:" << "None" << "None" << "LABEL=None";
     QTest::newRow("no such drive") << "Q:" << "None" << "None" << "LABEL=None";

@@ -58,7 +58,7 @@ void BootTest::initTestCase()
     ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img", "fedora.iso",
-                             "debian.iso"})
+                             "debian.iso", "real-nixos.iso", "real-debian-live.iso"})
         QVERIFY2(QFile::exists(fixtures + "/" + name), name);
 }
 
@@ -76,7 +76,7 @@ void BootTest::installedDriveBoots_data()
     // the root pointed at E: (serial 0012ABCD) and any file system type.
     QTest::newRow("cd") << "cd" << "LODESTRAP-BOOT-OK"
                         << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit", "console=ttyS0",
-                                       "root=UUID=12ABCD", "rootfstype=auto",
+                                       "root=UUID=0012-ABCD", "rootfstype=auto",
                                        "lodestrap.test=cd", "quiet", "--"}
                         << QString();
     // The CD's second entry, "^Safe graphics", kept in the menu: it boots the
@@ -92,7 +92,7 @@ void BootTest::installedDriveBoots_data()
     QTest::newRow("fedora_check")
         << "fedora" << "LODESTRAP-BOOT-OK"
         << QStringList{"BOOT_IMAGE=/images/pxeboot/vmlinuz", "initrd=/images/pxeboot/initrd.img",
-                       "root=live:UUID=12ABCD", "rd.live.image", "rd.live.check", "quiet",
+                       "root=live:UUID=0012-ABCD", "rd.live.image", "rd.live.check", "quiet",
                        "console=ttyS0", "lodestrap.test=fedora-check"}
         << QString("end,up");
     // Debian live's fail-safe entry, from ISOLINUX linux and initrd lines.
@@ -102,6 +102,22 @@ void BootTest::installedDriveBoots_data()
                        "boot=live", "components", "noapic", "noapm", "nodma", "nomce", "nosmp",
                        "nosplash", "vga=788", "lodestrap.test=debian-failsafe"}
         << QString("end,up");
+    // The menus NixOS and Debian 13 ship, unchanged. NixOS's default: its
+    // root=LABEL= of the image's own label names E: now.
+    QTest::newRow("real_nixos")
+        << "real-nixos" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",
+                       "init=/nix/store/0v5yw5xm3bphrkbl4mcj2sz4xzzx6hx7-nixos-system-nixos-23.11.20240115."
+                       "b8dd8be/init",
+                       "root=UUID=0012-ABCD", "boot.shell_on_fail", "loglevel=4"}
+        << QString();
+    // Debian 13 live's last entry, deep in its installer submenus, chosen
+    // at the menu: the speech installer's rescue mode.
+    QTest::newRow("real_debian_last")
+        << "real-debian-live" << "LODESTRAP-BOOT-OK"
+        << QStringList{"BOOT_IMAGE=/install/gtk/vmlinuz", "initrd=/install/gtk/initrd.gz", "speakup.synth=soft",
+                       "rescue/enable=true", "vga=788", "---", "quiet"}
+        << QString("end");
     QTest::newRow("floppy") << "floppy" << "LODESTRAP-FLOPPY-OK" << QStringList() << QString();
     QTest::newRow("custom") << "custom" << "LODESTRAP-BOOT-OK"
                             << QStringList{"BOOT_IMAGE=/ldskern", "initrd=/ldsinit",

@@ -54,6 +54,9 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     // any file system type.
     const QStringList first{"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=1234-ABCD",
                             "rootfstype=auto", "lodestrap.test=cd", "quiet", "--"};
+    // On NTFS the root is named by the volume's 64-bit serial.
+    QStringList firstNtfs = first;
+    firstNtfs[2] = "root=UUID=5A3C91E01234ABCD";
     // Down held at the menu ends on its last entry, the CD's second one,
     // "^Safe graphics": it boots the CD's own files, copied to C:\casper\,
     // its initrd given by the menu's initrd line, not the command line.
@@ -62,7 +65,7 @@ void HardDiskBootTest::installedSystemDriveBoots_data()
     const QString cd = "cd.iso";
     QTest::newRow("fat32") << "fat32" << QString() << first << QString() << cd;
     QTest::newRow("fat32_safe") << "fat32" << "down" << safe << QString() << cd;
-    QTest::newRow("ntfs") << "ntfs" << QString() << first << QString() << cd;
+    QTest::newRow("ntfs") << "ntfs" << QString() << firstNtfs << QString() << cd;
     QTest::newRow("ntfs_safe") << "ntfs" << "down" << safe << QString() << cd;
     // The entry's "find --set-root /casper/vmlinuz" must find the other disk.
     QTest::newRow("ntfs_safe_other_disk") << "ntfs" << "down" << safe << "casper" << cd;
@@ -97,7 +100,11 @@ void HardDiskBootTest::installedSystemDriveBoots()
     QVERIFY(QFile::copy(fixtures + "/" + image, copy));
     writeHostFile(scratch.path() + "/morva.exe", "the program itself");
 
-    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
+    TestDrive c{'C', "fixed", "1234ABCD", "SYSTEM"};
+    c.fileSystem = fileSystem == "ntfs" ? "NTFS" : "FAT32";
+    if (fileSystem == "ntfs")
+        c.ntfsSerial = "5A3C91E01234ABCD";
+    TestMachine machine({c, {'E', "removable", "0012ABCD", "LIVE"}}, "XP");
     const QByteArray bootIni = "[boot loader]\r\ntimeout=30\r\ndefault=multi(0)disk(0)rdisk(0)partition(1)\\WINDOWS\r\n"
                                "[operating systems]\r\nmulti(0)disk(0)rdisk(0)partition(1)\\WINDOWS=\"Windows XP\"\r\n";
     writeHostFile(machine.drivePath('C') + "/boot.ini", bootIni);
@@ -140,7 +147,10 @@ void HardDiskBootTest::systemReservedPartitionFirst()
     const QString image = scratch.path() + "/cd.iso";
     QVERIFY(QFile::copy(fixtures + "/cd.iso", image));
     writeHostFile(scratch.path() + "/morva.exe", "the program itself");
-    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "Other",
+    TestDrive c{'C', "fixed", "1234ABCD", "SYSTEM"};
+    c.fileSystem = "NTFS";
+    c.ntfsSerial = "5A3C91E01234ABCD";
+    TestMachine machine({c, {'E', "removable", "0012ABCD", "LIVE"}}, "Other",
                         QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN));
     lodestrap w;
     w.prepareWindow();
@@ -159,8 +169,8 @@ void HardDiskBootTest::systemReservedPartitionFirst()
                                     {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR), "LDS_SYSTEM_RESERVED=1"});
     QVERIFY2(booted.finished && booted.exitCode == 0, qPrintable("C: did not boot to the marker:\n" + booted.output));
     QCOMPARE(guestCommandLine(readText(work + "/serial.log")),
-             QStringList({"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=1234-ABCD", "rootfstype=auto",
-                          "lodestrap.test=cd", "quiet", "--"}));
+             QStringList({"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=5A3C91E01234ABCD",
+                          "rootfstype=auto", "lodestrap.test=cd", "quiet", "--"}));
 }
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 #               kernel command line on the serial port, then powers off
 #   cd.iso      a CD image with an isolinux menu around those two files
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
-#   debian.iso, ubuntu.iso, fedora.iso
+#   debian.iso, ubuntu.iso, fedora.iso, real-nixos.iso, real-debian-live.iso
 #               images laid out as those distributions lay out theirs, with
 #               the menus of images/<name> around the same two files
 # Each file is made once; a rerun only checks that they are there. Several
@@ -159,13 +159,18 @@ fi
 
 # Today's images: the menus of images/NAME, the kernel and initrd at the
 # paths those menus name, and the volume label the distribution gives.
+# A name "real-X" takes the menus of the real distribution X as it ships them
+# (tests/run/real-menus/X), unchanged.
 todays_image() {
     local name=$1 label=$2
     shift 2
     [ -s "$cache/$name.iso" ] && return 0
     need xorriso xorriso
     rm -rf "$work/$name"
-    cp -r "$here/images/$name" "$work/$name"
+    case $name in
+    real-*) cp -r "$here/../run/real-menus/${name#real-}" "$work/$name" ;;
+    *) cp -r "$here/images/$name" "$work/$name" ;;
+    esac
     local kernel initrd
     while [ $# -ge 2 ]; do
         kernel=$1 initrd=$2
@@ -182,6 +187,9 @@ todays_image debian "d-live 12.5.0 gn amd64" install/gtk/vmlinuz install/gtk/ini
     live/vmlinuz live/initrd.img
 todays_image ubuntu "Ubuntu 24.04 LTS amd64" casper/vmlinuz casper/initrd
 todays_image fedora "Fedora-WS-Live-40-1-14" images/pxeboot/vmlinuz images/pxeboot/initrd.img
+todays_image real-nixos "nixos-minimal-23.11-x86_64" boot/bzImage boot/initrd
+todays_image real-debian-live "d-live 13.3.0 gn amd64" live/vmlinuz live/initrd.img \
+    install/vmlinuz install/initrd.gz install/gtk/vmlinuz install/gtk/initrd.gz
 
 if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
     need as binutils; need ld binutils

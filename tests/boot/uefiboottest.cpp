@@ -57,7 +57,7 @@ void UefiBootTest::installedUefiDiskBoots_data()
     QTest::addColumn<QStringList>("commandLine"); // empty: Morva refuses the run
 
     // The CD's first append line without its initrd, the root pointed at C:.
-    const QStringList first{"BOOT_IMAGE=/EFI/Morva/ldskern", "console=ttyS0", "root=UUID=1234-ABCD",
+    const QStringList first{"BOOT_IMAGE=/EFI/Morva/ldskern", "console=ttyS0", "root=UUID=5A3C91E01234ABCD",
                             "rootfstype=auto", "lodestrap.test=cd", "quiet", "--"};
     // Down held at the menu ends on its last entry, the CD's "^Safe graphics";
     // its kernel is the same file as ldskern, so it is on the ESP once.
@@ -81,7 +81,11 @@ void UefiBootTest::installedUefiDiskBoots()
     const QString image = scratch.path() + "/cd.iso";
     QVERIFY(QFile::copy(fixtures + "/" + cd, image));
     writeHostFile(scratch.path() + "/morva.exe", "the program itself");
-    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE"}}, "Other",
+    // C: as Windows Setup makes it: NTFS, named by its 64-bit serial.
+    TestDrive c{'C', "fixed", "1234ABCD", "SYSTEM"};
+    c.fileSystem = "NTFS";
+    c.ntfsSerial = "5A3C91E01234ABCD";
+    TestMachine machine({c, {'E', "removable", "0012ABCD", "LIVE"}}, "Other",
                         QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN),
                         {{"firmware", "UEFI"}, {"secureBoot", secureBoot}, {"esp", "esp"}, {"espFree", "95000000"}});
     const QString esp = machine.root() + "/esp";

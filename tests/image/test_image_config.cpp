@@ -71,19 +71,21 @@ void ImageConfig::configuration_data()
                        "isolinux/stdmenu.cfg|menu background splash.png\n",
                        QString("isolinux/txt.cfg|") + ubuntuTxt}
         << "file=/cdrom/preseed/ubuntu.seed boot=casper quiet splash --"
-        // The hard-disk entry runs the module chain.c32, no Linux: left out.
-        << QStringList{"Test ^memory", "^Try Ubuntu without installing", "^Check disc for defects"}
-        << QStringList{"/install/mt86plus", "/casper/vmlinuz", "/casper/vmlinuz"}
-        << QStringList{"/ldsinit", "/casper/initrd.gz", "/casper/initrd.gz"}
-        << QStringList{"", "file=/cdrom/preseed/ubuntu.seed boot=casper  quiet splash --",
-                       "boot=casper integrity-check  quiet splash --"};
+        // The hard-disk entry runs the module chain.c32 and the memory test
+        // is no Linux: both left out.
+        << QStringList{"^Try Ubuntu without installing", "^Check disc for defects"}
+        << QStringList{"/casper/vmlinuz", "/casper/vmlinuz"}
+        << QStringList{"/casper/initrd.gz", "/casper/initrd.gz"}
+        << QStringList{"file=/cdrom/preseed/ubuntu.seed boot=casper quiet splash --",
+                       "boot=casper integrity-check quiet splash --"};
 
+    // SYSLINUX reads the file of that name in its working directory.
     QTest::newRow("stdmenu.cfg listed before menu.cfg")
         << QStringList{"a/stdmenu.cfg|label from-std\nkernel /std/vmlinuz\nappend std=1\n",
                        "isolinux/menu.cfg|label from-menu\nkernel /menu/vmlinuz\nappend menu=1\n",
-                       "isolinux/isolinux.cfg|include menu.cfg\n", "std/vmlinuz|k"}
-        << "std=1" << QStringList{"from-std"} << QStringList{"/std/vmlinuz"}
-        << QStringList{"/ldsinit"} << QStringList{"std=1"};
+                       "isolinux/isolinux.cfg|include menu.cfg\n", "std/vmlinuz|k", "menu/vmlinuz|k"}
+        << "menu=1" << QStringList{"from-menu"} << QStringList{"/menu/vmlinuz"}
+        << QStringList{"/ldsinit"} << QStringList{"menu=1"};
 
     QTest::newRow("SYSLINUX wins over GRUB")
         << QStringList{"boot/grub/menu.lst|title G\nkernel /boot/vmlinuz grubopt\n"
@@ -111,24 +113,27 @@ void ImageConfig::configuration_data()
         << "" << QStringList{"a", "b"} << QStringList{"/k/a", "/k/b"}
         << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", ""};
 
-    QTest::newRow("a repeated label ends the list")
+    // Two entries of one label that boot differently are two entries.
+    QTest::newRow("a repeated label does not end the list")
         << QStringList{"syslinux/syslinux.cfg|label a\nkernel /k1\nlabel b\nkernel /k2\n"
-                       "label a\nkernel /k3\nlabel c\nkernel /k4\n"}
-        << "" << QStringList{"a", "b"} << QStringList{"/ldskern", "/ldskern"}
-        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", ""};
+                       "label a\nkernel /k3\nlabel c\nkernel /k4\n",
+                       "k1|k", "k2|k", "k3|k", "k4|k"}
+        << "" << QStringList{"a", "b", "a", "c"} << QStringList{"/k1", "/k2", "/k3", "/k4"}
+        << QStringList{"/ldsinit", "/ldsinit", "/ldsinit", "/ldsinit"} << QStringList{"", "", "", ""};
 
     QTest::newRow("a file that includes itself")
         << QStringList{"isolinux/isolinux.cfg|include isolinux.cfg\nlabel a\nkernel /k\n"
-                       "append x=1\n"}
-        << "x=1" << QStringList{"a"} << QStringList{"/ldskern"} << QStringList{"/ldsinit"}
+                       "append x=1\n", "k|k"}
+        << "x=1" << QStringList{"a"} << QStringList{"/k"} << QStringList{"/ldsinit"}
         << QStringList{"x=1"};
 
+    // The include comes first, as SYSLINUX reads the lines in order.
     QTest::newRow("an include cycle through two files")
         << QStringList{"isolinux/isolinux.cfg|include loop.cfg\nlabel a\nkernel /ka\n",
                        "isolinux/loop.cfg|include /isolinux/isolinux.cfg\nlabel b\nkernel /kb\n"
-                       "append b=1\n"}
-        << "b=1" << QStringList{"a", "b"} << QStringList{"/ldskern", "/ldskern"}
-        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"", "b=1"};
+                       "append b=1\n", "ka|k", "kb|k"}
+        << "b=1" << QStringList{"b", "a"} << QStringList{"/kb", "/ka"}
+        << QStringList{"/ldsinit", "/ldsinit"} << QStringList{"b=1", ""};
 
     {
         // Each level includes the next twice and nothing has options: without
@@ -140,8 +145,9 @@ void ImageConfig::configuration_data()
                          .arg(levels.at(i))
                          .arg(levels.at(i + 1));
         menus << QString("isolinux/l%1.cfg|label leaf\nkernel /leaf\n").arg(levels.back());
+        menus << "leaf|k";
         QTest::newRow("menus that include each other over and over")
-            << menus << "" << QStringList{"leaf"} << QStringList{"/ldskern"}
+            << menus << "" << QStringList{"leaf"} << QStringList{"/leaf"}
             << QStringList{"/ldsinit"} << QStringList{""};
     }
 

@@ -11,7 +11,8 @@
 #include <QProcess>
 #include <QTextBrowser>
 
-QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files)
+QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files,
+                 const QString& label)
 {
     const QString tree = hostDir + "/" + name + ".tree";
     for (auto it = files.begin(); it != files.end(); ++it)
@@ -20,7 +21,7 @@ QString buildIso(const QString& hostDir, const QString& name, const QMap<QString
     QProcess xorriso;
     xorriso.setProcessChannelMode(QProcess::MergedChannels);
     // Names are UTF-8 whatever the locale of the test, for Rock Ridge and Joliet alike.
-    xorriso.start("xorriso", {"-as", "mkisofs", "-input-charset", "utf-8", "-R", "-J", "-quiet", "-V", "LIVECD",
+    xorriso.start("xorriso", {"-as", "mkisofs", "-input-charset", "utf-8", "-R", "-J", "-quiet", "-V", label,
                               "-o", iso, tree});
     if (!xorriso.waitForFinished(60000) || xorriso.exitCode() != 0) {
         qWarning("xorriso: %s", xorriso.readAll().constData());

@@ -8,9 +8,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Builds a CD image with xorriso from files given by path; returns the host
-// path of the image, empty when xorriso failed.
-QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files);
+// Builds a CD image with xorriso from files given by path, with the volume
+// label `label`; returns the host path of the image, empty when xorriso failed.
+QString buildIso(const QString& hostDir, const QString& name, const QMap<QString, QByteArray>& files,
+                 const QString& label = "LIVECD");
 // A kernel and an initrd of sizes the program accepts, marked with a name.
 QByteArray fakeKernel(const QByteArray& mark = "kernel");
 QByteArray fakeInitrd(const QByteArray& mark = "initrd");

@@ -71,12 +71,12 @@ void TestRun::cdImageRun()
     QCOMPARE(readHostFile(e("ldsinit")), fakeInitrd());
     QCOMPARE(readHostFile(e("casper/vmlinuz")), fakeKernel());
     const QByteArray menu = readHostFile(e("syslinux.cfg"));
-    QVERIFY2(menu.contains("kernel /ldskern\r\nappend initrd=/ldsinit boot=casper root=UUID=12ABCD quiet --\r\n"),
+    QVERIFY2(menu.contains("kernel /ldskern\r\nappend initrd=/ldsinit boot=casper root=UUID=0012-ABCD quiet --\r\n"),
              menu.constData());
     QVERIFY(menu.contains("menu label ^Safe mode\r\nkernel /casper/vmlinuz\r\nappend initrd=/casper/initrd.gz"));
     QCOMPARE(w.installDir, QString("E:\\"));
     QCOMPARE(w.driveName, QString("E:"));
-    QCOMPARE(w.driveIdentity, QString("UUID=12ABCD"));
+    QCOMPARE(w.driveIdentity, QString("UUID=0012-ABCD"));
     // The archive tool does not stay behind in the temporary directory.
     QVERIFY(!QFile::exists(winfs::toHostPath(w.tempDir + "sevnz.exe")));
 }

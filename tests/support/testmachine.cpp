@@ -45,6 +45,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "free=" << d.free << "\n";
         if (!d.bus.isEmpty())
             out << "bus=" << d.bus << "\n";
+        if (!d.ntfsSerial.isEmpty())
+            out << "ntfsSerial=" << d.ntfsSerial << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";

@@ -14,6 +14,7 @@ struct TestDrive {
     QString fileSystem = QString(); // filesystem=; empty: the machine's default
     QString free = QString();       // free=; empty: the folder's
     QString bus = QString();        // "usb": a fixed disk on the USB bus
+    QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
 };
 
 class TestMachine {

@@ -104,7 +104,9 @@ void TestHardDiskBootUnderWine::xpInstallationBoots()
     const QStringList got = guestCommandLine(readText(work + "/serial.log"));
     QVERIFY2(!got.isEmpty(), qPrintable("no CMDLINE line in the serial log:\n" + booted.output));
     // The CD's first append line, as the hosted build's boot test sees it.
-    QCOMPARE(got, QStringList({"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=UUID=1234-ABCD",
+    // Wine reports C: as NTFS but cannot tell its 64-bit serial, whose low
+    // half names no device: C: is named by its label.
+    QCOMPARE(got, QStringList({"BOOT_IMAGE=/lodstrap/ldskern", "console=ttyS0", "root=LABEL=SYSTEM",
                                "rootfstype=auto", "lodestrap.test=cd", "quiet", "--"}));
     QDir(dir + "/prefix").removeRecursively();
 }
