@@ -389,6 +389,7 @@ public:
     QString efiMenuText;
     QStringList espWrittenFiles;
     bool espFolderCreated = false;
+    QString efiFolderName; // below \EFI\ on the ESP: Morva, or Morva-<n> beside someone else's
     QString firmwareEntryId;
     bool firmwareEntryCreated = false;
     bool bitLockerSuspendWanted = false;

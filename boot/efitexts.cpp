@@ -123,17 +123,18 @@ FirmwareView firmwareViewOf(const QString& enumOutput, const QString& identifier
     return view;
 }
 
-QString grubConfigText(const QList<MenuEntry>& entries)
+QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder)
 {
+    const QString below = "/EFI/" + folder + "/";
     QString text = "set default=0\nset timeout=10\n"
                    "regexp --set=1:root '^\\(([^)]*)\\)' \"$cmdpath\"\n";
     for (const MenuEntry& e : entries) {
-        QStringList kernelLine{"linux", quoted("/EFI/Morva/" + e.kernel)};
+        QStringList kernelLine{"linux", quoted(below + e.kernel)};
         for (const QString& word : e.options.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             kernelLine << quoted(word);
         text += QString("\nmenuentry %1 {\n  %2\n").arg(quoted(e.label), kernelLine.join(' '));
         if (!e.initrd.isEmpty())
-            text += QString("  initrd %1\n").arg(quoted("/EFI/Morva/" + e.initrd));
+            text += QString("  initrd %1\n").arg(quoted(below + e.initrd));
         text += "}\n";
     }
     return text;

@@ -3,6 +3,7 @@
 #include "lodestrap.h"
 
 #include "catalog/catalogfile.h"
+#include "catalog/checksumlist.h"
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
@@ -90,7 +91,13 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
         QByteArray text;
         winfs::read(list, &text);
         winfs::remove(list);
-        expected = catalogfile::checksumFromList(text, version.checksumFile);
+        const checksumlist::Lookup lookup = checksumlist::find(text, version.checksumFile);
+        expected = lookup.sha256;
+        if (expected.isEmpty() && !lookup.otherNames.isEmpty()) {
+            lastError = tr("The checksum list %1 does not list %2; it names %3.")
+                            .arg(version.checksumList, version.checksumFile, lookup.otherNames.mid(0, 3).join(", "));
+            return false;
+        }
         if (expected.isEmpty()) {
             lastError = tr("The checksum list %1 holds no SHA-256 for %2.")
                             .arg(version.checksumList, version.checksumFile);

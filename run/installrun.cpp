@@ -2,6 +2,7 @@
 // chosen source, then the boot setup of the chosen target.
 #include "lodestrap.h"
 
+#include "platform/platform.h"
 #include "winfs.h"
 
 #include <QMessageBox>
@@ -207,5 +208,7 @@ void lodestrap::runInstallation()
         dropKeptAside();
     else
         putBackKeptAside();
+    if (!espRoot.isEmpty() && platform::unmountSystemPartition(winfs::w(espRoot)))
+        espRoot.clear();
     runActive = false;
 }

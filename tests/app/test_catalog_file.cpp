@@ -231,6 +231,13 @@ void TestCatalogFile::checksumLists_data()
     QTest::newRow("the one checksum of a list for one file")
         << (b + "  openSUSE-Tumbleweed-DVD-x86_64-Snapshot20261215-Media.iso\n").toUtf8()
         << "openSUSE-Tumbleweed-DVD-x86_64-Current.iso" << b;
+    QTest::newRow("a one-line list for another image")
+        << (b + "  debian-12.0.0-amd64-netinst.iso\n").toUtf8() << "debian-13.7.0-amd64-netinst.iso" << QString();
+    QTest::newRow("a one-line list for another edition's snapshot")
+        << (b + "  openSUSE-Tumbleweed-NET-x86_64-Snapshot20261215-Media.iso\n").toUtf8()
+        << "openSUSE-Tumbleweed-DVD-x86_64-Current.iso" << QString();
+    QTest::newRow("a one-line list naming no file") << (b + "\n").toUtf8() << "tiny.iso" << b;
+    QTest::newRow("a one-line list naming the file") << (b + " *tiny.iso\n").toUtf8() << "tiny.iso" << b;
     QTest::newRow("an error page") << QByteArray("<html><body>404 Not Found</body></html>")
                                    << "tiny.iso" << QString();
 }

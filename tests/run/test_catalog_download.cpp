@@ -68,6 +68,8 @@ private slots:
     void staleCacheServesWhenTheAddressIsDown();
     void renewalReplacesTheListAndTheCache();
     void brokenFetchedCatalogIsRefused();
+    void olderFetchedCatalogIsNeitherCachedNorShown_data();
+    void olderFetchedCatalogIsNeitherCachedNorShown();
     void windowGoesOnWhileTheCatalogServerStalls();
 
 private:
@@ -98,6 +100,10 @@ void TestCatalogDownload::initTestCase()
     // The published list says what bad.iso should have been.
     writeHostFile(served.path() + "/img/SHA256SUMS",
                   (sha256(goodIso) + "  good.iso\n" + sha256(goodIso) + "  bad.iso\n").toUtf8());
+    // Lists of one line: for another image, and a bare checksum.
+    writeHostFile(served.path() + "/img/OTHERSUM",
+                  (sha256(goodIso) + "  debian-12.0.0-amd64-netinst.iso\n").toUtf8());
+    writeHostFile(served.path() + "/img/BARESUM", (sha256(goodIso) + "\n").toUtf8());
 
     // A test certificate authority, and the server's certificate signed by it.
     const QString openssl = QStandardPaths::findExecutable("openssl");
@@ -179,7 +185,12 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
         << QString("its SHA-256 is %1, but the catalog gives %2.").arg(good, sha256(badIso)) << false;
     QTest::newRow("list without the image")
         << withList(cd(http("/img/good.iso")), http("/img/SHA256SUMS"), "other.iso")
-        << "holds no SHA-256 for other.iso" << false;
+        << "does not list other.iso; it names good.iso, bad.iso" << false;
+    QTest::newRow("one-line list for another image")
+        << withList(cd(http("/img/good.iso")), http("/img/OTHERSUM"), "good.iso")
+        << "does not list good.iso; it names debian-12.0.0-amd64-netinst.iso" << false;
+    QTest::newRow("one-line list naming no file")
+        << withList(cd(http("/img/good.iso")), http("/img/BARESUM"), "good.iso") << QString() << false;
     QTest::newRow("list gone")
         << withList(cd(http("/img/good.iso")), http("/img/SHA256SUMS.gone"), "good.iso")
         << "The checksum list could not be fetched. The download of " + http("/img/SHA256SUMS.gone")
@@ -327,6 +338,55 @@ void TestCatalogDownload::brokenFetchedCatalogIsRefused()
     QCOMPARE(w.catalogOrigin, QString("shipped"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->count(), shown.size());
     QVERIFY(!QFile::exists(cacheHost(machine)));
+}
+
+void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown_data()
+{
+    QTest::addColumn<QString>("cached");  // the cache's date; empty: no cache
+    QTest::addColumn<QString>("fetched"); // the answer's date
+    QTest::newRow("older than the cache") << "2031-05-01" << "2030-01-01";
+    QTest::newRow("as old as the cache") << "2031-05-01" << "2031-05-01";
+    QTest::newRow("the cache's day, at midnight") << "2031-05-01" << "2031-05-01T00:00Z";
+    QTest::newRow("an hour older than the cache") << "2031-05-01T10:00Z" << "2031-05-01T09:00Z";
+    QTest::newRow("older than the shipped catalog, no cache") << "" << "2020-01-01";
+}
+
+void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown()
+{
+    QFETCH(QString, cached);
+    QFETCH(QString, fetched);
+    TestMachine machine;
+    auto version = [this](const QString& label) {
+        return QJsonObject{{"label", label}, {"architecture", "amd64"}, {"kind", "cd"},
+                           {"url", http("/img/good.iso")}, {"size", 5}};
+    };
+    const QByteArray cache = catalogText(cached, {distribution("Cached Linux", {version("new")})});
+    if (!cached.isEmpty())
+        writeHostFile(cacheHost(machine), cache);
+    writeHostFile(served.path() + "/cat/older.json",
+                  catalogText(fetched, {distribution("Older Linux", {version("old")})}));
+    qputenv("LODESTRAP_CATALOG_URL", http("/cat/older.json").toUtf8());
+    lodestrap w;
+    w.prepareWindow();
+    const QString origin = cached.isEmpty() ? "shipped" : "cached";
+    QCOMPARE(w.catalogOrigin, origin);
+    auto* distros = w.findChild<QComboBox*>("distroselect");
+    const QString second = distros->itemText(1);
+    w.renewCatalog();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
+    qunsetenv("LODESTRAP_CATALOG_URL");
+    QVERIFY2(w.catalogProblem.contains("is not newer than the one in use"), qPrintable(w.catalogProblem));
+    QCOMPARE(w.catalogOrigin, origin);
+    QCOMPARE(distros->itemText(1), second);
+    if (cached.isEmpty())
+        QVERIFY(!QFile::exists(cacheHost(machine)));
+    else
+        QCOMPARE(readHostFile(cacheHost(machine)), cache);
+    // The next start shows what was in use.
+    lodestrap next;
+    next.prepareWindow();
+    QCOMPARE(next.catalogOrigin, origin);
+    QCOMPARE(next.findChild<QComboBox*>("distroselect")->itemText(1), second);
 }
 
 void TestCatalogDownload::windowGoesOnWhileTheCatalogServerStalls()
