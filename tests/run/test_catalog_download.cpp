@@ -175,6 +175,16 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
         << withSum(cd(http("/_test/cut/img/good.iso?at=40")), good) << QString() << false;
     QTest::newRow("server ignores the range")
         << withSum(cd(http("/_test/cutnorange/img/good.iso?at=40")), good) << QString() << false;
+    QTest::newRow("resume answered from another byte, twice")
+        << withSum(cd(http("/_test/cutwrong/img/good.iso?at=40")), good)
+        << "the server's answer to a resumed request did not continue the file: the server sent the file "
+           "from byte"
+        << false;
+    QTest::newRow("resume answered from another byte once, then the whole file")
+        << withSum(cd(http("/_test/cutwrong/img/good.iso?at=40&once=1")), good) << QString() << false;
+    QTest::newRow("the file changed on the server between two requests")
+        << withSum(cd(http("/_test/cutchanged/img/good.iso?at=40&before=img/bad.iso")), good) << QString()
+        << false;
     QTest::newRow("wrong image")
         << withList(cd(https("/img/bad.iso")), https("/img/SHA256SUMS"), "bad.iso")
         << QString("its SHA-256 is %1, but %2 gives %3. The file was removed.")
