@@ -15,6 +15,17 @@ bool isSnapshotOfCurrent(const QString& named, const QString& current)
     return snapshot.match(named).hasMatch();
 }
 
+QStringList namesMatching(const QByteArray& list, const QString& pattern)
+{
+    const QRegularExpression wanted(QRegularExpression::wildcardToRegularExpression(pattern));
+    const QStringList names = find(list, QString()).otherNames;
+    QStringList found;
+    for (const QString& name : std::as_const(names))
+        if (wanted.match(name).hasMatch() && !found.contains(name))
+            found << name;
+    return found;
+}
+
 Lookup find(const QByteArray& list, const QString& fileName)
 {
     static const QRegularExpression gnu("^([0-9a-fA-F]{64})(?:\\s+[* ]?(.*))?$");

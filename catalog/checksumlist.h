@@ -20,6 +20,11 @@ struct Lookup {
 // "X-Current.iso.sha256" naming "X-Snapshot20261215-Media.iso").
 Lookup find(const QByteArray& list, const QString& fileName);
 
+// The files a list names, in its order: the one name of a version whose
+// catalog entry gives a pattern ("debian-[0-9]*-amd64-netinst.iso": "*", "?"
+// and "[...]" as in file name patterns) is looked up with this.
+QStringList namesMatching(const QByteArray& list, const QString& pattern);
+
 // Whether `named` is the snapshot that the "-Current" name `current` stands for.
 bool isSnapshotOfCurrent(const QString& named, const QString& current);
 

@@ -4,10 +4,13 @@
 
 #include "catalog/catalogfile.h"
 #include "catalog/checksumlist.h"
+#include "catalog/releasefile.h"
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
 #include "winfs.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -73,9 +76,12 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
     return nullptr;
 }
 
-bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+bool lodestrap::installCatalogVersion(const CatalogVersion& listed)
 {
-    QString expected = version.sha256;
+    // A version that names its file by a pattern gets the name from the list.
+    CatalogVersion version = listed;
+    const bool byPattern = version.checksumFile.contains(QRegularExpression("[*?[]"));
+    QString expected = byPattern ? QString() : version.sha256;
     QString source = tr("the catalog");
     if (expected.isEmpty() && !version.checksumList.isEmpty()) {
         // Before the image: a list that is gone spares a long download.
@@ -91,6 +97,8 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
         QByteArray text;
         winfs::read(list, &text);
         winfs::remove(list);
+        if (byPattern && !releasefile::resolve(text, &version, &lastError))
+            return false;
         const checksumlist::Lookup lookup = checksumlist::find(text, version.checksumFile);
         expected = lookup.sha256;
         if (expected.isEmpty() && !lookup.otherNames.isEmpty()) {

@@ -103,6 +103,10 @@ void TestCatalogFile::shippedCatalogIsComplete()
                 QCOMPARE(QUrl(v.checksumList).host(), QUrl(v.url).host());
                 QVERIFY2(!v.checksumFile.isEmpty(), qPrintable(what));
             }
+            // A folder that keeps only the current release names no fixed
+            // release file: the next point release would make it a 404.
+            if (v.url.contains("/current") || v.url.contains("releases.ubuntu.com"))
+                QVERIFY2(v.checksumFile.contains('*'), qPrintable(what));
         }
     }
     for (const char* wanted : {"Debian", "Ubuntu", "Fedora Workstation", "Linux Mint",
@@ -301,7 +305,7 @@ void TestCatalogFile::firstPageShowsTheShippedCatalog()
     const QRegularExpression shown("^\\S.* \\(\\d+(\\.\\d)? (MB|GB)\\)$");
     for (const QString& v : itemsOf(versions))
         QVERIFY2(shown.match(v).hasMatch(), qPrintable(v));
-    QVERIFY(versions->currentText().startsWith("13.7.0 live GNOME ("));
+    QVERIFY(versions->currentText().startsWith("13 live GNOME ("));
     const QString page = w.findChild<QTextBrowser*>("intromessage")->toHtml();
     QVERIFY(page.contains("https://www.debian.org/"));
     QVERIFY(w.findChild<QTextBrowser*>("intromessage")->toPlainText().contains("Description: Debian is a free"));

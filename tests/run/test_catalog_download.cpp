@@ -104,6 +104,17 @@ void TestCatalogDownload::initTestCase()
     writeHostFile(served.path() + "/img/OTHERSUM",
                   (sha256(goodIso) + "  debian-12.0.0-amd64-netinst.iso\n").toUtf8());
     writeHostFile(served.path() + "/img/BARESUM", (sha256(goodIso) + "\n").toUtf8());
+    // A folder that keeps only the current point release, newer than the
+    // one the catalog was written for; and one that holds two of them.
+    writeHostFile(served.path() + "/current/debian-13.8.0-amd64-netinst.iso", goodIso);
+    writeHostFile(served.path() + "/current/SHA256SUMS",
+                  (sha256(goodIso) + "  debian-13.8.0-amd64-netinst.iso\n" + sha256(badIso) +
+                   "  debian-13.8.0-amd64-DVD-1.iso\n")
+                      .toUtf8());
+    writeHostFile(served.path() + "/two/SHA256SUMS",
+                  (sha256(goodIso) + "  debian-13.8.0-amd64-netinst.iso\n" + sha256(goodIso) +
+                   "  debian-13.9.0-amd64-netinst.iso\n")
+                      .toUtf8());
 
     // A test certificate authority, and the server's certificate signed by it.
     const QString openssl = QStandardPaths::findExecutable("openssl");
@@ -184,6 +195,19 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
         << withSum(cd(http("/_test/cutwrong/img/good.iso?at=40&once=1")), good) << QString() << false;
     QTest::newRow("the file changed on the server between two requests")
         << withSum(cd(http("/_test/cutchanged/img/good.iso?at=40&before=img/bad.iso")), good) << QString()
+        << false;
+    QTest::newRow("file by pattern: the newer point release the folder keeps")
+        << withList(cd(https("/current/debian-13.7.0-amd64-netinst.iso")), https("/current/SHA256SUMS"),
+                    "debian-*-amd64-netinst.iso")
+        << QString() << false;
+    QTest::newRow("file by pattern: none in the list")
+        << withList(cd(http("/current/debian-13.7.0-amd64-netinst.iso")), http("/current/SHA256SUMS"),
+                    "debian-*-arm64-netinst.iso")
+        << "names no file like debian-*-arm64-netinst.iso" << false;
+    QTest::newRow("file by pattern: several in the list")
+        << withList(cd(http("/two/")), http("/two/SHA256SUMS"), "debian-*-amd64-netinst.iso")
+        << "names several files like debian-*-amd64-netinst.iso (debian-13.8.0-amd64-netinst.iso, "
+           "debian-13.9.0-amd64-netinst.iso)"
         << false;
     QTest::newRow("wrong image")
         << withList(cd(https("/img/bad.iso")), https("/img/SHA256SUMS"), "bad.iso")
