@@ -456,6 +456,9 @@ private:
     void catalogFetched(const QByteArray& text, const QString& failure);
     bool installCatalogVersion(const CatalogVersion& version);
     std::shared_ptr<catalogrenewal> renewal; // shared: deletable where its type is unknown
+    // The checksum lists of pattern versions, fetched to name their release.
+    std::vector<std::shared_ptr<catalogrenewal>> releaseLookups;
+    void lookUpReleases();
     // After a stop: what the run wrote goes, and the window closes.
     void finishStoppedRun();
     void setFieldText(QLineEdit* field, const QString& text);

@@ -6,6 +6,7 @@
 
 #include "catalog/catalogdate.h"
 #include "catalog/catalogrenewal.h"
+#include "catalog/releaselabels.h"
 #include "platform/platform.h"
 #include "startup.h"
 #include "winfs.h"
@@ -163,6 +164,21 @@ void lodestrap::renewCatalog()
         return;
     renewal = std::make_shared<catalogrenewal>(
         url, [this](const QByteArray& text, const QString& failure) { catalogFetched(text, failure); });
+    lookUpReleases();
+}
+
+void lodestrap::lookUpReleases()
+{
+    releaseLookups.clear();
+    for (const QString& list : releaselabels::listsToLookUp(catalog))
+        releaseLookups.push_back(std::make_shared<catalogrenewal>(
+            list, [this, list](const QByteArray& text, const QString& failure) {
+                // Without the list the version keeps its catalog label.
+                if (!failure.isEmpty() || !releaselabels::apply(&catalog, list, text))
+                    return;
+                if (!runActive && firstlayer->isVisibleTo(this))
+                    showCatalogFile();
+            }));
 }
 
 bool lodestrap::catalogRenewalRunning() const { return renewal && renewal->running(); }
@@ -208,4 +224,5 @@ void lodestrap::catalogFetched(const QByteArray& text, const QString& failure)
     catalog = fetched;
     catalogOrigin = "fetched";
     showCatalogFile();
+    lookUpReleases();
 }

@@ -1,6 +1,7 @@
 // The catalog file: the shipped one, what the schema refuses and how it says
 // so, checksum lists, and which catalog the first page shows.
 #include "lodestrap.h"
+#include "catalog/releaselabels.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
@@ -72,6 +73,8 @@ private slots:
     void brokenCatalogsAreRefused();
     void checksumLists_data();
     void checksumLists();
+    void releaseLabels_data();
+    void releaseLabels();
     void versionTexts_data();
     void versionTexts();
     void firstPageShowsTheShippedCatalog();
@@ -252,6 +255,29 @@ void TestCatalogFile::checksumLists()
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QCOMPARE(catalogfile::checksumFromList(list, file), expected);
+}
+
+void TestCatalogFile::releaseLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("file"); // the one name of the list that matches
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a point release") << "13 netinst" << "debian-13.8.0-amd64-netinst.iso" << "13.8.0 netinst";
+    QTest::newRow("live") << "13 live GNOME" << "debian-live-13.8.0-amd64-gnome.iso" << "13.8.0 live GNOME";
+    QTest::newRow("from a release to its point release")
+        << "26.04 LTS desktop" << "ubuntu-26.04.1-desktop-amd64.iso" << "26.04.1 LTS desktop";
+    QTest::newRow("the release itself") << "26.04 LTS desktop" << "ubuntu-26.04-desktop-amd64.iso"
+                                        << "26.04 LTS desktop";
+    QTest::newRow("another release's number") << "1 tools" << "tools-13.1.iso" << "1 tools";
+    QTest::newRow("a label without a number") << "latest" << "archlinux-2031.01.01-x86_64.iso" << "latest";
+}
+
+void TestCatalogFile::releaseLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QCOMPARE(releaselabels::labelFor(label, file), shown);
 }
 
 void TestCatalogFile::versionTexts_data()

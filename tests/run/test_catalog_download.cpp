@@ -68,6 +68,7 @@ private slots:
     void staleCacheServesWhenTheAddressIsDown();
     void renewalReplacesTheListAndTheCache();
     void brokenFetchedCatalogIsRefused();
+    void patternVersionShowsAndInstallsTheReleaseFound();
     void olderFetchedCatalogIsNeitherCachedNorShown_data();
     void olderFetchedCatalogIsNeitherCachedNorShown();
     void windowGoesOnWhileTheCatalogServerStalls();
@@ -372,6 +373,40 @@ void TestCatalogDownload::brokenFetchedCatalogIsRefused()
     QCOMPARE(w.catalogOrigin, QString("shipped"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->count(), shown.size());
     QVERIFY(!QFile::exists(cacheHost(machine)));
+}
+
+void TestCatalogDownload::patternVersionShowsAndInstallsTheReleaseFound()
+{
+    // The catalog was written for 13.7.0; the folder and its list hold only 13.8.0.
+    TestMachine machine;
+    const QJsonObject version{{"label", "13 netinst"},
+                              {"architecture", "amd64"},
+                              {"kind", "cd"},
+                              {"url", https("/current/debian-13.7.0-amd64-netinst.iso")},
+                              {"size", 1000000},
+                              {"checksums", QJsonObject{{"url", https("/current/SHA256SUMS")},
+                                                        {"file", "debian-[0-9]*-amd64-netinst.iso"}}}};
+    QJsonObject debian = distribution("Debian", {version});
+    debian["default"] = "13 netinst";
+    writeHostFile(cacheHost(machine), catalogText("2031-01-01", {debian}));
+    // The renewal finds no catalog; the list is still looked up.
+    qputenv("LODESTRAP_CATALOG_URL", http("/cat/none.json").toUtf8());
+    lodestrap w;
+    w.prepareWindow();
+    QCOMPARE(w.catalogOrigin, QString("cached"));
+    FirstPage page(w);
+    page.chooseDistribution("Debian", "13 netinst (1 MB)");
+    w.renewCatalog();
+    auto* versions = w.findChild<QComboBox*>("dverselect");
+    QTRY_COMPARE_WITH_TIMEOUT(versions->itemText(0), QString("13.8.0 netinst (1 MB)"), 15000);
+    qunsetenv("LODESTRAP_CATALOG_URL");
+    QCOMPARE(w.findChild<QComboBox*>("distroselect")->currentText(), QString("Debian"));
+    QCOMPARE(versions->currentText(), QString("13.8.0 netinst (1 MB)"));
+    BoxAnswerer answers;
+    page.pressOk();
+    QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    QVERIFY(page.visible("frebootbutton"));
+    QCOMPARE(readHostFile(machine.drivePath('E') + "/which.txt"), QByteArray("good"));
 }
 
 void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown_data()
