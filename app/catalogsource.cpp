@@ -4,7 +4,9 @@
 // catalog's address.
 #include "lodestrap.h"
 
+#include "catalog/catalogdate.h"
 #include "catalog/catalogrenewal.h"
+#include "catalog/releaselabels.h"
 #include "platform/platform.h"
 #include "startup.h"
 #include "winfs.h"
@@ -90,7 +92,7 @@ void lodestrap::fillCatalog()
         }
     } else if (!catalogCacheDirectory().isEmpty() && winfs::read(cacheFile(), &text)) {
         // A cache older than the program's own catalog has been overtaken.
-        if (catalogfile::parse(text, &read, &problem) && read.updated >= catalog.updated) {
+        if (catalogfile::parse(text, &read, &problem) && !catalogdate::isLater(catalog.updated, read.updated)) {
             catalog = read;
             catalogOrigin = "cached";
         }
@@ -146,6 +148,21 @@ void lodestrap::renewCatalog()
         return;
     renewal = std::make_shared<catalogrenewal>(
         url, [this](const QByteArray& text, const QString& failure) { catalogFetched(text, failure); });
+    lookUpReleases();
+}
+
+void lodestrap::lookUpReleases()
+{
+    releaseLookups.clear();
+    for (const QString& list : releaselabels::listsToLookUp(catalog))
+        releaseLookups.push_back(std::make_shared<catalogrenewal>(
+            list, [this, list](const QByteArray& text, const QString& failure) {
+                // Without the list the version keeps its catalog label.
+                if (!failure.isEmpty() || !releaselabels::apply(&catalog, list, text))
+                    return;
+                if (!runActive && firstlayer->isVisibleTo(this))
+                    showCatalogFile();
+            }));
 }
 
 bool lodestrap::catalogRenewalRunning() const { return renewal && renewal->running(); }
@@ -166,6 +183,13 @@ void lodestrap::catalogFetched(const QByteArray& text, const QString& failure)
         catalogProblem = problem;
         return;
     }
+    // The cache only moves forward: an older answer (a stale mirror, a
+    // replayed file) never takes the place of what is in use.
+    if (!catalogdate::isLater(fetched.updated, catalog.updated)) {
+        catalogProblem = tr("the catalog from %1 (of %2) is not newer than the one in use (of %3).")
+                             .arg(url, fetched.updated, catalog.updated);
+        return;
+    }
     const QString dir = catalogCacheDirectory();
     if (!dir.isEmpty() && (winfs::isDirectory(dir) || winfs::makePath(dir))) {
         // Written beside and renamed, so a cut-off write never leaves half a catalog.
@@ -179,9 +203,10 @@ void lodestrap::catalogFetched(const QByteArray& text, const QString& failure)
                          QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + " " + url);
     }
     // The page is shown again only while the user is still choosing.
-    if (runActive || !firstlayer->isVisibleTo(this) || fetched.updated < catalog.updated)
+    if (runActive || !firstlayer->isVisibleTo(this))
         return;
     catalog = fetched;
     catalogOrigin = "fetched";
     showCatalogFile();
+    lookUpReleases();
 }

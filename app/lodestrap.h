@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "engine/installengine.h"
 #include "ui_lodestrapui.h"
@@ -117,6 +118,9 @@ private:
     void showCatalogFile();
     void catalogFetched(const QByteArray& text, const QString& failure);
     std::shared_ptr<catalogrenewal> renewal; // shared: deletable where its type is unknown
+    // The checksum lists of pattern versions, fetched to name their release.
+    std::vector<std::shared_ptr<catalogrenewal>> releaseLookups;
+    void lookUpReleases();
     // After a stop: what the run wrote goes, and the window closes.
     void finishStoppedRun();
     void setFieldText(QLineEdit* field, const QString& text);

@@ -124,20 +124,21 @@ FirmwareView firmwareViewOf(const QString& enumOutput, const QString& identifier
     return view;
 }
 
-QString grubConfigText(const QList<MenuEntry>& entries)
+QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder)
 {
+    const QString below = "/EFI/" + folder + "/";
     QString text = "set default=0\nset timeout=10\n"
                    "regexp --set=1:root '^\\(([^)]*)\\)' \"$cmdpath\"\n";
     for (const MenuEntry& e : entries) {
         // Quoted, a line break would still be a line of the file: blanks instead.
-        QStringList kernelLine{"linux", quoted("/EFI/Morva/" + menuwriters::labelLine(e.kernel))};
+        QStringList kernelLine{"linux", quoted(below + menuwriters::labelLine(e.kernel))};
         for (const QString& word : menuwriters::optionsLine(e.options)
                                        .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
             kernelLine << quoted(word);
         text += QString("\nmenuentry %1 {\n  %2\n")
                     .arg(quoted(menuwriters::labelLine(e.label)), kernelLine.join(' '));
         if (!e.initrd.isEmpty())
-            text += QString("  initrd %1\n").arg(quoted("/EFI/Morva/" + menuwriters::labelLine(e.initrd)));
+            text += QString("  initrd %1\n").arg(quoted(below + menuwriters::labelLine(e.initrd)));
         text += "}\n";
     }
     return text;

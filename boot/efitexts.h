@@ -25,7 +25,7 @@ struct FirmwareView {
 };
 FirmwareView firmwareViewOf(const QString& enumOutput, const QString& identifier);
 
-// One entry of the ESP's menu: files named below \EFI\Morva\.
+// One entry of the ESP's menu: files named below the run's folder in \EFI\.
 struct MenuEntry {
     QString label;
     QString kernel;
@@ -34,6 +34,6 @@ struct MenuEntry {
 };
 // GRUB 2's menu beside the signed GRUB: the root is the ESP it was started
 // from, every word of the options reaches the kernel as it is written.
-QString grubConfigText(const QList<MenuEntry>& entries);
+QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder = "Morva");
 
 } // namespace efi

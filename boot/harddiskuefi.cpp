@@ -8,6 +8,7 @@
 #include "engine/installengine.h"
 
 #include "boot/efitexts.h"
+#include "boot/espplan.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "uninstall/uefiremoval.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const char* const efiFolder = "EFI\\Morva\\";
-const char* const shimPath = "\\EFI\\Morva\\shimx64.efi";
 
 // The embedded boot chain: resource name and its name in \EFI\Morva\.
 const struct {
@@ -95,6 +94,18 @@ bool InstallEngine::prepareUefiBoot()
         lastError = tr("The EFI System Partition could not be given a drive letter: %1").arg(winfs::q(why));
         return false;
     }
+    // Only the recorded installation's folder is ours; anything else of that
+    // name on the ESP is left alone.
+    const QString recordedFolder =
+        earlierInstallation && !installrecord::value(installrecord::efiFiles).isEmpty()
+            ? (installrecord::value(installrecord::efiFolder).isEmpty() ? QString("Morva")
+                                                                       : installrecord::value(installrecord::efiFolder))
+            : QString();
+    efiFolderName = espplan::folderName(espRoot, recordedFolder);
+    if (efiFolderName.isEmpty()) {
+        lastError = tr("The EFI System Partition (%1) has no free folder name for Morva's files.").arg(espRoot);
+        return false;
+    }
     for (const auto& f : chainFiles) {
         efiSources << QString(":") + f.resource;
         efiNames << f.name;
@@ -157,21 +168,26 @@ bool InstallEngine::prepareUefiBoot()
         menu << efi::MenuEntry{label, place(entryKernel), hasInitrd ? place(entryInitrd) : QString(),
                                entryOptions.value(i)};
     }
-    efiMenuText = efi::grubConfigText(menu);
+    efiMenuText = efi::grubConfigText(menu, efiFolderName);
 
-    qint64 needed = efiMenuText.toLocal8Bit().size();
-    qint64 replaced = 0;
-    const QString folder = espRoot + efiFolder;
-    for (int i = 0; i < efiSources.size(); ++i) {
-        needed += efiSources[i].startsWith(':') ? resourceSize(efiSources[i].mid(1)) : winfs::size(efiSources[i]);
-        if (winfs::isFile(folder + efiNames[i]))
-            replaced += winfs::size(folder + efiNames[i]);
-    }
+    const QString folder = espRoot + "EFI\\" + efiFolderName + "\\";
+    QList<espplan::PlannedFile> planned;
+    for (int i = 0; i < efiSources.size(); ++i)
+        planned << espplan::PlannedFile{efiNames[i],
+                                        efiSources[i].startsWith(':') ? resourceSize(efiSources[i].mid(1))
+                                                                      : winfs::size(efiSources[i]),
+                                        winfs::exists(folder + efiNames[i])};
+    // Written as text: line breaks become two bytes.
+    planned << espplan::PlannedFile{"grub.cfg", QString(efiMenuText).replace("\n", "\r\n").toLocal8Bit().size(),
+                                    winfs::exists(folder + "grub.cfg")};
+    const qint64 needed =
+        espplan::bytesNeeded(planned, platform::clusterSize(winfs::w(espRoot)), winfs::isDirectory(folder));
     const qint64 free = platform::freeSpace(winfs::w(espRoot));
-    if (free >= 0 && free + replaced < needed) {
-        lastError = tr("The EFI System Partition (%1) has %2 free, and Morva needs %3 there for its boot "
-                       "files and the kernels. Nothing was changed.")
-                        .arg(espRoot, sizeText(quint64(free + replaced)), sizeText(quint64(needed)));
+    if (free >= 0 && free < needed) {
+        lastError = tr("The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) "
+                       "there for its boot files and the kernels. Nothing was changed.")
+                        .arg(espRoot, sizeText(quint64(free)), QString::number(free), sizeText(quint64(needed)),
+                             QString::number(needed));
         return false;
     }
     return true;
@@ -179,7 +195,8 @@ bool InstallEngine::prepareUefiBoot()
 
 bool InstallEngine::setupUefiBoot()
 {
-    const QString folder = espRoot + efiFolder;
+    const QString folder = espRoot + "EFI\\" + efiFolderName + "\\";
+    const QString shimPath = "\\EFI\\" + efiFolderName + "\\shimx64.efi";
     if (!winfs::isDirectory(folder)) {
         if (!winfs::makePath(folder)) {
             lastError = tr("The folder %1 could not be created: %2").arg(folder, winfs::lastError());
@@ -198,8 +215,7 @@ bool InstallEngine::setupUefiBoot()
         if (efiSources[i].startsWith(':')) {
             ok = installOwnResource(efiSources[i].mid(1), target);
         } else {
-            winfs::remove(target);
-            ok = winfs::copy(efiSources[i], target) && winfs::size(target) == winfs::size(efiSources[i]);
+            ok = keepAside(target) && winfs::copy(efiSources[i], target) && winfs::size(target) == winfs::size(efiSources[i]);
             if (!ok)
                 lastError = tr("%1 could not be copied to %2: %3").arg(efiSources[i], target, winfs::lastError());
         }
@@ -209,7 +225,10 @@ bool InstallEngine::setupUefiBoot()
     }
     const QString config = folder + "grub.cfg";
     const bool configExisted = winfs::exists(config);
-    winfs::remove(config);
+    if (!keepAside(config)) {
+        lastError = tr("%1 could not be replaced.").arg(config);
+        return false;
+    }
     written(config, configExisted);
     if (!winfs::writeText(config, efiMenuText)) {
         lastError = tr("%1 could not be written.").arg(config);
@@ -245,6 +264,7 @@ bool InstallEngine::setupUefiBoot()
         if (!names.contains(name, Qt::CaseInsensitive))
             names << name;
     installrecord::setValue(installrecord::efiFiles, names.join('|'));
+    installrecord::setValue(installrecord::efiFolder, efiFolderName);
 
     const QStringList steps{QString("bcdedit /set %1 path %2").arg(firmwareEntryId, shimPath),
                             QString("bcdedit /set {fwbootmgr} displayorder %1 /addlast").arg(firmwareEntryId),
@@ -257,11 +277,8 @@ bool InstallEngine::setupUefiBoot()
             return false;
         }
     }
-    // The partition's letter goes now, so what the run replaced there must
-    // be settled while it can still be reached.
-    dropKeptAside(espRoot);
-    platform::unmountSystemPartition(winfs::w(espRoot));
-    espRoot.clear();
+    // The partition keeps its letter until the run has ended: a stop or a
+    // failure after this point still takes back what was written there.
     return true;
 }
 
@@ -282,7 +299,7 @@ void InstallEngine::undoUefiBoot()
     if (!espRoot.isEmpty())
         putBackKeptAside(espRoot);
     if (espFolderCreated && !espRoot.isEmpty())
-        winfs::removeDirectory(espRoot + "EFI\\Morva");
+        winfs::removeDirectory(espRoot + "EFI\\" + efiFolderName);
     espFolderCreated = false;
     if (!espRoot.isEmpty())
         platform::unmountSystemPartition(winfs::w(espRoot));

@@ -1,5 +1,6 @@
 #include "catalog/catalogfile.h"
 
+#include "catalog/checksumlist.h"
 #include "catalog/jsonschema.h"
 
 #include <QCoreApplication>
@@ -124,32 +125,7 @@ Catalog shipped()
 
 QString checksumFromList(const QByteArray& list, const QString& fileName)
 {
-    static const QRegularExpression gnu("^([0-9a-fA-F]{64})\\s+[* ]?(.+)$");
-    static const QRegularExpression bsd("^SHA256 \\((.+)\\) = ([0-9a-fA-F]{64})$");
-    QStringList all;
-    for (const QByteArray& raw : list.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        QString hash, name;
-        if (const auto m = gnu.match(line); m.hasMatch()) {
-            hash = m.captured(1);
-            name = m.captured(2).trimmed();
-        } else if (const auto b = bsd.match(line); b.hasMatch()) {
-            name = b.captured(1);
-            hash = b.captured(2);
-        } else {
-            continue;
-        }
-        // Lists name files bare or with a leading "./" or "*".
-        if (name.startsWith("./"))
-            name = name.mid(2);
-        if (name.startsWith('*'))
-            name = name.mid(1);
-        if (name == fileName)
-            return hash.toLower();
-        all << hash.toLower();
-    }
-    // openSUSE's list of its "Current" image names the snapshot's file.
-    return all.size() == 1 ? all.first() : QString();
+    return checksumlist::find(list, fileName).sha256;
 }
 
 } // namespace catalogfile

@@ -46,8 +46,8 @@ bool parse(const QByteArray& text, Catalog* catalog, QString* problem);
 // The catalog Morva carries.
 Catalog shipped();
 // The SHA-256 of `fileName` in a checksum list (GNU "HEX  name", "HEX *name",
-// or BSD "SHA256 (name) = HEX", signed or not); a list holding one SHA-256
-// only is taken as that file's. Empty when the list has none for it.
+// or BSD "SHA256 (name) = HEX", signed or not); empty when the list has
+// none for it (checksumlist::find says which files it names instead).
 QString checksumFromList(const QByteArray& list, const QString& fileName);
 
 } // namespace catalogfile

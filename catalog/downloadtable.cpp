@@ -3,10 +3,14 @@
 #include "engine/installengine.h"
 
 #include "catalog/catalogfile.h"
+#include "catalog/checksumlist.h"
+#include "catalog/releasefile.h"
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
 #include "winfs.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -88,9 +92,12 @@ QString InstallEngine::versionText(const CatalogDistribution& distribution, cons
     return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
 }
 
-bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
+bool InstallEngine::installCatalogVersion(const CatalogVersion& listed)
 {
-    QString expected = version.sha256;
+    // A version that names its file by a pattern gets the name from the list.
+    CatalogVersion version = listed;
+    const bool byPattern = version.checksumFile.contains(QRegularExpression("[*?[]"));
+    QString expected = byPattern ? QString() : version.sha256;
     QString source = tr("the catalog");
     if (expected.isEmpty() && !version.checksumList.isEmpty()) {
         // Before the image: a list that is gone spares a long download.
@@ -106,7 +113,15 @@ bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
         QByteArray text;
         winfs::read(list, &text);
         winfs::remove(list);
-        expected = catalogfile::checksumFromList(text, version.checksumFile);
+        if (byPattern && !releasefile::resolve(text, &version, &lastError))
+            return false;
+        const checksumlist::Lookup lookup = checksumlist::find(text, version.checksumFile);
+        expected = lookup.sha256;
+        if (expected.isEmpty() && !lookup.otherNames.isEmpty()) {
+            lastError = tr("The checksum list %1 does not list %2; it names %3.")
+                            .arg(version.checksumList, version.checksumFile, lookup.otherNames.mid(0, 3).join(", "));
+            return false;
+        }
         if (expected.isEmpty()) {
             lastError = tr("The checksum list %1 holds no SHA-256 for %2.")
                             .arg(version.checksumList, version.checksumFile);

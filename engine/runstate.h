@@ -109,6 +109,7 @@ struct RunState {
     QString efiMenuText;
     QStringList espWrittenFiles;
     bool espFolderCreated = false;
+    QString efiFolderName; // below \EFI\ on the ESP: Morva, or Morva-<n> beside someone else's
     QString firmwareEntryId;
     bool firmwareEntryCreated = false;
     bool bitLockerSuspendWanted = false;

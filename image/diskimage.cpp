@@ -250,6 +250,12 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
             why = backslashInName;
         else
             why = reasonAgainst(folder, true);
+        // A folder Windows takes for one before it goes with everything in
+        // it: made, it would be left behind empty or take the other's files.
+        const auto twin = taken.constFind(imagenames::collisionKey(folder));
+        if (why.isEmpty() && twin != taken.cend())
+            why = tr("%1 (in %2, a folder Windows takes for %3, which the image also holds)")
+                      .arg(QStringLiteral("%1"), folder, twin.value());
         if (!why.isEmpty()) {
             folderReason.insert(folder, why);
             continue;

@@ -5,6 +5,7 @@
 #include "net/curlsetup.h"
 #include "net/ldsgetrequestheader.h"
 #include "net/randtmpfile.h"
+#include "net/resumecheck.h"
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -51,7 +52,8 @@ struct Response {
     qint64 received = 0;   // bytes written to the work file by this transfer
     qint64 total = -1;     // the whole file's length; -1 when none was announced
     bool restarted = false; // the server sent the whole file in place of the rest
-    bool unusableRange = false; // it sent some other part than the one asked for
+    QString mismatch;       // why the answer to a resumed request does not continue the file
+    resumecheck::FileIdentity identity; // what the answer said about the file
     char detail[CURL_ERROR_SIZE] = {};
 };
 
@@ -63,8 +65,8 @@ public:
     // From `resumeFrom` on, the rest of the file is asked for; when the server
     // sends the whole file instead, `restart` empties the work file first.
     Transfer(const QUrl& url, bool ftp, std::FILE** out, qint64 resumeFrom,
-             std::function<bool()> restart)
-        : ftp(ftp), out(out), resumeFrom(resumeFrom), restart(std::move(restart))
+             std::function<bool()> restart, const resumecheck::FileIdentity& first = {})
+        : ftp(ftp), out(out), resumeFrom(resumeFrom), restart(std::move(restart)), first(first)
     {
         response.base = resumeFrom;
         sinceLastByte.start();
@@ -220,13 +222,20 @@ private:
             t->response.status = t->response.statusText.left(3).toLong();
             t->response.location.clear();
             t->rangeStart = -1;
+            t->response.identity = {};
         } else if (line.toLower().startsWith("location:")) {
             t->response.location = line.mid(9).trimmed();
         } else if (line.toLower().startsWith("content-range:")) {
-            // "bytes 1000-1999/2000"
-            const QByteArray value = line.mid(14).trimmed();
-            if (value.startsWith("bytes "))
-                t->rangeStart = value.mid(6, value.indexOf('-') - 6).trimmed().toLongLong();
+            resumecheck::readContentRange(line.mid(14), &t->rangeStart, &t->response.identity.total);
+        } else if (line.toLower().startsWith("content-length:") && t->response.status == 200) {
+            bool ok = false;
+            const qint64 length = line.mid(15).trimmed().toLongLong(&ok);
+            if (ok)
+                t->response.identity.total = length;
+        } else if (line.toLower().startsWith("etag:")) {
+            t->response.identity.etag = line.mid(5).trimmed();
+        } else if (line.toLower().startsWith("last-modified:")) {
+            t->response.identity.lastModified = line.mid(14).trimmed();
         }
         return bytes;
     }
@@ -239,10 +248,10 @@ private:
         if (!t->keepingBody())
             return bytes;
         if (!t->bodyStarted && !t->ftp && t->resumeFrom > 0) {
-            if (t->response.status == 206 && t->rangeStart != t->resumeFrom) {
-                t->response.unusableRange = true;
+            t->response.mismatch =
+                resumecheck::mismatch(t->first, t->response.status, t->resumeFrom, t->rangeStart, t->response.identity);
+            if (!t->response.mismatch.isEmpty())
                 return 0; // ends the transfer
-            }
             if (t->response.status != 206) {
                 if (!t->restart())
                     return 0;
@@ -273,6 +282,7 @@ private:
     std::FILE** out;
     const qint64 resumeFrom;
     std::function<bool()> restart;
+    const resumecheck::FileIdentity first;
     bool bodyStarted = false;
     qint64 rangeStart = -1;
     Response response;
@@ -322,6 +332,10 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
     int resumes = 0;
     qint64 resumeFrom = 0;
     QString resumeNote;
+    // What the answer that began the file said of it, and how often an
+    // answer to a resumed request did not continue it.
+    resumecheck::FileIdentity firstIdentity;
+    int mismatches = 0;
     for (;;) {
         observer->line(5, resumeNote);
         observer->line(4, tr("Downloading files, plese wait..."));
@@ -352,7 +366,7 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
                                "from the beginning."));
             return out != nullptr;
         };
-        Response response = Transfer(current, ftp, &out, resumeFrom, startOver).run(this);
+        Response response = Transfer(current, ftp, &out, resumeFrom, startOver, firstIdentity).run(this);
         const bool closed = out && std::fclose(out) == 0;
         if (response.stopped || !response.finished) {
             reason = response.stopped ? tr("the installation was stopped.")
@@ -378,6 +392,24 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
             continue;
         }
 
+        if (!response.mismatch.isEmpty()) {
+            // Bytes of another file, or from another place, would be joined
+            // to what is there: the file starts over once, then the server
+            // is not trusted with it.
+            if (mismatches++ == 0) {
+                resumeFrom = 0;
+                resumeNote = tr("The server's answer did not continue the download (%1); the download starts "
+                                "again from the beginning.")
+                                 .arg(response.mismatch);
+                continue;
+            }
+            reason = tr("the server's answer to a resumed request did not continue the file: %1.")
+                         .arg(response.mismatch);
+            break;
+        }
+        if (response.status >= 200 && response.status <= 299 && (resumeFrom == 0 || response.restarted))
+            firstIdentity = response.identity;
+
         const qint64 have = response.base + response.received;
         const QString received = QString::number(have);
         const QString total = QString::number(response.total);
@@ -389,7 +421,7 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
                 || (response.code == CURLE_OPERATION_TIMEDOUT && response.received > 0)
                 || (response.code == CURLE_OK && response.total >= 0 && have < response.total));
         // A server that cannot resume at all is asked for the whole file again.
-        const bool cannotResume = response.unusableRange || response.code == CURLE_FTP_COULDNT_USE_REST
+        const bool cannotResume = response.code == CURLE_FTP_COULDNT_USE_REST
                                   || response.code == CURLE_RANGE_ERROR;
         if ((brokeOff || cannotResume) && resumes < maxResumes) {
             ++resumes;

@@ -54,6 +54,9 @@ std::wstring windowsFolder();
 bool runsInWow64();
 // Bytes free to the caller on the drive of `root`; -1 when unknown.
 std::int64_t freeSpace(const std::wstring& root);
+// The allocation unit of the drive of `root`: every file takes whole ones;
+// -1 when unknown.
+std::int64_t clusterSize(const std::wstring& root);
 // The file system of a volume as Windows names it ("FAT32", "NTFS",
 // "exFAT"); false when the volume cannot be read.
 bool fileSystemName(const std::wstring& root, std::wstring* name);

@@ -3,6 +3,7 @@
 #include "engine/installengine.h"
 
 #include "engine/runsteps.h"
+#include "platform/platform.h"
 #include "winfs.h"
 
 namespace {
@@ -249,6 +250,8 @@ bool InstallEngine::runInstallation()
         dropKeptAside();
     else
         putBackKeptAside();
+    if (!espRoot.isEmpty() && platform::unmountSystemPartition(winfs::w(espRoot)))
+        espRoot.clear();
     runActive = false;
     return completed;
 }

@@ -15,6 +15,7 @@ const wchar_t* const createdBootIni = L"CreatedBootIni";
 const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
 const wchar_t* const efiFiles = L"EfiFiles";
+const wchar_t* const efiFolder = L"EfiFolder";
 
 const wchar_t* const bootTimeout = L"BootTimeout";
 const wchar_t* const bootIniTimeout = L"BootIniTimeout";
@@ -24,7 +25,7 @@ const wchar_t* const configSysDigest = L"ConfigSysDigest";
 const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"UninstallString", L"WArch64",
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
                                     createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
-                                    bootIniTimeout,   bootIniDigest,    configSysDigest};
+                                    bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }

@@ -22,10 +22,12 @@ extern const wchar_t* const undoScriptDigest;
 // "true" when C:\boot.ini or C:\config.sys did not exist before.
 extern const wchar_t* const createdBootIni;
 extern const wchar_t* const createdConfigSys;
-// On UEFI PCs: the firmware boot entry's identifier ({...}) and the files
-// below \EFI\Morva\ on the EFI System Partition, joined by "|".
+// On UEFI PCs: the firmware boot entry's identifier ({...}), the files of
+// the installation's folder below \EFI\ on the EFI System Partition, joined
+// by "|", and that folder's name (absent: Morva).
 extern const wchar_t* const firmwareEntry;
 extern const wchar_t* const efiFiles;
+extern const wchar_t* const efiFolder;
 
 // The boot menu's timeout before the first installation (Vista and later),
 // and boot.ini's first timeout line before it.

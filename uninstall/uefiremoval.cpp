@@ -1,6 +1,8 @@
 #include "uninstall/uefiremoval.h"
 
 #include "boot/efitexts.h"
+#include "boot/espplan.h"
+#include "boot/systemtools.h"
 #include "engine/installengine.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
@@ -16,11 +18,14 @@ ExternalAppResult runCommandLine(const QString& folder, const QString& commandLi
     const QString capture = folder + "tmpfwout";
     winfs::remove(capture);
     ExternalAppResult result;
-    if (!winfs::writeText(script, QString("%1 > %2\n").arg(commandLine, capture))) {
+    winfs::remove(script);
+    if (!winfs::writeText(script, QString("%1 > %2\n").arg(systemtools::withFullPath(commandLine), capture))) {
         result.error = InstallEngine::tr("%1 could not be written.").arg(script);
         return result;
     }
-    result = runExternalApp(script, QString());
+    platform::restrictChangeToAdministrators(winfs::w(script));
+    // Its own folder is its current one, not the folder Morva was started from.
+    result = runExternalApp(script, QString(), QString(), false, false, folder);
     QByteArray data;
     winfs::read(capture, &data);
     *output = QString::fromLocal8Bit(data);
@@ -82,9 +87,11 @@ QString removeFirmwareEntry(const QString& folder, const QString& id)
     return QString();
 }
 
-bool removeEfiFiles(const QString& espRoot, const QStringList& names)
+bool removeEfiFiles(const QString& espRoot, const QStringList& names, const QString& folderName)
 {
-    const QString folder = espRoot + "EFI\\Morva\\";
+    if (!espplan::isOwnFolderName(folderName))
+        return false;
+    const QString folder = espRoot + "EFI\\" + folderName + "\\";
     bool all = true;
     for (const QString& name : names) {
         // Names are ours, one level below the folder.
@@ -94,7 +101,7 @@ bool removeEfiFiles(const QString& espRoot, const QStringList& names)
             all = false;
     }
     if (winfs::isDirectory(folder) && winfs::listFiles(folder).isEmpty())
-        winfs::removeDirectory(espRoot + "EFI\\Morva");
+        winfs::removeDirectory(espRoot + "EFI\\" + folderName);
     return all;
 }
 
@@ -102,6 +109,9 @@ QString removeRecordedUefiBoot(const QString& installDirectory)
 {
     const QString id = installrecord::value(installrecord::firmwareEntry);
     const QStringList names = installrecord::value(installrecord::efiFiles).split('|', Qt::SkipEmptyParts);
+    QString folder = installrecord::value(installrecord::efiFolder);
+    if (folder.isEmpty())
+        folder = "Morva";
     // A PC that starts as a BIOS PC now (its firmware switched to legacy
     // mode) has neither firmware entries nor an ESP to reach.
     if (platform::firmwareType() != platform::Firmware::Uefi)
@@ -117,10 +127,10 @@ QString removeRecordedUefiBoot(const QString& installDirectory)
     const QString esp = winfs::q(platform::mountSystemPartition(&why));
     if (esp.isEmpty())
         return InstallEngine::tr("the EFI System Partition could not be given a drive letter: %1").arg(winfs::q(why));
-    const bool removed = removeEfiFiles(esp, names);
+    const bool removed = removeEfiFiles(esp, names, folder);
     platform::unmountSystemPartition(winfs::w(esp));
     if (!removed)
-        return InstallEngine::tr("files in %1 could not be removed.").arg(esp + "EFI\\Morva\\");
+        return InstallEngine::tr("files in %1 could not be removed.").arg(esp + "EFI\\" + folder + "\\");
     return QString();
 }
 

@@ -21,9 +21,10 @@ bool isEntryIdentifier(const QString& id);
 // Empty when the entry is gone (an entry already gone counts), else why not.
 QString removeFirmwareEntry(const QString& folder, const QString& id);
 
-// Removes the named files from \EFI\Morva\ on the ESP at `espRoot`, and the
-// folder when nothing else is left in it; false when one stays.
-bool removeEfiFiles(const QString& espRoot, const QStringList& names);
+// Removes the named files from \EFI\<folderName>\ on the ESP at `espRoot`,
+// and the folder when nothing else is left in it; false when one stays or
+// the folder is not one of Morva's names.
+bool removeEfiFiles(const QString& espRoot, const QStringList& names, const QString& folderName);
 
 // The recorded UEFI installation's entry and ESP files; empty when they are
 // gone (or there were none), else why not. The record's values stay.

@@ -135,6 +135,11 @@ QString undoBcdEntry(const QString& location)
     if (installrecord::value(installrecord::undoScriptDigest).isEmpty())
         return QString();
     const QString directory = winfs::nativeSeparators(location + "lodstrap/");
+    // A removal ended after the folder went leaves the record behind: the
+    // queries need a folder of ours again, which the removal takes at its end.
+    if (!winfs::isDirectory(directory) &&
+        (!winfs::makePath(directory) || !platform::restrictChangeToAdministrators(winfs::w(directory))))
+        return uninstaller::tr("the folder %1 could not be made again: %2").arg(directory, winfs::lastError());
     const bool arch64 = installrecord::value(L"WArch64") == "true";
     const QStringList ids = bcd::deletedEntries(winfs::readLines(directory + "vbcdundo.bat"));
     QStringList there;

@@ -91,6 +91,21 @@ std::int64_t freeSpace(const std::wstring& root)
     return std::int64_t(st.f_bavail) * std::int64_t(st.f_frsize);
 }
 
+std::int64_t clusterSize(const std::wstring& root)
+{
+    const wchar_t letter = letterOf(root);
+    const hosted::Machine& m = machine();
+    auto it = m.drives.find(letter);
+    if (!letter || it == m.drives.end())
+        return -1;
+    if (it->second.hostPath == m.espHostPath)
+        return m.espCluster > 0 ? m.espCluster : -1;
+    struct statvfs st;
+    if (::statvfs(it->second.hostPath.c_str(), &st) != 0)
+        return -1;
+    return std::int64_t(st.f_bsize);
+}
+
 bool bitLockerProtected(const std::wstring& root)
 {
     const std::wstring system = machine().systemDrive;

@@ -141,6 +141,7 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->bitLocker = valueOf(ini, "machine/bitlocker").toLower() == "on";
     m->espHostPath = resolve(base, valueOf(ini, "machine/esp"));
     m->espFree = valueOf(ini, "machine/espFree", "-1").toLongLong();
+    m->espCluster = valueOf(ini, "machine/espCluster", "4096").toLongLong();
     for (const QString& group : ini.childGroups()) {
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());

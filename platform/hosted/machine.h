@@ -48,6 +48,7 @@ struct Machine {
     bool bitLocker = false;       // C: protected
     std::string espHostPath;      // the EFI System Partition's folder
     std::int64_t espFree = -1;    // its free bytes before anything is written
+    std::int64_t espCluster = 4096; // its cluster size (espCluster=)
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
 };
 

@@ -1,6 +1,7 @@
 // Drives, version, registry and reboot of the simulated machine.
 #include "platform/hosted/machine.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -8,7 +9,13 @@
 #include <map>
 #include <mutex>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -103,17 +110,34 @@ bool claimSingleInstance(const std::wstring& name)
     static std::mutex claimMutex;
     static std::map<std::string, int> held;
     std::lock_guard<std::mutex> lock(claimMutex);
-    const std::string file = machine().file + "." + hosted::utf8(name) + ".lock";
-    if (held.count(file))
+    // The lock is a name in the kernel's abstract socket space, made from the
+    // machine file's real path: no file that could be read-only, immutable
+    // or left behind takes part, and the kernel lets the name go the moment
+    // the process holding it ends, however it ends.
+    const QString machineFile = QFileInfo(QString::fromStdString(machine().file)).canonicalFilePath();
+    const QByteArray key = QCryptographicHash::hash(
+                               (machineFile.isEmpty() ? QString::fromStdString(machine().file) : machineFile).toUtf8() +
+                                   '\0' + QString::fromStdWString(name).toUtf8(),
+                               QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(40);
+    const std::string id = "lodestrap-instance-" + key.toStdString();
+    if (held.count(id))
         return true;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return true; // a machine folder that takes no file cannot hold a second Morva either
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return true; // no socket to be had: nothing can be told about other Morvas
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // A leading zero byte puts the name outside the file system.
+    std::memcpy(address.sun_path + 1, id.data(), std::min(id.size(), sizeof(address.sun_path) - 2));
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::min(id.size(), sizeof(address.sun_path) - 2));
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        const bool taken = errno == EADDRINUSE;
         ::close(fd);
-        return false;
+        return !taken;
     }
-    held[file] = fd;
+    held[id] = fd;
     return true;
 }
 

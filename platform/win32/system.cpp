@@ -383,6 +383,16 @@ std::int64_t freeSpace(const std::wstring& root)
     return std::int64_t(available.QuadPart);
 }
 
+std::int64_t clusterSize(const std::wstring& root)
+{
+    QuietErrors quiet;
+    DWORD sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, clusters = 0;
+    if (!GetDiskFreeSpaceW(driveRoot(root).c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters, &clusters) ||
+        sectorsPerCluster == 0 || bytesPerSector == 0)
+        return -1;
+    return std::int64_t(sectorsPerCluster) * std::int64_t(bytesPerSector);
+}
+
 bool fileSystemName(const std::wstring& root, std::wstring* name) { return volumeFileSystem(root, name); }
 
 } // namespace platform

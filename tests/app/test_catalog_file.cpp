@@ -1,6 +1,7 @@
 // The catalog file: the shipped one, what the schema refuses and how it says
 // so, checksum lists, and which catalog the first page shows.
 #include "lodestrap.h"
+#include "catalog/releaselabels.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
@@ -72,6 +73,8 @@ private slots:
     void brokenCatalogsAreRefused();
     void checksumLists_data();
     void checksumLists();
+    void releaseLabels_data();
+    void releaseLabels();
     void versionTexts_data();
     void versionTexts();
     void firstPageShowsTheShippedCatalog();
@@ -103,6 +106,10 @@ void TestCatalogFile::shippedCatalogIsComplete()
                 QCOMPARE(QUrl(v.checksumList).host(), QUrl(v.url).host());
                 QVERIFY2(!v.checksumFile.isEmpty(), qPrintable(what));
             }
+            // A folder that keeps only the current release names no fixed
+            // release file: the next point release would make it a 404.
+            if (v.url.contains("/current") || v.url.contains("releases.ubuntu.com"))
+                QVERIFY2(v.checksumFile.contains('*'), qPrintable(what));
         }
     }
     for (const char* wanted : {"Debian", "Ubuntu", "Fedora Workstation", "Linux Mint",
@@ -231,6 +238,13 @@ void TestCatalogFile::checksumLists_data()
     QTest::newRow("the one checksum of a list for one file")
         << (b + "  openSUSE-Tumbleweed-DVD-x86_64-Snapshot20261215-Media.iso\n").toUtf8()
         << "openSUSE-Tumbleweed-DVD-x86_64-Current.iso" << b;
+    QTest::newRow("a one-line list for another image")
+        << (b + "  debian-12.0.0-amd64-netinst.iso\n").toUtf8() << "debian-13.7.0-amd64-netinst.iso" << QString();
+    QTest::newRow("a one-line list for another edition's snapshot")
+        << (b + "  openSUSE-Tumbleweed-NET-x86_64-Snapshot20261215-Media.iso\n").toUtf8()
+        << "openSUSE-Tumbleweed-DVD-x86_64-Current.iso" << QString();
+    QTest::newRow("a one-line list naming no file") << (b + "\n").toUtf8() << "tiny.iso" << b;
+    QTest::newRow("a one-line list naming the file") << (b + " *tiny.iso\n").toUtf8() << "tiny.iso" << b;
     QTest::newRow("an error page") << QByteArray("<html><body>404 Not Found</body></html>")
                                    << "tiny.iso" << QString();
 }
@@ -241,6 +255,29 @@ void TestCatalogFile::checksumLists()
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QCOMPARE(catalogfile::checksumFromList(list, file), expected);
+}
+
+void TestCatalogFile::releaseLabels_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("file"); // the one name of the list that matches
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a point release") << "13 netinst" << "debian-13.8.0-amd64-netinst.iso" << "13.8.0 netinst";
+    QTest::newRow("live") << "13 live GNOME" << "debian-live-13.8.0-amd64-gnome.iso" << "13.8.0 live GNOME";
+    QTest::newRow("from a release to its point release")
+        << "26.04 LTS desktop" << "ubuntu-26.04.1-desktop-amd64.iso" << "26.04.1 LTS desktop";
+    QTest::newRow("the release itself") << "26.04 LTS desktop" << "ubuntu-26.04-desktop-amd64.iso"
+                                        << "26.04 LTS desktop";
+    QTest::newRow("another release's number") << "1 tools" << "tools-13.1.iso" << "1 tools";
+    QTest::newRow("a label without a number") << "latest" << "archlinux-2031.01.01-x86_64.iso" << "latest";
+}
+
+void TestCatalogFile::releaseLabels()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, file);
+    QFETCH(QString, shown);
+    QCOMPARE(releaselabels::labelFor(label, file), shown);
 }
 
 void TestCatalogFile::versionTexts_data()
@@ -294,7 +331,7 @@ void TestCatalogFile::firstPageShowsTheShippedCatalog()
     const QRegularExpression shown("^\\S.* \\(\\d+(\\.\\d)? (MB|GB)\\)$");
     for (const QString& v : itemsOf(versions))
         QVERIFY2(shown.match(v).hasMatch(), qPrintable(v));
-    QVERIFY(versions->currentText().startsWith("13.7.0 live GNOME ("));
+    QVERIFY(versions->currentText().startsWith("13 live GNOME ("));
     const QString page = w.findChild<QTextBrowser*>("intromessage")->toHtml();
     QVERIFY(page.contains("https://www.debian.org/"));
     QVERIFY(w.findChild<QTextBrowser*>("intromessage")->toPlainText().contains("Description: Debian is a free"));

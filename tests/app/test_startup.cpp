@@ -31,6 +31,7 @@ private slots:
     void registeredInstallationOffersRemoval_data();
     void registeredInstallationOffersRemoval();
     void withoutRecordTheWindowRunsUntilClosed();
+    void secondStartIsRefused_data();
     void secondStartIsRefused();
 };
 
@@ -229,16 +230,43 @@ static QString startAnother(const TestMachine& machine, int* exitCode)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+void TestStartup::secondStartIsRefused_data()
+{
+    // What lies where an earlier program kept its lock file beside the
+    // machine file: nothing, a file nobody may write (read-only, or left by
+    // a start that crashed), a folder.
+    QTest::addColumn<QString>("lockFile");
+    QTest::newRow("nothing there") << "";
+    QTest::newRow("a read-only file") << "read-only";
+    QTest::newRow("a file left by a crashed start, read-only") << "left";
+    QTest::newRow("a folder") << "folder";
+}
+
 void TestStartup::secondStartIsRefused()
 {
+    QFETCH(QString, lockFile);
+    auto obstruct = [&lockFile](const TestMachine& m) {
+        const QString path = m.root() + "/machine.ini.Morva.lock";
+        if (lockFile == "folder") {
+            QDir().mkpath(path);
+        } else if (!lockFile.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lockFile == "left" ? "4711\n" : "");
+            file.close();
+            QFile::setPermissions(path, QFileDevice::ReadOwner);
+        }
+    };
     TestMachine running;
+    obstruct(running);
     // This process is the Morva that runs on that machine.
     QVERIFY(platform::claimSingleInstance(L"Morva"));
     int code = 0;
     QCOMPARE(startAnother(running, &code), QString("box: Morva | Morva is already running.\n"));
     QCOMPARE(code, 1);
-    // On a machine of its own another Morva starts.
+    // On a machine of its own another Morva starts, whatever lies there.
     TestMachine other;
+    obstruct(other);
     QCOMPARE(startAnother(other, &code), QString("window shown\n"));
     QCOMPARE(code, 0);
 }

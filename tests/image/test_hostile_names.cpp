@@ -162,6 +162,11 @@ void HostileNames::leftOutAndNamed_data()
                     {"\xc3\xa4rger.txt", "2"}}
         << QStringList{"README.TXT", "docs\\a.txt", "\xc3\x84rger.txt"}
         << QStringList{"Docs", "readme.txt", "\xc3\xa4rger.txt"};
+    QTest::newRow("folders Windows takes for one: the first is written with its files")
+        << false << ByteTree()
+        << ByteTree{{"Docs/a.txt", "in Docs"}, {"docs/a.txt", "twin"}, {"docs/b.txt", "only in docs"},
+                    {"docs/sub/c.txt", "deeper"}}
+        << QStringList{"Docs\\a.txt"} << QStringList{"docs\\a.txt", "docs\\b.txt", "docs\\sub\\c.txt"};
     QTest::newRow("the run's own files in the image's root")
         << false << ByteTree()
         << ByteTree{{"ldskern", "evil"}, {"syslinux.cfg", "default evil"}, {"LDSINIT", "evil"},

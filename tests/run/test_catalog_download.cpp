@@ -68,6 +68,9 @@ private slots:
     void staleCacheServesWhenTheAddressIsDown();
     void renewalReplacesTheListAndTheCache();
     void brokenFetchedCatalogIsRefused();
+    void patternVersionShowsAndInstallsTheReleaseFound();
+    void olderFetchedCatalogIsNeitherCachedNorShown_data();
+    void olderFetchedCatalogIsNeitherCachedNorShown();
     void windowGoesOnWhileTheCatalogServerStalls();
 
 private:
@@ -98,6 +101,21 @@ void TestCatalogDownload::initTestCase()
     // The published list says what bad.iso should have been.
     writeHostFile(served.path() + "/img/SHA256SUMS",
                   (sha256(goodIso) + "  good.iso\n" + sha256(goodIso) + "  bad.iso\n").toUtf8());
+    // Lists of one line: for another image, and a bare checksum.
+    writeHostFile(served.path() + "/img/OTHERSUM",
+                  (sha256(goodIso) + "  debian-12.0.0-amd64-netinst.iso\n").toUtf8());
+    writeHostFile(served.path() + "/img/BARESUM", (sha256(goodIso) + "\n").toUtf8());
+    // A folder that keeps only the current point release, newer than the
+    // one the catalog was written for; and one that holds two of them.
+    writeHostFile(served.path() + "/current/debian-13.8.0-amd64-netinst.iso", goodIso);
+    writeHostFile(served.path() + "/current/SHA256SUMS",
+                  (sha256(goodIso) + "  debian-13.8.0-amd64-netinst.iso\n" + sha256(badIso) +
+                   "  debian-13.8.0-amd64-DVD-1.iso\n")
+                      .toUtf8());
+    writeHostFile(served.path() + "/two/SHA256SUMS",
+                  (sha256(goodIso) + "  debian-13.8.0-amd64-netinst.iso\n" + sha256(goodIso) +
+                   "  debian-13.9.0-amd64-netinst.iso\n")
+                      .toUtf8());
 
     // A test certificate authority, and the server's certificate signed by it.
     const QString openssl = QStandardPaths::findExecutable("openssl");
@@ -169,6 +187,29 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
         << withSum(cd(http("/_test/cut/img/good.iso?at=40")), good) << QString() << false;
     QTest::newRow("server ignores the range")
         << withSum(cd(http("/_test/cutnorange/img/good.iso?at=40")), good) << QString() << false;
+    QTest::newRow("resume answered from another byte, twice")
+        << withSum(cd(http("/_test/cutwrong/img/good.iso?at=40")), good)
+        << "the server's answer to a resumed request did not continue the file: the server sent the file "
+           "from byte"
+        << false;
+    QTest::newRow("resume answered from another byte once, then the whole file")
+        << withSum(cd(http("/_test/cutwrong/img/good.iso?at=40&once=1")), good) << QString() << false;
+    QTest::newRow("the file changed on the server between two requests")
+        << withSum(cd(http("/_test/cutchanged/img/good.iso?at=40&before=img/bad.iso")), good) << QString()
+        << false;
+    QTest::newRow("file by pattern: the newer point release the folder keeps")
+        << withList(cd(https("/current/debian-13.7.0-amd64-netinst.iso")), https("/current/SHA256SUMS"),
+                    "debian-*-amd64-netinst.iso")
+        << QString() << false;
+    QTest::newRow("file by pattern: none in the list")
+        << withList(cd(http("/current/debian-13.7.0-amd64-netinst.iso")), http("/current/SHA256SUMS"),
+                    "debian-*-arm64-netinst.iso")
+        << "names no file like debian-*-arm64-netinst.iso" << false;
+    QTest::newRow("file by pattern: several in the list")
+        << withList(cd(http("/two/")), http("/two/SHA256SUMS"), "debian-*-amd64-netinst.iso")
+        << "names several files like debian-*-amd64-netinst.iso (debian-13.8.0-amd64-netinst.iso, "
+           "debian-13.9.0-amd64-netinst.iso)"
+        << false;
     QTest::newRow("wrong image")
         << withList(cd(https("/img/bad.iso")), https("/img/SHA256SUMS"), "bad.iso")
         << QString("its SHA-256 is %1, but %2 gives %3. The file was removed.")
@@ -179,7 +220,12 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
         << QString("its SHA-256 is %1, but the catalog gives %2.").arg(good, sha256(badIso)) << false;
     QTest::newRow("list without the image")
         << withList(cd(http("/img/good.iso")), http("/img/SHA256SUMS"), "other.iso")
-        << "holds no SHA-256 for other.iso" << false;
+        << "does not list other.iso; it names good.iso, bad.iso" << false;
+    QTest::newRow("one-line list for another image")
+        << withList(cd(http("/img/good.iso")), http("/img/OTHERSUM"), "good.iso")
+        << "does not list good.iso; it names debian-12.0.0-amd64-netinst.iso" << false;
+    QTest::newRow("one-line list naming no file")
+        << withList(cd(http("/img/good.iso")), http("/img/BARESUM"), "good.iso") << QString() << false;
     QTest::newRow("list gone")
         << withList(cd(http("/img/good.iso")), http("/img/SHA256SUMS.gone"), "good.iso")
         << "The checksum list could not be fetched. The download of " + http("/img/SHA256SUMS.gone")
@@ -327,6 +373,89 @@ void TestCatalogDownload::brokenFetchedCatalogIsRefused()
     QCOMPARE(w.catalogOrigin, QString("shipped"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->count(), shown.size());
     QVERIFY(!QFile::exists(cacheHost(machine)));
+}
+
+void TestCatalogDownload::patternVersionShowsAndInstallsTheReleaseFound()
+{
+    // The catalog was written for 13.7.0; the folder and its list hold only 13.8.0.
+    TestMachine machine;
+    const QJsonObject version{{"label", "13 netinst"},
+                              {"architecture", "amd64"},
+                              {"kind", "cd"},
+                              {"url", https("/current/debian-13.7.0-amd64-netinst.iso")},
+                              {"size", 1000000},
+                              {"checksums", QJsonObject{{"url", https("/current/SHA256SUMS")},
+                                                        {"file", "debian-[0-9]*-amd64-netinst.iso"}}}};
+    QJsonObject debian = distribution("Debian", {version});
+    debian["default"] = "13 netinst";
+    writeHostFile(cacheHost(machine), catalogText("2031-01-01", {debian}));
+    // The renewal finds no catalog; the list is still looked up.
+    qputenv("LODESTRAP_CATALOG_URL", http("/cat/none.json").toUtf8());
+    lodestrap w;
+    w.prepareWindow();
+    QCOMPARE(w.catalogOrigin, QString("cached"));
+    FirstPage page(w);
+    page.chooseDistribution("Debian", "13 netinst (1 MB)");
+    w.renewCatalog();
+    auto* versions = w.findChild<QComboBox*>("dverselect");
+    QTRY_COMPARE_WITH_TIMEOUT(versions->itemText(0), QString("13.8.0 netinst (1 MB)"), 15000);
+    qunsetenv("LODESTRAP_CATALOG_URL");
+    QCOMPARE(w.findChild<QComboBox*>("distroselect")->currentText(), QString("Debian"));
+    QCOMPARE(versions->currentText(), QString("13.8.0 netinst (1 MB)"));
+    BoxAnswerer answers;
+    page.pressOk();
+    QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    QVERIFY(page.visible("frebootbutton"));
+    QCOMPARE(readHostFile(machine.drivePath('E') + "/which.txt"), QByteArray("good"));
+}
+
+void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown_data()
+{
+    QTest::addColumn<QString>("cached");  // the cache's date; empty: no cache
+    QTest::addColumn<QString>("fetched"); // the answer's date
+    QTest::newRow("older than the cache") << "2031-05-01" << "2030-01-01";
+    QTest::newRow("as old as the cache") << "2031-05-01" << "2031-05-01";
+    QTest::newRow("the cache's day, at midnight") << "2031-05-01" << "2031-05-01T00:00Z";
+    QTest::newRow("an hour older than the cache") << "2031-05-01T10:00Z" << "2031-05-01T09:00Z";
+    QTest::newRow("older than the shipped catalog, no cache") << "" << "2020-01-01";
+}
+
+void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown()
+{
+    QFETCH(QString, cached);
+    QFETCH(QString, fetched);
+    TestMachine machine;
+    auto version = [this](const QString& label) {
+        return QJsonObject{{"label", label}, {"architecture", "amd64"}, {"kind", "cd"},
+                           {"url", http("/img/good.iso")}, {"size", 5}};
+    };
+    const QByteArray cache = catalogText(cached, {distribution("Cached Linux", {version("new")})});
+    if (!cached.isEmpty())
+        writeHostFile(cacheHost(machine), cache);
+    writeHostFile(served.path() + "/cat/older.json",
+                  catalogText(fetched, {distribution("Older Linux", {version("old")})}));
+    qputenv("LODESTRAP_CATALOG_URL", http("/cat/older.json").toUtf8());
+    lodestrap w;
+    w.prepareWindow();
+    const QString origin = cached.isEmpty() ? "shipped" : "cached";
+    QCOMPARE(w.catalogOrigin, origin);
+    auto* distros = w.findChild<QComboBox*>("distroselect");
+    const QString second = distros->itemText(1);
+    w.renewCatalog();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
+    qunsetenv("LODESTRAP_CATALOG_URL");
+    QVERIFY2(w.catalogProblem.contains("is not newer than the one in use"), qPrintable(w.catalogProblem));
+    QCOMPARE(w.catalogOrigin, origin);
+    QCOMPARE(distros->itemText(1), second);
+    if (cached.isEmpty())
+        QVERIFY(!QFile::exists(cacheHost(machine)));
+    else
+        QCOMPARE(readHostFile(cacheHost(machine)), cache);
+    // The next start shows what was in use.
+    lodestrap next;
+    next.prepareWindow();
+    QCOMPARE(next.catalogOrigin, origin);
+    QCOMPARE(next.findChild<QComboBox*>("distroselect")->itemText(1), second);
 }
 
 void TestCatalogDownload::windowGoesOnWhileTheCatalogServerStalls()

@@ -11,12 +11,16 @@
 #include "platform/hosted/machine.h"
 #include "winfs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -46,6 +50,52 @@ QByteArray resource(const QString& name)
     return f.readAll();
 }
 
+// Closes the window at a moment, runs `whenAsked` while "Stop the
+// installation?" is open and answers it Yes, and answers every other box.
+struct Stopper {
+    Stopper(QWidget& window, std::function<bool()> moment, std::function<void()> whenAsked)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, &window, moment, whenAsked] {
+            if (!closed && moment()) {
+                closed = true;
+                QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            // A second installation replaces the first one's files.
+            if (box->windowTitle().endsWith(" exists, overwrite?")) {
+                box->button(QMessageBox::YesToAll)->click();
+                return;
+            }
+            texts << box->text();
+            const bool question = box->text() == "Stop the installation?";
+            if (question && whenAsked)
+                whenAsked();
+            if (QAbstractButton* button = box->button(question ? QMessageBox::Yes : QMessageBox::Ok))
+                button->click();
+            else
+                box->reject();
+        });
+        timer.start(2);
+    }
+    QTimer timer;
+    bool closed = false;
+    QStringList texts;
+};
+
+// Whether the process `pid` has ended (gone, or a zombie not yet reaped).
+bool processEnded(const QString& pid)
+{
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 } // namespace
 
 class TestHardDiskUefi : public QObject {
@@ -62,6 +112,11 @@ private slots:
     void secondInstallationUsesTheEntryAgain();
     void biosEntryDevice_data();
     void biosEntryDevice();
+    void plantedScriptsNeverRun();
+    void espAndFirmwareAsBeforeAfterEveryEnding_data();
+    void espAndFirmwareAsBeforeAfterEveryEnding();
+    void espRoomIsCountedExactly_data();
+    void espRoomIsCountedExactly();
 
 private:
     QTemporaryDir files;
@@ -69,7 +124,7 @@ private:
     QString esp() const { return machine->root() + "/esp"; }
     QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
     void makeMachine(const QString& secureBoot, qint64 espFree = 100 * 1024 * 1024,
-                     const QString& bitlocker = "off");
+                     const QString& bitlocker = "off", const QString& bcdedit = QString());
     QStringList bcdeditCalls() const { return machine->logLines().filter(QRegularExpression("^bcdedit ")); }
     QByteArray firmware() const { return readHostFile(machine->root() + "/firmware.txt"); }
     QString registry(const QString& name) const
@@ -82,7 +137,8 @@ private:
     void removeAtNextStart();
 };
 
-void TestHardDiskUefi::makeMachine(const QString& secureBoot, qint64 espFree, const QString& bitlocker)
+void TestHardDiskUefi::makeMachine(const QString& secureBoot, qint64 espFree, const QString& bitlocker,
+                                   const QString& bcdedit)
 {
     const QString tools = files.path();
     writeHostFile(tools + "/manage-bde", "#!/bin/sh\necho \"manage-bde $*\" >> \"$(dirname \"$0\")/manage-bde.log\"\n");
@@ -92,7 +148,7 @@ void TestHardDiskUefi::makeMachine(const QString& secureBoot, qint64 espFree, co
     machine.reset();
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}}, "Other",
                                   QString("[commands]\nbcdedit=%1\nmanage-bde=%2/manage-bde\n")
-                                      .arg(BCDEDIT_STANDIN, tools),
+                                      .arg(bcdedit.isEmpty() ? QString(BCDEDIT_STANDIN) : bcdedit, tools),
                                   {{"firmware", "UEFI"},
                                    {"secureBoot", secureBoot},
                                    {"esp", "esp"},
@@ -249,7 +305,8 @@ void TestHardDiskUefi::tooLittleSpaceOnTheEsp()
     BoxAnswerer answers;
     runCustom(w, fakeKernel(), &answers);
     QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3072 KB free, and Morva needs [0-9]+ KB")
+    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3072 KB free \\(3145728 bytes\\), and Morva "
+                                "needs [0-9]+ KB \\([0-9]+ bytes\\)")
                  .match(answers.texts.value(0))
                  .hasMatch(),
              qPrintable(answers.texts.value(0)));
@@ -383,6 +440,223 @@ void TestHardDiskUefi::biosEntryDevice()
     const QStringList set = bcdeditCalls().filter(" device ");
     QCOMPARE(set.size(), 1);
     QVERIFY2(set[0].endsWith(" device " + device), qPrintable(set[0]));
+}
+
+void TestHardDiskUefi::plantedScriptsNeverRun()
+{
+    // cmd.exe runs a bare "bcdedit" from the current folder first: batch
+    // files of those names in the folder Morva is started from and in the
+    // folder its scripts live in would run elevated.
+    QTemporaryDir startFolder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(startFolder.path()));
+    makeMachine("off", 100 * 1024 * 1024, "on");
+    for (const QString& folder : {startFolder.path(), c("lodstrap")})
+        for (const char* name : {"bcdedit.bat", "manage-bde.bat", "mountvol.bat", "bcdedit.cmd"})
+            writeHostFile(folder + "/" + name, "planted\r\n");
+    {
+        lodestrap w;
+        BoxAnswerer answers({QMessageBox::Yes});
+        runCustom(w, fakeKernel(), &answers);
+        QCOMPARE(answers.titles, QStringList({"BitLocker protects C:\\"}));
+    }
+    removeAtNextStart();
+    QDir::setCurrent(previous);
+    const QStringList log = machine->logLines();
+    QVERIFY2(log.filter("batch ").isEmpty(), qPrintable(log.filter("batch ").join('\n')));
+    const QStringList commands = log.filter(QRegularExpression("^command (?!mountvol S: /[sd]$)"));
+    QVERIFY(commands.size() >= 10);
+    for (const QString& line : commands)
+        QVERIFY2(line.startsWith("command C:\\Windows\\System32\\bcdedit.exe ") ||
+                     line.startsWith("command C:\\Windows\\System32\\manage-bde.exe "),
+                 qPrintable(line));
+    QCOMPARE(readHostFile(files.path() + "/manage-bde.log"),
+             QByteArray("manage-bde -protectors -disable C: -RebootCount 1\n"));
+    QCOMPARE(firmware(), firmwareBefore);
+}
+
+void TestHardDiskUefi::espAndFirmwareAsBeforeAfterEveryEnding_data()
+{
+    QTest::addColumn<bool>("foreign"); // the ESP holds someone else's \EFI\Morva\ before
+    QTest::addColumn<QString>("step"); // the bcdedit call the ending comes at (a grep -E pattern)
+    QTest::addColumn<QString>("ending");
+    // removal: installed, then removed at the next start; fails: bcdedit
+    // refuses the step; finished: the stop is asked while the step runs and
+    // the step ends before the answer; ended: the answer ends the step.
+    const QStringList steps = {"^/copy", "^/set \\{[0-9a-f-]+\\} path", "displayorder .*/addlast",
+                               "^/set \\{fwbootmgr\\} bootsequence"};
+    const QStringList names = {"copy", "path", "displayorder", "bootsequence"};
+    for (bool foreign : {false, true}) {
+        const char* f = foreign ? "foreign \\EFI\\Morva\\" : "empty ESP";
+        QTest::addRow("%s: install and removal", f) << foreign << QString() << "removal";
+        QTest::addRow("%s: bootsequence refused", f) << foreign << steps[3] << "fails";
+        for (int i = 0; i < steps.size(); ++i) {
+            QTest::addRow("%s: stop during %s, which finishes", f, qPrintable(names[i]))
+                << foreign << steps[i] << "finished";
+            QTest::addRow("%s: stop during %s, which is ended", f, qPrintable(names[i]))
+                << foreign << steps[i] << "ended";
+        }
+    }
+    // Morva's own folder of the installation recorded on this PC: what the
+    // second run replaces there comes back.
+    QTest::addRow("second installation: stop during bootsequence, which finishes")
+        << false << steps[3] << "again finished";
+    QTest::addRow("second installation: bootsequence refused") << true << steps[3] << "again fails";
+}
+
+void TestHardDiskUefi::espAndFirmwareAsBeforeAfterEveryEnding()
+{
+    QFETCH(bool, foreign);
+    QFETCH(QString, step);
+    QFETCH(QString, ending);
+    // A bcdedit that, at the step, says so and waits to be let go (or
+    // refuses it), and otherwise is the stand-in.
+    const QString here = files.path() + "/steps";
+    QDir(here).removeRecursively();
+    QVERIFY(QDir().mkpath(here));
+    const QString wrapper = here + "/bcdedit";
+    writeHostFile(here + "/step", step.toUtf8());
+    writeHostFile(wrapper, QString("#!/bin/sh\nhere='%1'\n"
+                                   "if [ -e \"$here/armed\" ] && [ ! -e \"$here/asked\" ] && "
+                                   "echo \"$*\" | grep -Eq -f \"$here/step\"; then\n"
+                                   "  if [ -e \"$here/refuse\" ]; then echo 'The request is not supported.'; exit 1; fi\n"
+                                   "  echo $$ > \"$here/pid\"; touch \"$here/asked\"\n"
+                                   "  while [ ! -e \"$here/release\" ]; do sleep 0.02; done\n"
+                                   "fi\n'%2' \"$@\"\n")
+                               .arg(here, BCDEDIT_STANDIN)
+                               .toUtf8());
+    QFile::setPermissions(wrapper, QFile::permissions(wrapper) | QFileDevice::ExeOwner);
+    makeMachine("off", 100 * 1024 * 1024, "off", wrapper);
+    const QMap<QString, QByteArray> theirs = {{"EFI/Morva/grub.cfg", "their menu\n"},
+                                              {"EFI/Morva/shimx64.efi", "their shim"},
+                                              {"EFI/Morva/notes.txt", "their notes"}};
+    if (foreign)
+        for (auto it = theirs.begin(); it != theirs.end(); ++it)
+            writeHostFile(esp() + "/" + it.key(), it.value());
+    const bool again = ending.startsWith("again ");
+    if (again) {
+        ending = ending.mid(6);
+        lodestrap first;
+        BoxAnswerer answers;
+        runCustom(first, fakeKernel("first"), &answers);
+        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    }
+    const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
+    const QMap<QString, QByteArray> driveBefore = filesBelowHost(machine->drivePath('C'));
+    const QByteArray firmwareAtStart = firmware();
+    const QString locationBefore = registry("Location");
+    writeHostFile(here + "/armed", "");
+    if (ending == "fails")
+        writeHostFile(here + "/refuse", "");
+
+    const QString folder = foreign ? "EFI/Morva-2/" : "EFI/Morva/";
+    {
+        lodestrap w;
+        w.prepareWindow();
+        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        writeHostFile(files.path() + "/vmlinuz", fakeKernel(again ? "second" : "first"));
+        writeHostFile(files.path() + "/initrd", fakeInitrd());
+        w.show();
+        FirstPage page(w);
+        page.chooseTarget("Hard Disk");
+        page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
+                          winfs::fromHostPath(files.path() + "/initrd"), "quiet");
+        const bool stop = ending == "finished" || ending == "ended";
+        Stopper stopper(
+            w, [&] { return stop && QFile::exists(here + "/asked"); },
+            [&] {
+                if (ending != "finished")
+                    return;
+                // The step ends while the question is open.
+                const QString pid = QString::fromLatin1(readHostFile(here + "/pid")).trimmed();
+                writeHostFile(here + "/release", "");
+                for (int i = 0; i < 1000 && !processEnded(pid); ++i)
+                    QThread::msleep(10);
+                QVERIFY(processEnded(pid));
+            });
+        page.pressOk();
+        writeHostFile(here + "/release", "");
+        if (stop) {
+            QVERIFY(stopper.closed);
+            QCOMPARE(stopper.texts, QStringList{"Stop the installation?"});
+            QVERIFY(!w.isVisible());
+        } else if (ending == "fails") {
+            QCOMPARE(stopper.texts.size(), 1);
+            QVERIFY2(stopper.texts.value(0).contains("The request is not supported."),
+                     qPrintable(stopper.texts.value(0)));
+        } else {
+            QVERIFY2(stopper.texts.isEmpty(), qPrintable(stopper.texts.join('\n')));
+            QVERIFY(page.visible("frebootbutton"));
+        }
+    }
+    QVERIFY(!winfs::isDirectory("S:\\"));
+    if (ending == "removal") {
+        const QString id = registry("FirmwareEntry");
+        QVERIFY(firmware().contains(QString(" Morva|\\%1shimx64.efi").arg(QString(folder).replace('/', '\\')).toUtf8()));
+        QCOMPARE(readHostFile(esp() + "/" + folder + "ldskern"), fakeKernel("first"));
+        QVERIFY2(readHostFile(esp() + "/" + folder + "grub.cfg").contains("/" + folder.toUtf8() + "ldskern"),
+                 readHostFile(esp() + "/" + folder + "grub.cfg").constData());
+        for (auto it = theirs.begin(); foreign && it != theirs.end(); ++it)
+            QCOMPARE(readHostFile(esp() + "/" + it.key()), it.value());
+        removeAtNextStart();
+        QCOMPARE(firmware(), firmwareBefore);
+        QCOMPARE(filesBelowHost(esp()), espBefore);
+        QVERIFY(!QFile::exists(c("lodstrap")));
+        return;
+    }
+    QCOMPARE(firmware(), firmwareAtStart);
+    QCOMPARE(filesBelowHost(esp()), espBefore);
+    QCOMPARE(filesBelowHost(machine->drivePath('C')), driveBefore);
+    QCOMPARE(registry("Location"), locationBefore);
+    if (!again)
+        QCOMPARE(registry("FirmwareEntry"), QString());
+}
+
+void TestHardDiskUefi::espRoomIsCountedExactly_data()
+{
+    QTest::addColumn<qint64>("missing"); // bytes fewer than needed
+    QTest::newRow("exactly what is needed") << qint64(0);
+    QTest::newRow("one byte short") << qint64(1);
+    QTest::newRow("one cluster short") << qint64(4096);
+}
+
+void TestHardDiskUefi::espRoomIsCountedExactly()
+{
+    QFETCH(qint64, missing);
+    // What a run writes, counted as FAT does with 4 KB clusters: every file
+    // in whole clusters and the folder's directory (eight short entries: one
+    // cluster).
+    makeMachine("off");
+    {
+        lodestrap w;
+        BoxAnswerer answers;
+        runCustom(w, fakeKernel(), &answers);
+        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    }
+    qint64 needed = 4096;
+    const QMap<QString, QByteArray> written = filesBelowHost(esp() + "/EFI/Morva");
+    QCOMPARE(written.keys(), QStringList({"grub.cfg", "grubx64.efi", "ldsinit", "ldskern", "mmx64.efi", "shimx64.efi"}));
+    for (const QByteArray& bytes : written)
+        needed += (bytes.size() + 4095) / 4096 * 4096;
+
+    makeMachine("off", needed - missing);
+    const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
+    lodestrap w;
+    BoxAnswerer answers;
+    runCustom(w, fakeKernel(), &answers);
+    if (missing == 0) {
+        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        QCOMPARE(filesBelowHost(esp() + "/EFI/Morva"), written);
+        return;
+    }
+    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
+    QVERIFY2(answers.texts.value(0).contains(QString("(%1 bytes), and Morva needs").arg(needed - missing)) &&
+                 answers.texts.value(0).contains(QString("(%1 bytes) there").arg(needed)),
+             qPrintable(answers.texts.value(0)));
+    QCOMPARE(bcdeditCalls(), QStringList());
+    QCOMPARE(filesBelowHost(esp()), espBefore);
+    QCOMPARE(firmware(), firmwareBefore);
+    QVERIFY(!QFile::exists(c("lodstrap")));
 }
 
 QTEST_MAIN(TestHardDiskUefi)

@@ -469,17 +469,22 @@ void TestSystemDrive::removalSaysWhatIsLeft_data()
     QTest::newRow("the user's file in the installation folder") << "own folder" << "C:\\lodstrap";
     QTest::newRow("Vista: the undo script deleted")
         << "delete undo script" << "the Morva boot menu entry (its undo script C:\\lodstrap\\vbcdundo.bat is missing)";
+    // A removal stopped after the installation folder went.
+    QTest::newRow("Vista: the installation folder gone")
+        << "delete folder" << "the Morva boot menu entry (its undo script C:\\lodstrap\\vbcdundo.bat is missing)";
 }
 
 void TestSystemDrive::removalSaysWhatIsLeft()
 {
     QFETCH(QString, change);
     QFETCH(QString, named);
-    const bool vista = change == "delete undo script";
+    const bool vista = change == "delete undo script" || change == "delete folder";
     makeMachine(vista ? "Vista" : "XP");
     QVERIFY(installImage(liveCdFiles({{"live/notes.txt", "the image's notes"}})));
     if (vista)
         QFile::remove(c("lodstrap/vbcdundo.bat"));
+    if (change == "delete folder")
+        QVERIFY(QDir(c("lodstrap")).removeRecursively());
     QVERIFY(QFile::exists(c("live/notes.txt")));
     if (change == "delete file list")
         QFile::remove(c("lodstrap/ldsfilel.txt"));

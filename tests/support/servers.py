@@ -37,6 +37,12 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
     /_test/cut/PATH?at=P          the first time, announces the file's length, sends P percent
                                   and closes; afterwards the file, honouring "Range: bytes=N-"
     /_test/cutnorange/PATH?at=P   the same first time; afterwards the whole file, Range ignored
+    /_test/cutwrong/PATH?at=P&once=1   each request without Range: cut at P percent as above; each
+                                  with "Range: bytes=N-": 206 from another byte than N (with once=1
+                                  only the first such request, later ones the whole file)
+    /_test/cutchanged/PATH?at=P&before=OLD   the first time OLD cut at P percent with ETag "v1";
+                                  afterwards PATH with ETag "v2", honouring Range: the file changed
+                                  on the server between the two requests
     /_test/ranges?path=PATH       the Range header of each request for PATH, one line each
                                   ("-" for none)
 Plain files honour "Range: bytes=N-" with 206 and Content-Range.
@@ -60,6 +66,7 @@ import urllib.parse
 HITS = {}
 RANGES = {}
 CUT = set()
+WRONG = {}
 HITS_LOCK = threading.Lock()
 
 
@@ -173,6 +180,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.send_cut(full, int(query.get("at", ["40"])[0]), send_body)
                 else:
                     self.send_whole(full, send_body, ranges=(kind == "cut"))
+        elif kind in ("cutwrong", "cutchanged"):
+            full = self.file_or_404(rest, send_body)
+            if full:
+                asked = self.headers.get("Range", "")
+                with HITS_LOCK:
+                    first = self.path not in CUT
+                    CUT.add(self.path)
+                    wrongs = WRONG.get(self.path, 0)
+                    if kind == "cutwrong" and asked:
+                        WRONG[self.path] = wrongs + 1
+                at = int(query.get("at", ["40"])[0])
+                if kind == "cutchanged":
+                    old = self.local_file(query.get("before", [rest])[0])
+                    if first and old:
+                        self.send_cut(old, at, send_body, etag='"v1"')
+                    else:
+                        self.send_whole(full, send_body, etag='"v2"')
+                elif not asked:
+                    if first or "once" not in query:
+                        self.send_cut(full, at, send_body)
+                    else:
+                        self.send_whole(full, send_body)
+                elif "once" in query and wrongs > 0:
+                    self.send_whole(full, send_body)
+                else:
+                    self.send_whole(full, send_body, shift=-1000)
         elif kind == "bigheader":
             size = int(query.get("size", ["1048576"])[0])
             self.send_response(200)
@@ -195,17 +228,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     # -- bodies ----------------------------------------------------------------------
 
-    def send_whole(self, full, send_body, ranges=True):
+    def send_whole(self, full, send_body, ranges=True, etag=None, shift=0):
         size = os.path.getsize(full)
         start = 0
         asked = self.headers.get("Range", "")
         if ranges and asked.startswith("bytes=") and asked.endswith("-"):
-            start = int(asked[6:-1])
+            start = max(0, int(asked[6:-1]) + shift)
         if start > 0:
             self.send_response(206)
             self.send_header("Content-Type", "application/octet-stream")
             self.send_header("Content-Range", "bytes %d-%d/%d" % (start, size - 1, size))
             self.send_header("Content-Length", str(size - start))
+            if etag:
+                self.send_header("ETag", etag)
+            self.end_headers()
+        elif etag:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(size))
+            self.send_header("ETag", etag)
             self.end_headers()
         else:
             self.send_file_headers(size)
@@ -228,9 +269,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         self.connection.shutdown(socket.SHUT_RDWR)
 
-    def send_cut(self, full, percent, send_body):
+    def send_cut(self, full, percent, send_body, etag=None):
         size = os.path.getsize(full)
-        self.send_file_headers(size)
+        if etag:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.send_header("Content-Length", str(size))
+            self.send_header("ETag", etag)
+            self.end_headers()
+        else:
+            self.send_file_headers(size)
         if send_body:
             with open(full, "rb") as f:
                 self.wfile.write(f.read(size * percent // 100))

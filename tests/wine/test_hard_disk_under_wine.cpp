@@ -187,6 +187,15 @@ void TestHardDiskUnderWine::uefiInstallAndRemoval()
     QDir(esp).removeRecursively();
     writeHostFile(esp + "/EFI/Microsoft/Boot/bootmgfw.efi", "Windows Boot Manager");
     writeHostFile(esp + "/EFI/Boot/bootx64.efi", "the fallback loader");
+    // Someone else's \EFI\Morva\ (another installation, the user's own files).
+    writeHostFile(esp + "/EFI/Morva/grub.cfg", "their menu\n");
+    writeHostFile(esp + "/EFI/Morva/shimx64.efi", "their shim");
+    // Batch files of the tools' names where cmd.exe would look for a bare
+    // name: the folder Morva is started from and the folder of its scripts.
+    const QString planted = dir + "/planted-ran.txt";
+    for (const QString& folder : {dir, c() + "/lodstrap"})
+        for (const char* name : {"bcdedit.bat", "mountvol.bat", "manage-bde.bat"})
+            writeHostFile(folder + "/" + name, ("@echo planted > \"" + windowsPathOfHost(planted) + "\"\r\n").toUtf8());
     writeHostFile(system32 + "/mountvol.cfg", (esp + "\n" + dir + "/prefix/dosdevices\n").toUtf8());
     const QByteArray firmwareBefore = "displayorder {bootmgr}\nbootsequence\n"
                                       "entry {bootmgr} Windows Boot Manager|\\EFI\\Microsoft\\Boot\\bootmgfw.efi\n";
@@ -203,17 +212,19 @@ void TestHardDiskUnderWine::uefiInstallAndRemoval()
         return QString::fromUtf8(readHostFile(system32 + "/" + log)).split('\n', Qt::SkipEmptyParts);
     };
     const QStringList made = calls("bcdedit.log");
-    QCOMPARE(made, QStringList({"/copy {bootmgr} /d Morva", "/set " + id + " path \\EFI\\Morva\\shimx64.efi",
+    QVERIFY2(!QFile::exists(planted), "a planted batch file ran");
+    QCOMPARE(made, QStringList({"/copy {bootmgr} /d Morva", "/set " + id + " path \\EFI\\Morva-2\\shimx64.efi",
                                 "/set {fwbootmgr} displayorder " + id + " /addlast",
                                 "/set {fwbootmgr} bootsequence " + id}));
     QCOMPARE(calls("mountvol.log"), QStringList({"S: /s", "S: /d"}));
     QVERIFY(!QFileInfo::exists(dir + "/prefix/dosdevices/s:"));
-    QCOMPARE(readHostFile(esp + "/EFI/Morva/shimx64.efi"), readHostFile("/usr/lib/shim/shimx64.efi.signed"));
-    QCOMPARE(readHostFile(esp + "/EFI/Morva/grubx64.efi"),
+    QCOMPARE(readHostFile(esp + "/EFI/Morva-2/shimx64.efi"), readHostFile("/usr/lib/shim/shimx64.efi.signed"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva-2/grubx64.efi"),
              readHostFile("/usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed"));
-    QCOMPARE(readHostFile(esp + "/EFI/Morva/ldskern"), readHostFile(c() + "/lodstrap/ldskern"));
-    QVERIFY(readHostFile(esp + "/EFI/Morva/grub.cfg").contains("menuentry 'Morva' {"));
-    QVERIFY(readHostFile(system32 + "/firmware.txt").contains("entry " + id.toUtf8() + " Morva|\\EFI\\Morva\\shimx64.efi"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva-2/ldskern"), readHostFile(c() + "/lodstrap/ldskern"));
+    QVERIFY(readHostFile(esp + "/EFI/Morva-2/grub.cfg").contains("menuentry 'Morva' {"));
+    QCOMPARE(readHostFile(esp + "/EFI/Morva/grub.cfg"), QByteArray("their menu\n"));
+    QVERIFY(readHostFile(system32 + "/firmware.txt").contains("entry " + id.toUtf8() + " Morva|\\EFI\\Morva-2\\shimx64.efi"));
 
     const QString removed = drive("start-uefi");
     QVERIFY(!removed.isEmpty());
@@ -225,6 +236,7 @@ void TestHardDiskUnderWine::uefiInstallAndRemoval()
     QCOMPARE(calls("mountvol.log"), QStringList({"S: /s", "S: /d", "S: /s", "S: /d"}));
     QCOMPARE(readHostFile(system32 + "/firmware.txt"), firmwareBefore);
     QCOMPARE(filesBelow(esp), espBefore);
+    QVERIFY2(!QFile::exists(planted), "a planted batch file ran");
     QVERIFY(!QFile::exists(c() + "/lodstrap"));
     QDir(dir + "/prefix").removeRecursively();
     QDir(esp).removeRecursively();
