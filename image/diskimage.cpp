@@ -2,6 +2,7 @@
 // the uninstaller reads to undo it. The image is listed once, its
 // configuration taken out once, and its files written by one run of the
 // archive tool.
+#include "boot/efichainrun.h"
 #include "image/configparse.h"
 #include "image/imagenames.h"
 #include "image/listing.h"
@@ -607,6 +608,10 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     entryInitrds = entries.initrds;
     entryLabels = entries.labels;
     entryOptions = entries.options;
+    if (targetType == tr("Hard Disk") && platform::firmwareType() == platform::Firmware::Uefi)
+        efichain::takeImageChain(listing.files, tempDir, [&](const QString& file, const QString& target) {
+            return extractFile(file, target, imagePath);
+        });
     pdesc1->clear();
     if (runStopRequested) {
         lastError = stopped;
