@@ -396,8 +396,13 @@ Result verify(const QByteArray& image, const TrustAnchors& anchors)
     const PeLayout l = layoutOf(image);
     if (!l.valid)
         return result;
-    if (anchors.deniedDigests.contains(digestOf(image, l, QCryptographicHash::Sha256))) {
+    const QByteArray sha256 = digestOf(image, l, QCryptographicHash::Sha256);
+    if (anchors.deniedDigests.contains(sha256)) {
         result.verdict = Verdict::Revoked;
+        return result;
+    }
+    if (anchors.allowedDigests.contains(sha256)) {
+        result.verdict = Verdict::Trusted;
         return result;
     }
     QList<Certificate> trusted;

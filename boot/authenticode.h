@@ -28,6 +28,7 @@ struct Result {
 struct TrustAnchors {
     QList<QByteArray> certificates; // DER X.509
     QList<QByteArray> deniedDigests; // SHA-256 Authenticode digests
+    QList<QByteArray> allowedDigests; // images allowed by digest alone
 };
 
 Result verify(const QByteArray& image, const TrustAnchors& anchors);

@@ -110,6 +110,13 @@ authenticode::TrustAnchors shimAnchors(const QByteArray& shim)
     return anchors;
 }
 
+authenticode::TrustAnchors signatureDatabaseAnchors(const QByteArray& lists)
+{
+    authenticode::TrustAnchors anchors;
+    readSignatureLists(lists, &anchors.certificates, &anchors.allowedDigests);
+    return anchors;
+}
+
 GrubSearch grubSearchOf(const QByteArray& grub)
 {
     GrubSearch out;

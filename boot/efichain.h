@@ -32,6 +32,10 @@ struct GrubSearch {
 };
 GrubSearch grubSearchOf(const QByteArray& grub);
 
+// The firmware's db (EFI signature lists): its certificates and the digests
+// of images it allows; shim trusts both beside its own.
+authenticode::TrustAnchors signatureDatabaseAnchors(const QByteArray& lists);
+
 // Where that GRUB reads Morva's menu when it is started from \EFI\Morva\ of
 // an ESP on which `prefixFolderExists` tells whether its prefix folder is
 // there: "grub.cfg" beside it, or empty when it would read another menu

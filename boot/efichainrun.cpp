@@ -1,5 +1,6 @@
 #include "boot/efichainrun.h"
 
+#include "platform/platform.h"
 #include "winfs.h"
 
 #include <QFile>
@@ -63,7 +64,13 @@ Chain chainForRun(const QString& tempDir, const QString& espRoot, bool secureBoo
             relative.remove(0, 1);
         return winfs::isDirectory(winfs::nativeSeparators(espRoot + relative));
     };
-    return chooseChain(image, embedded, read, espHasFolder, secureBoot, refusal);
+    Chain chosen = chooseChain(image, embedded, read, espHasFolder, secureBoot, refusal);
+    const std::string db = platform::firmwareSignatureDatabase();
+    const authenticode::TrustAnchors firmware =
+        signatureDatabaseAnchors(QByteArray(db.data(), qsizetype(db.size())));
+    chosen.anchors.certificates += firmware.certificates;
+    chosen.anchors.allowedDigests += firmware.allowedDigests;
+    return chosen;
 }
 
 } // namespace efichain

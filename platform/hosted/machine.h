@@ -47,6 +47,7 @@ struct Machine {
     bool bitLocker = false;       // C: protected
     std::string espHostPath;      // the EFI System Partition's folder
     std::int64_t espFree = -1;    // its free bytes before anything is written
+    std::string signatureDbFile;  // signatureDb=: the firmware's db variable
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
 };
 

@@ -222,7 +222,7 @@ void TestHardDiskUefi::initTestCase()
 void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly_data()
 {
     QTest::addColumn<QByteArray>("kernel");
-    QTest::addColumn<QString>("refusal"); // empty: the run completes
+    QTest::addColumn<QString>("refusal"); // empty: the run completes; "db": so with a firmware db
     // Debian's MokManager is a PE signed with Debian's key, as Debian's kernels are.
     QTest::newRow("signed with Debian's key") << readHostFile("/usr/lib/shim/mmx64.efi.signed") << QString();
     QTest::newRow("unsigned") << unsignedPe << "is not signed, so the PC would refuse to start it";
@@ -232,6 +232,8 @@ void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly_data()
     QTest::newRow("another vendor's key") << signedCopy(keys.path(), unsignedPe, vendorSigner)
                                           << "is signed by \"Test Vendor Secure Boot Signer\", but not with Debian's key";
     QTest::newRow("not an EFI kernel") << fakeKernel() << "is not a kernel that UEFI can start";
+    // shim also trusts the firmware's db: the vendor's CA enrolled there.
+    QTest::newRow("a key in the firmware's db") << signedCopy(keys.path(), unsignedPe, vendorSigner) << "db";
 }
 
 void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
@@ -239,6 +241,16 @@ void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
     QFETCH(QByteArray, kernel);
     QFETCH(QString, refusal);
     makeMachine("on");
+    if (refusal == "db") {
+        refusal.clear();
+        const QByteArray x509Type = QByteArray::fromHex("a159c0a5e494a74a87b5ab155c2bf072");
+        writeHostFile(machine->root() + "/db.bin", signatureList(x509Type, readHostFile(vendorCa.der)));
+        QFile ini(machine->root() + "/machine.ini");
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("\n[machine]\nsignatureDb=db.bin\n");
+        ini.close();
+        platform::hosted::reloadMachine();
+    }
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     const QMap<QString, QByteArray> driveBefore = filesBelowHost(machine->drivePath('C'));
     lodestrap w;
