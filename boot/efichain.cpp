@@ -170,18 +170,24 @@ QString menuPlaceOf(const GrubSearch& grub, bool prefixFolderExists)
 
 namespace efichain {
 
-Chain chooseChain(const Chain& image, const Chain& embedded, const std::function<QByteArray(const QString&)>& read,
+Chain chooseChain(const Chain& image, const Chain& embedded, const authenticode::TrustAnchors& firmware,
+                  const std::function<QByteArray(const QString&)>& read,
                   const std::function<bool(const QString&)>& espHasFolder, bool secureBoot, ChainRefusal* refusal)
 {
     if (refusal)
         *refusal = ChainRefusal::None;
+    auto withFirmware = [&firmware](Chain chain) {
+        chain.anchors.certificates += firmware.certificates;
+        chain.anchors.allowedDigests += firmware.allowedDigests;
+        return chain;
+    };
     auto refuse = [&](ChainRefusal why) {
         if (refusal)
             *refusal = why;
-        return embedded;
+        return withFirmware(embedded);
     };
     if (image.shim.isEmpty())
-        return embedded;
+        return withFirmware(embedded);
     if (image.grub.isEmpty())
         return refuse(ChainRefusal::NoGrubBeside);
     Chain own = image;
@@ -189,6 +195,7 @@ Chain chooseChain(const Chain& image, const Chain& embedded, const std::function
     own.anchors = shimAnchors(read(image.shim));
     if (own.anchors.certificates.isEmpty())
         return refuse(ChainRefusal::NotAShim);
+    own = withFirmware(own);
     const QByteArray grubBytes = read(image.grub);
     if (secureBoot && authenticode::verify(grubBytes, own.anchors).verdict != authenticode::Verdict::Trusted)
         return refuse(ChainRefusal::GrubNotTrusted);

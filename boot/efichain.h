@@ -50,7 +50,8 @@ namespace efichain {
 // (`image`, paths empty where the image has none) when it carries a shim
 // with GRUB beside it whose menu place is Morva's folder, else `embedded`.
 // `read` gives a file's bytes and `espHasFolder` whether a folder
-// ("/EFI/debian") exists on the ESP.
+// ("/EFI/debian") exists on the ESP. `firmware` (the db) is trusted beside
+// whichever shim is chosen, as shim itself trusts it.
 struct Chain {
     QString shim, grub, mokManager; // mokManager empty: none
     bool imageOwn = false;
@@ -58,7 +59,8 @@ struct Chain {
 };
 // Why an image's chain was not taken (None: it was, or the image has none).
 enum class ChainRefusal { None, NoGrubBeside, NotAShim, GrubNotTrusted, MenuElsewhere };
-Chain chooseChain(const Chain& image, const Chain& embedded, const std::function<QByteArray(const QString&)>& read,
+Chain chooseChain(const Chain& image, const Chain& embedded, const authenticode::TrustAnchors& firmware,
+                  const std::function<QByteArray(const QString&)>& read,
                   const std::function<bool(const QString&)>& espHasFolder, bool secureBoot,
                   ChainRefusal* refusal = nullptr);
 

@@ -64,13 +64,9 @@ Chain chainForRun(const QString& tempDir, const QString& espRoot, bool secureBoo
             relative.remove(0, 1);
         return winfs::isDirectory(winfs::nativeSeparators(espRoot + relative));
     };
-    Chain chosen = chooseChain(image, embedded, read, espHasFolder, secureBoot, refusal);
     const std::string db = platform::firmwareSignatureDatabase();
-    const authenticode::TrustAnchors firmware =
-        signatureDatabaseAnchors(QByteArray(db.data(), qsizetype(db.size())));
-    chosen.anchors.certificates += firmware.certificates;
-    chosen.anchors.allowedDigests += firmware.allowedDigests;
-    return chosen;
+    const authenticode::TrustAnchors firmware = signatureDatabaseAnchors(QByteArray(db.data(), qsizetype(db.size())));
+    return chooseChain(image, embedded, firmware, read, espHasFolder, secureBoot, refusal);
 }
 
 } // namespace efichain
