@@ -1,10 +1,10 @@
 // The hard-disk target on UEFI PCs. Windows Boot Manager cannot start a boot
-// sector there, so Morva's system starts from the EFI System Partition:
-// Debian's Microsoft-signed shim, MokManager and Debian's signed GRUB (the
-// image that reads its menu from its own folder, not \EFI\debian\), Morva's
-// menu and the kernels, all in \EFI\Morva\, and a firmware boot entry that
-// the next start takes once. Under Secure Boot that GRUB reads nothing but
-// the ESP and shim starts only kernels signed with Debian's key.
+// sector there, so Morva's system starts from the EFI System Partition: a
+// Microsoft-signed shim, MokManager and a signed GRUB that reads its menu
+// from its own folder (the image's own chain, or Debian's), Morva's menu and
+// the kernels, all in \EFI\Morva\, and a firmware boot entry that the next
+// start takes once. Under Secure Boot that GRUB reads nothing but the ESP and
+// shim starts only kernels signed with a key it trusts.
 #include "lodestrap.h"
 
 #include "boot/efichainrun.h"
@@ -16,6 +16,7 @@
 #include "winfs.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMessageBox>
 
 namespace {
@@ -125,10 +126,16 @@ bool lodestrap::prepareUefiBoot()
         efiNames << name;
         return name;
     };
-    auto trust = [&chain](const QString& kernel) {
-        QByteArray bytes;
-        winfs::read(kernel, &bytes);
-        return authenticode::verify(bytes, chain.anchors);
+    // Menus name the same kernel in many entries; each file is checked once.
+    QHash<QString, authenticode::Result> checked;
+    auto trust = [&chain, &checked](const QString& kernel) {
+        const QString key = kernel.toLower();
+        if (!checked.contains(key)) {
+            QByteArray bytes;
+            winfs::read(kernel, &bytes);
+            checked.insert(key, authenticode::verify(bytes, chain.anchors));
+        }
+        return checked.value(key);
     };
     QList<efi::MenuEntry> menu;
     const QString kernel = installDir + "ldskern";
