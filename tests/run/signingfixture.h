@@ -52,15 +52,19 @@ inline TestKey makeTestKey(const QString& dir, const QString& file, const QStrin
     const QString ext = dir + "/" + file + ".ext";
     writeAllTo(ext, ca ? "basicConstraints=critical,CA:TRUE\nkeyUsage=keyCertSign,digitalSignature\n"
                        : "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature\nextendedKeyUsage=codeSigning\n");
+    // PrintableString where the name allows it, as the vendors' own names
+    // are encoded: a name then matches theirs byte for byte.
+    const QString config = dir + "/req.cnf";
+    writeAllTo(config, "[req]\ndistinguished_name=dn\nstring_mask=default\n[dn]\n");
     bool ok;
     if (issuer.key.isEmpty()) {
-        ok = runTool("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", k.key, "-out", k.cert,
-                                 "-days", "3650", "-subj", "/CN=" + commonName, "-addext",
+        ok = runTool("openssl", {"req", "-config", config, "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", k.key,
+                                 "-out", k.cert, "-days", "3650", "-subj", "/CN=" + commonName, "-addext",
                                  "basicConstraints=critical,CA:TRUE"});
     } else {
         const QString request = dir + "/" + file + ".csr";
-        ok = runTool("openssl", {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", k.key, "-out", request, "-subj",
-                                 "/CN=" + commonName}) &&
+        ok = runTool("openssl", {"req", "-config", config, "-newkey", "rsa:2048", "-nodes", "-keyout", k.key, "-out",
+                                 request, "-subj", "/CN=" + commonName}) &&
              runTool("openssl", {"x509", "-req", "-in", request, "-CA", issuer.cert, "-CAkey", issuer.key,
                                  "-CAcreateserial", "-out", k.cert, "-days", "3650", "-extfile", ext});
     }

@@ -61,6 +61,10 @@ void TestSecureBootTrust::initTestCase()
     for (const TestKey* k : {&fakeDebianCa, &fakeDebianSigner, &vendorCa, &vendorSigner, &intermediate,
                              &leafOfIntermediate})
         QVERIFY2(!k->key.isEmpty(), "openssl could not make the test keys");
+    // The self-made CA's name is Debian's, byte for byte: only the keys tell them apart.
+    const QByteArray debianName = QByteArray("\x13\x15") + "Debian Secure Boot CA";
+    QVERIFY(debian.certificates.value(0).contains(debianName));
+    QVERIFY(readAllOf(fakeDebianSigner.der).contains(debianName));
 }
 
 void TestSecureBootTrust::verdicts_data()
