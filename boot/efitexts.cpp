@@ -3,27 +3,9 @@
 
 #include <QRegularExpression>
 
-#include <cstring>
-
 namespace efi {
 
 namespace {
-
-quint32 le32(const QByteArray& data, qsizetype at)
-{
-    if (at < 0 || at + 4 > data.size())
-        return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(data.constData() + at);
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
-
-quint16 le16(const QByteArray& data, qsizetype at)
-{
-    if (at < 0 || at + 2 > data.size())
-        return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(data.constData() + at);
-    return quint16(p[0] | p[1] << 8);
-}
 
 // GRUB's single quotes take everything literally; a quote inside is closed,
 // escaped and reopened.
@@ -33,50 +15,6 @@ QString quoted(const QString& word)
 }
 
 } // namespace
-
-KernelSigner kernelSigner(const QByteArray& kernel)
-{
-    if (kernel.size() < 0x40 || !kernel.startsWith("MZ"))
-        return KernelSigner::NotAnEfiKernel;
-    const qsizetype pe = le32(kernel, 0x3C);
-    if (pe <= 0 || pe + 24 > kernel.size() || std::memcmp(kernel.constData() + pe, "PE\0\0", 4) != 0)
-        return KernelSigner::NotAnEfiKernel;
-    const qsizetype optional = pe + 24;
-    const quint16 magic = le16(kernel, optional);
-    // The certificate table is data directory 4; its address is a file offset.
-    qsizetype directories = 0;
-    if (magic == 0x20B)
-        directories = optional + 112;
-    else if (magic == 0x10B)
-        directories = optional + 96;
-    else
-        return KernelSigner::NotAnEfiKernel;
-    const quint32 count = le32(kernel, directories - 4);
-    if (count < 5)
-        return KernelSigner::Unsigned;
-    const qsizetype table = le32(kernel, directories + 4 * 8);
-    const qsizetype tableSize = le32(kernel, directories + 4 * 8 + 4);
-    if (table == 0 || tableSize == 0)
-        return KernelSigner::Unsigned;
-    if (table + tableSize > kernel.size())
-        return KernelSigner::NotAnEfiKernel;
-    bool signedAtAll = false;
-    // WIN_CERTIFICATE entries, each 8-byte aligned: length, revision, type.
-    for (qsizetype at = table; at + 8 <= table + tableSize;) {
-        const qsizetype length = le32(kernel, at);
-        if (length < 8 || at + length > table + tableSize)
-            break;
-        if (le16(kernel, at + 6) == 0x0002) { // PKCS#7 signed data
-            signedAtAll = true;
-            // Debian's signing certificates name themselves and their CA
-            // "Debian Secure Boot ..."; shim trusts those.
-            if (QByteArray::fromRawData(kernel.constData() + at + 8, length - 8).contains("Debian Secure Boot"))
-                return KernelSigner::Debian;
-        }
-        at += (length + 7) & ~qsizetype(7);
-    }
-    return signedAtAll ? KernelSigner::OtherKey : KernelSigner::Unsigned;
-}
 
 QString copiedEntryIdentifier(const QString& output)
 {

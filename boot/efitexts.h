@@ -1,6 +1,6 @@
-// Text and bytes in, answers out, for the UEFI boot chain: who signed a
-// kernel, what `bcdedit /enum firmware` says about an entry, the identifier
-// `bcdedit /copy` names, and Morva's own GRUB menu for the ESP.
+// Text in, answers out, for the UEFI boot chain: what `bcdedit /enum
+// firmware` says about an entry, the identifier `bcdedit /copy` names, and
+// Morva's own GRUB menu for the ESP.
 #pragma once
 
 #include <QByteArray>
@@ -8,10 +8,6 @@
 #include <QStringList>
 
 namespace efi {
-
-enum class KernelSigner { NotAnEfiKernel, Unsigned, OtherKey, Debian };
-// Reads the Authenticode certificates in a kernel's PE header.
-KernelSigner kernelSigner(const QByteArray& kernel);
 
 // The first {...} of 36 characters in bcdedit's output, with its braces;
 // the sentence around it is in the Windows language.

@@ -1,30 +1,27 @@
 // The hard-disk target on UEFI PCs. Windows Boot Manager cannot start a boot
-// sector there, so Morva's system starts from the EFI System Partition:
-// Debian's Microsoft-signed shim, MokManager and Debian's signed GRUB (the
-// image that reads its menu from its own folder, not \EFI\debian\), Morva's
-// menu and the kernels, all in \EFI\Morva\, and a firmware boot entry that
-// the next start takes once. Under Secure Boot that GRUB reads nothing but
-// the ESP and shim starts only kernels signed with Debian's key.
+// sector there, so Morva's system starts from the EFI System Partition: a
+// Microsoft-signed shim, MokManager and a signed GRUB that reads its menu
+// from its own folder (the image's own chain, or Debian's), Morva's menu and
+// the kernels, all in \EFI\Morva\, and a firmware boot entry that the next
+// start takes once. Under Secure Boot that GRUB reads nothing but the ESP and
+// shim starts only kernels signed with a key it trusts.
 #include "engine/installengine.h"
 
+#include "boot/efichainrun.h"
 #include "boot/efitexts.h"
 #include "boot/espplan.h"
+#include "boot/securebootrefusal.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "uninstall/uefiremoval.h"
 #include "winfs.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace {
 
 
-// The embedded boot chain: resource name and its name in \EFI\Morva\.
-const struct {
-    const char* resource;
-    const char* name;
-} chainFiles[] = {{"efi/shimx64.efi", "shimx64.efi"}, {"efi/mmx64.efi", "mmx64.efi"},
-                  {"efi/grubx64.efi", "grubx64.efi"}};
 
 qint64 resourceSize(const QString& name) { return QFile(":/" + name).size(); }
 
@@ -106,10 +103,17 @@ bool InstallEngine::prepareUefiBoot()
         lastError = tr("The EFI System Partition (%1) has no free folder name for Morva's files.").arg(espRoot);
         return false;
     }
-    for (const auto& f : chainFiles) {
-        efiSources << QString(":") + f.resource;
-        efiNames << f.name;
+    const bool secureBoot = platform::secureBootEnabled();
+    efichain::ChainRefusal chainRefusal = efichain::ChainRefusal::None;
+    const efichain::Chain chain = efichain::chainForRun(tempDir, espRoot, secureBoot, &chainRefusal);
+    efiSources << chain.shim << chain.grub;
+    efiNames << "shimx64.efi" << "grubx64.efi";
+    if (!chain.mokManager.isEmpty()) {
+        efiSources << chain.mokManager;
+        efiNames << "mmx64.efi";
     }
+    if (chainRefusal != efichain::ChainRefusal::None)
+        runFinalNotes << imageChainNote(chainRefusal);
     // Each file once, under a name of its own; the same bytes under two
     // paths (the kernel copied as ldskern and the image's own) go once.
     auto place = [this](const QString& source) -> QString {
@@ -125,28 +129,23 @@ bool InstallEngine::prepareUefiBoot()
         efiNames << name;
         return name;
     };
-    const bool secureBoot = platform::secureBootEnabled();
-    auto signer = [](const QString& kernel) {
-        QByteArray bytes;
-        winfs::read(kernel, &bytes);
-        return efi::kernelSigner(bytes);
+    // Menus name the same kernel in many entries; each file is checked once.
+    QHash<QString, authenticode::Result> checked;
+    auto trust = [&chain, &checked](const QString& kernel) {
+        const QString key = kernel.toLower();
+        if (!checked.contains(key)) {
+            QByteArray bytes;
+            winfs::read(kernel, &bytes);
+            checked.insert(key, authenticode::verify(bytes, chain.anchors));
+        }
+        return checked.value(key);
     };
     QList<efi::MenuEntry> menu;
     const QString kernel = installDir + "ldskern";
     if (secureBoot) {
-        const efi::KernelSigner s = signer(kernel);
-        if (s != efi::KernelSigner::Debian) {
-            const QString refusal =
-                s == efi::KernelSigner::Unsigned
-                    ? tr("Secure Boot is on, and the kernel %1 is not signed, so the PC would refuse to start it.")
-                : s == efi::KernelSigner::OtherKey
-                    ? tr("Secure Boot is on, and the kernel %1 is signed, but not with Debian's key, so the PC "
-                         "would refuse to start it.")
-                    : tr("Secure Boot is on, and the kernel %1 is not a kernel that UEFI can start, so the PC "
-                         "would refuse to start it.");
-            lastError = refusal.arg(kernel) + " " +
-                        tr("Nothing was changed. Switch Secure Boot off in the PC's firmware settings, or use the "
-                           "USB Drive target, or choose a system whose kernel is signed with Debian's key.");
+        const authenticode::Result r = trust(kernel);
+        if (r.verdict != authenticode::Verdict::Trusted) {
+            lastError = secureBootRefusal(r, kernel, chain.imageOwn);
             return false;
         }
     }
@@ -158,8 +157,9 @@ bool InstallEngine::prepareUefiBoot()
         const QString entryKernel = fileOnDrive(chosenDrive, entryKernels.value(i));
         if (!winfs::isFile(entryKernel))
             continue;
-        if (secureBoot && signer(entryKernel) != efi::KernelSigner::Debian) {
-            runLeftOutEntries << tr("%1 (its kernel is not signed with Debian's key, which Secure Boot needs)")
+        if (secureBoot && trust(entryKernel).verdict != authenticode::Verdict::Trusted) {
+            runLeftOutEntries << tr("%1 (its kernel is not signed with a key that the boot chain trusts, which "
+                                    "Secure Boot needs)")
                                      .arg(label);
             continue;
         }

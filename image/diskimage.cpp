@@ -2,6 +2,7 @@
 // the uninstaller reads to undo it. The image is listed once, its
 // configuration taken out once, and its files written by one run of the
 // archive tool.
+#include "boot/efichainrun.h"
 #include "image/configparse.h"
 #include "image/imagenames.h"
 #include "image/listing.h"
@@ -622,6 +623,10 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     entryInitrds = entries.initrds;
     entryLabels = entries.labels;
     entryOptions = entries.options;
+    if (choices.hardDisk() && platform::firmwareType() == platform::Firmware::Uefi)
+        efichain::takeImageChain(listing.files, tempDir, [&](const QString& file, const QString& target) {
+            return extractFile(file, target, imagePath);
+        });
     observer->line(1, QString());
     if (runStopRequested) {
         lastError = stopped;

@@ -159,6 +159,9 @@ enum class Firmware { Bios, Uefi };
 Firmware firmwareType();
 // Secure Boot is on; false on BIOS and when it cannot be read.
 bool secureBootEnabled();
+// The firmware's database of allowed signers (the variable db): its EFI
+// signature lists as they are stored; empty when it cannot be read.
+std::string firmwareSignatureDatabase();
 // Puts the EFI System Partition on a free drive letter for this run and
 // returns its root ("S:\"); empty, with why in *error, when it cannot.
 std::wstring mountSystemPartition(std::wstring* error);

@@ -3,6 +3,7 @@
 #include "platform/hosted/machine.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sys/statvfs.h>
@@ -39,6 +40,15 @@ wchar_t letterOf(const std::wstring& root)
 Firmware firmwareType() { return machine().firmware; }
 
 bool secureBootEnabled() { return machine().secureBoot; }
+
+std::string firmwareSignatureDatabase()
+{
+    const hosted::Machine& m = machine();
+    QFile f(QString::fromStdString(m.signatureDbFile));
+    if (m.firmware != Firmware::Uefi || m.signatureDbFile.empty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
 
 std::wstring mountSystemPartition(std::wstring* error)
 {

@@ -142,6 +142,9 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->espHostPath = resolve(base, valueOf(ini, "machine/esp"));
     m->espFree = valueOf(ini, "machine/espFree", "-1").toLongLong();
     m->espCluster = valueOf(ini, "machine/espCluster", "4096").toLongLong();
+    const QString signatureDb = valueOf(ini, "machine/signatureDb");
+    if (!signatureDb.isEmpty())
+        m->signatureDbFile = resolve(base, signatureDb);
     for (const QString& group : ini.childGroups()) {
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());

@@ -49,6 +49,7 @@ struct Machine {
     std::string espHostPath;      // the EFI System Partition's folder
     std::int64_t espFree = -1;    // its free bytes before anything is written
     std::int64_t espCluster = 4096; // its cluster size (espCluster=)
+    std::string signatureDbFile;  // signatureDb=: the firmware's db variable
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
 };
 

@@ -62,6 +62,26 @@ Firmware firmwareType()
     return GetLastError() == ERROR_INVALID_FUNCTION ? Firmware::Bios : Firmware::Uefi;
 }
 
+std::string firmwareSignatureDatabase()
+{
+    if (firmwareType() != Firmware::Uefi)
+        return {};
+    enableFirmwareVariables();
+    // A database of several vendors' certificates is a few KB; grow when it is larger.
+    for (DWORD size = 16 * 1024; size <= 1024 * 1024; size *= 4) {
+        std::string data(size, '\0');
+        const DWORD got = GetFirmwareEnvironmentVariableW(L"db", L"{D719B2CB-3D3A-4596-A3BC-DAD00E67656F}",
+                                                          data.data(), size);
+        if (got > 0) {
+            data.resize(got);
+            return data;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return {};
+    }
+    return {};
+}
+
 bool secureBootEnabled()
 {
     if (firmwareType() != Firmware::Uefi)

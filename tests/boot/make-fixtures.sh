@@ -4,6 +4,8 @@
 #   initrd.gz   a busybox initrd whose /init prints LODESTRAP-BOOT-OK and the
 #               kernel command line on the serial port, then powers off
 #   cd.iso      a CD image with an isolinux menu around those two files
+#   cd-own-chain.iso
+#               the same with Debian's shim and its signed GRUB in EFI/boot/
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
 #   debian.iso, ubuntu.iso, fedora.iso, real-nixos.iso, real-debian-live.iso
 #               images laid out as those distributions lay out theirs, with
@@ -155,6 +157,22 @@ if [ ! -s "$cache/cd.iso" ]; then
     xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd.iso" "$work/cd" ||
         fail "xorriso could not build the CD image"
     mv "$work/cd.iso" "$cache/cd.iso"
+fi
+
+# The same CD carrying its own signed chain in EFI/boot/, as Debian's images
+# do: the shim, and the signed GRUB whose prefix is /EFI/debian.
+if [ ! -s "$cache/cd-own-chain.iso" ]; then
+    need xorriso xorriso
+    mkdir -p "$work/cdo/casper" "$work/cdo/isolinux" "$work/cdo/EFI/boot"
+    cp "$cache/vmlinuz" "$work/cdo/casper/vmlinuz"
+    cp "$cache/initrd.gz" "$work/cdo/casper/initrd.gz"
+    cp "$here/isolinux.cfg" "$work/cdo/isolinux/isolinux.cfg"
+    cp /usr/lib/shim/shimx64.efi.signed "$work/cdo/EFI/boot/bootx64.efi"
+    cp /usr/lib/shim/mmx64.efi.signed "$work/cdo/EFI/boot/mmx64.efi"
+    cp /usr/lib/grub/x86_64-efi-signed/grubx64.efi.signed "$work/cdo/EFI/boot/grubx64.efi"
+    xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd-own-chain.iso" "$work/cdo" ||
+        fail "xorriso could not build the CD image"
+    mv "$work/cd-own-chain.iso" "$cache/cd-own-chain.iso"
 fi
 
 # Today's images: the menus of images/NAME, the kernel and initrd at the

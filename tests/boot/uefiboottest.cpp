@@ -3,8 +3,9 @@
 // "Reboot Now": the machine's ESP and C: are packed into a GPT disk, OVMF
 // starts Morva's firmware entry once, shim and GRUB start the kernel from
 // the ESP, and the guest reports on the serial port what it booted with.
-// Under Secure Boot only a kernel signed with Debian's key starts; Morva
-// refuses another before it writes anything.
+// Under Secure Boot only a kernel signed with a key the chain's shim trusts
+// starts; Morva refuses another before it writes anything. An image that
+// carries its own shim and GRUB boots through them.
 #include "bootscript.h"
 #include "runfixture.h"
 #include "support/dialogs.h"
@@ -67,6 +68,7 @@ void UefiBootTest::installedUefiDiskBoots_data()
     QTest::newRow("secure_boot_second_entry") << "on" << "cd.iso" << "down" << safe;
     QTest::newRow("no_secure_boot_unsigned") << "off" << "cd-unsigned.iso" << QString() << first;
     QTest::newRow("secure_boot_unsigned_refused") << "on" << "cd-unsigned.iso" << QString() << QStringList();
+    QTest::newRow("secure_boot_image_chain") << "on" << "cd-own-chain.iso" << QString() << first;
 }
 
 void UefiBootTest::installedUefiDiskBoots()
@@ -115,6 +117,12 @@ void UefiBootTest::installedUefiDiskBoots()
     QVERIFY2(boxes.titles.isEmpty(), qPrintable(boxes.texts.join('\n')));
     QVERIFY2(page.visible("frebootbutton"), "the run did not reach the completion page");
     QVERIFY(machine.logLines().contains("bcdedit /copy {bootmgr} /d Morva"));
+    // An image with its own chain brings its GRUB (here the one whose prefix
+    // is /EFI/debian, which reads the menu beside it when that folder is not
+    // on the ESP); the others get the CD GRUB Morva carries.
+    const QString grub = cd == "cd-own-chain.iso" ? "grubx64.efi.signed" : "gcdx64.efi.signed";
+    QCOMPARE(readHostFile(esp + "/EFI/Morva/grubx64.efi"),
+             readHostFile("/usr/lib/grub/x86_64-efi-signed/" + grub));
 
     const QString work = scratch.path() + "/disk";
     QStringList args{esp, machine.drivePath('C'), work, secureBoot, fixtures, "LODESTRAP-BOOT-OK", "900"};

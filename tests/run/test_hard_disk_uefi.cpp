@@ -4,8 +4,8 @@
 // the checks that stop a run before it writes, BitLocker, and the removal,
 // after which the ESP and the firmware's entries are as before, byte for byte.
 #include "app/startup.h"
-#include "pefixture.h"
 #include "runfixture.h"
+#include "signingfixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "platform/hosted/machine.h"
@@ -101,9 +101,12 @@ bool processEnded(const QString& pid)
 class TestHardDiskUefi : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cdImageOnTheEspAndItsRemoval();
     void secureBootTakesDebianSignedKernelsOnly_data();
     void secureBootTakesDebianSignedKernelsOnly();
+    void imageWithItsOwnSignedChain_data();
+    void imageWithItsOwnSignedChain();
     void tooLittleSpaceOnTheEsp();
     void bitLocker_data();
     void bitLocker();
@@ -120,6 +123,9 @@ private slots:
 
 private:
     QTemporaryDir files;
+    QTemporaryDir keys;
+    TestKey fakeDebianCa, fakeDebianSigner, vendorCa, vendorSigner;
+    QByteArray unsignedPe; // Debian's MokManager without its signature: a real PE
     std::unique_ptr<TestMachine> machine;
     QString esp() const { return machine->root() + "/esp"; }
     QString c(const QString& name) const { return machine->drivePath('C') + "/" + name; }
@@ -257,15 +263,33 @@ void TestHardDiskUefi::cdImageOnTheEspAndItsRemoval()
     QVERIFY(!winfs::isDirectory("S:\\"));
 }
 
+void TestHardDiskUefi::initTestCase()
+{
+    QVERIFY(keys.isValid());
+    unsignedPe = unsignedCopy(keys.path(), readHostFile("/usr/lib/shim/mmx64.efi.signed"));
+    fakeDebianCa = makeTestKey(keys.path(), "fakeca", "Debian Secure Boot CA");
+    fakeDebianSigner =
+        makeTestKey(keys.path(), "fakesigner", "Debian Secure Boot Signer 2022 - linux", fakeDebianCa, false);
+    vendorCa = makeTestKey(keys.path(), "vendorca", "Test Vendor Secure Boot CA");
+    vendorSigner = makeTestKey(keys.path(), "vendorsigner", "Test Vendor Secure Boot Signer", vendorCa, false);
+    QVERIFY2(!fakeDebianSigner.key.isEmpty() && !vendorSigner.key.isEmpty(), "openssl could not make the test keys");
+}
+
 void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly_data()
 {
     QTest::addColumn<QByteArray>("kernel");
-    QTest::addColumn<QString>("refusal"); // empty: the run completes
-    QTest::newRow("signed with Debian's key") << peKernel("Debian Secure Boot Signer 2022 - linux") << QString();
-    QTest::newRow("unsigned") << peKernel(QByteArray()) << "is not signed, so the PC would refuse to start it";
-    QTest::newRow("another vendor's key") << peKernel("Canonical Ltd. Secure Boot Signing")
-                                          << "is signed, but not with Debian's key";
+    QTest::addColumn<QString>("refusal"); // empty: the run completes; "db": so with a firmware db
+    // Debian's MokManager is a PE signed with Debian's key, as Debian's kernels are.
+    QTest::newRow("signed with Debian's key") << readHostFile("/usr/lib/shim/mmx64.efi.signed") << QString();
+    QTest::newRow("unsigned") << unsignedPe << "is not signed, so the PC would refuse to start it";
+    QTest::newRow("a self-made certificate named like Debian's signer")
+        << signedCopy(keys.path(), unsignedPe, fakeDebianSigner)
+        << "is signed by \"Debian Secure Boot Signer 2022 - linux\", but not with Debian's key";
+    QTest::newRow("another vendor's key") << signedCopy(keys.path(), unsignedPe, vendorSigner)
+                                          << "is signed by \"Test Vendor Secure Boot Signer\", but not with Debian's key";
     QTest::newRow("not an EFI kernel") << fakeKernel() << "is not a kernel that UEFI can start";
+    // shim also trusts the firmware's db: the vendor's CA enrolled there.
+    QTest::newRow("a key in the firmware's db") << signedCopy(keys.path(), unsignedPe, vendorSigner) << "db";
 }
 
 void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
@@ -273,6 +297,16 @@ void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
     QFETCH(QByteArray, kernel);
     QFETCH(QString, refusal);
     makeMachine("on");
+    if (refusal == "db") {
+        refusal.clear();
+        const QByteArray x509Type = QByteArray::fromHex("a159c0a5e494a74a87b5ab155c2bf072");
+        writeHostFile(machine->root() + "/db.bin", signatureList(x509Type, readHostFile(vendorCa.der)));
+        QFile ini(machine->root() + "/machine.ini");
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("\n[machine]\nsignatureDb=db.bin\n");
+        ini.close();
+        platform::hosted::reloadMachine();
+    }
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     const QMap<QString, QByteArray> driveBefore = filesBelowHost(machine->drivePath('C'));
     lodestrap w;
@@ -294,6 +328,82 @@ void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
     QCOMPARE(filesBelowHost(machine->drivePath('C')), driveBefore);
     QCOMPARE(registry("Location"), QString());
     QVERIFY(!winfs::isDirectory("S:\\"));
+}
+
+void TestHardDiskUefi::imageWithItsOwnSignedChain_data()
+{
+    QTest::addColumn<QString>("kernelKey"); // "vendor" or "debian"
+    QTest::addColumn<bool>("grubBeside");
+    QTest::addColumn<QString>("chain");   // "image" or "debian"; empty: refused
+    QTest::addColumn<QString>("message"); // in the failure box or on the final page
+    QTest::newRow("the image's shim trusts its kernel") << "vendor" << true << "image" << QString();
+    QTest::newRow("a Debian-signed kernel behind the image's shim")
+        << "debian" << true << QString()
+        << "is signed by \"Debian Secure Boot Signer 2022 - shim\", but with no key that the image's own shim trusts";
+    QTest::newRow("no GRUB beside the shim: Debian's chain")
+        << "debian" << false << "debian" << "The image's own UEFI boot chain was not used (it has no grubx64.efi";
+    QTest::newRow("no GRUB beside the shim, the vendor's kernel")
+        << "vendor" << false << QString() << "but not with Debian's key";
+}
+
+void TestHardDiskUefi::imageWithItsOwnSignedChain()
+{
+    QFETCH(QString, kernelKey);
+    QFETCH(bool, grubBeside);
+    QFETCH(QString, chain);
+    QFETCH(QString, message);
+    makeMachine("on");
+    const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
+    // A shim whose vendor certificate is the test CA, and Debian's CD GRUB
+    // signed again with the vendor's key.
+    const QByteArray shim = shimLike(keys.path(), unsignedPe, readHostFile(vendorCa.der));
+    const QByteArray grub = signedCopy(
+        keys.path(), unsignedCopy(keys.path(), readHostFile("/usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed")),
+        vendorSigner);
+    const QByteArray kernel = kernelKey == "vendor" ? signedCopy(keys.path(), unsignedPe, vendorSigner)
+                                                    : readHostFile("/usr/lib/shim/mmx64.efi.signed");
+    QVERIFY(!shim.isEmpty() && !grub.isEmpty() && !kernel.isEmpty());
+    QMap<QString, QByteArray> image = liveCdFiles({{"casper/vmlinuz", kernel},
+                                                   {"EFI/boot/bootx64.efi", shim},
+                                                   {"EFI/boot/mmx64.efi", "the image's MokManager"}});
+    if (grubBeside)
+        image.insert("EFI/boot/grubx64.efi", grub);
+    const QString iso = buildIso(files.path(), QString("signed-%1.iso").arg(QTest::currentDataTag()), image);
+    QVERIFY(!iso.isEmpty());
+    const QString morva = esp() + "/EFI/Morva/";
+    {
+        lodestrap w;
+        w.prepareWindow();
+        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        FirstPage page(w);
+        page.chooseTarget("Hard Disk");
+        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+        BoxAnswerer answers({QMessageBox::YesToAll});
+        page.pressOk();
+        if (chain.isEmpty()) {
+            QCOMPARE(answers.titles, QStringList({"Installation failed"}));
+            QVERIFY2(answers.texts.value(0).contains(message), qPrintable(answers.texts.value(0)));
+            QCOMPARE(filesBelowHost(esp()), espBefore);
+            QCOMPARE(bcdeditCalls(), QStringList());
+            return;
+        }
+        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        if (!message.isEmpty())
+            QVERIFY2(page.text("rebootmsgtext").contains(message), qPrintable(page.text("rebootmsgtext")));
+    }
+    QCOMPARE(readHostFile(morva + "ldskern"), kernel);
+    if (chain == "image") {
+        QCOMPARE(readHostFile(morva + "shimx64.efi"), shim);
+        QCOMPARE(readHostFile(morva + "grubx64.efi"), grub);
+        QCOMPARE(readHostFile(morva + "mmx64.efi"), QByteArray("the image's MokManager"));
+    } else {
+        QCOMPARE(readHostFile(morva + "shimx64.efi"), readHostFile("/usr/lib/shim/shimx64.efi.signed"));
+        QCOMPARE(readHostFile(morva + "grubx64.efi"),
+                 readHostFile("/usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed"));
+    }
+    QVERIFY(QFile::exists(morva + "grub.cfg"));
+    removeAtNextStart();
+    QCOMPARE(filesBelowHost(esp()), espBefore);
 }
 
 void TestHardDiskUefi::tooLittleSpaceOnTheEsp()

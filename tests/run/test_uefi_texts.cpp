@@ -1,48 +1,18 @@
-// The UEFI chain's readers and writer: who signed a kernel, what bcdedit's
-// firmware listing says about an entry, the identifier of a copied entry, and
-// the ESP's GRUB menu.
+// The UEFI chain's readers and writer: what bcdedit's firmware listing says
+// about an entry, the identifier of a copied entry, and the ESP's GRUB menu.
 #include "boot/efitexts.h"
-#include "pefixture.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(efi::KernelSigner)
 
 class TestUefiTexts : public QObject {
     Q_OBJECT
 private slots:
-    void kernelSigner_data();
-    void kernelSigner();
     void copiedEntryIdentifier_data();
     void copiedEntryIdentifier();
     void firmwareView_data();
     void firmwareView();
     void grubMenu();
 };
-
-void TestUefiTexts::kernelSigner_data()
-{
-    QTest::addColumn<QByteArray>("kernel");
-    QTest::addColumn<efi::KernelSigner>("signer");
-    using S = efi::KernelSigner;
-    QTest::newRow("Debian's key") << peKernel("Debian Secure Boot Signer 2022 - linux") << S::Debian;
-    QTest::newRow("another vendor's key") << peKernel("Canonical Ltd. Secure Boot Signing") << S::OtherKey;
-    QTest::newRow("EFI stub, no signature") << peKernel(QByteArray()) << S::Unsigned;
-    QTest::newRow("not a PE image") << QByteArray(700 * 1024, 'x') << S::NotAnEfiKernel;
-    QByteArray cut = peKernel("Debian Secure Boot Signer 2022 - linux");
-    cut.truncate(0x410);
-    QTest::newRow("certificate table past the end") << cut << S::NotAnEfiKernel;
-    QByteArray foreignType = peKernel("Debian Secure Boot Signer 2022 - linux");
-    foreignType[0x400 + 6] = 0x01; // an X.509 entry, not signed data
-    QTest::newRow("certificate of another type") << foreignType << S::Unsigned;
-}
-
-void TestUefiTexts::kernelSigner()
-{
-    QFETCH(QByteArray, kernel);
-    QFETCH(efi::KernelSigner, signer);
-    QCOMPARE(efi::kernelSigner(kernel), signer);
-}
 
 void TestUefiTexts::copiedEntryIdentifier_data()
 {
