@@ -48,6 +48,7 @@ struct Machine {
     std::string espHostPath;      // the EFI System Partition's folder
     std::int64_t espFree = -1;    // its free bytes before anything is written
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
+    std::int64_t memoryBytes = -1; // memory= (K, M, G allowed); -1: the default
 };
 
 // The machine in use; loaded on first use.
