@@ -21,6 +21,8 @@
 #include <memory>
 
 class QLabel;
+class QCheckBox;
+class QSpinBox;
 class catalogrenewal;
 
 // An image's contents as the archive tool lists them: relative paths with
@@ -345,6 +347,26 @@ public:
     QStringList runLeftOutEntries;
     // What the final page must also say (a download that was not checked).
     QStringList runFinalNotes;
+
+    // Keeping the live system's changes on a stick: the choice of the first
+    // page, and the file system file this run made (a failure takes it away).
+    bool persistenceWanted = false;
+    qint64 persistenceSize = 0;
+    QString persistenceFile;
+    // The room the choice takes on the target (0 when there is none).
+    qint64 persistenceRoom() const;
+    // After the image's menus are read: the file on the stick and the option
+    // in its live entries; false (lastError says why) when the file cannot be
+    // made. An image whose live system cannot keep changes gets a note.
+    bool applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
+                          const QString& defaultKernel);
+    void discardPersistence();
+    // The choice on the first page, and its state for the chosen source and
+    // target (enabled, with the sizes the drive allows, or disabled and why).
+    QCheckBox* persistcheckbox = nullptr;
+    QSpinBox* persistsizebox = nullptr;
+    void setupPersistenceChoice();
+    void updatePersistenceChoice();
 
     // The hard-disk run's view of the system drive before it wrote anything.
     bool earlierInstallation = false; // one is registered for this drive

@@ -76,6 +76,8 @@ Kind kindOfImage(const QStringList& files, const QStringList& options)
             return Kind::LiveBoot;
         if (p.startsWith("casper/") && p.endsWith(".squashfs") && p.count('/') == 1)
             return Kind::Casper;
+        if (p == "liveos/squashfs.img")
+            return Kind::Dracut;
     }
     return Kind::None;
 }

@@ -50,7 +50,8 @@ QString lodestrap::roomProblem(const QString& drive, qint64 needed)
 qint64 lodestrap::setupFilesSize() const
 {
     if (typeselect->currentText() != tr("Hard Disk"))
-        return resourceSize("vesamenu.c32") + resourceSize("libcom32.c32") + resourceSize("libutil.c32");
+        return resourceSize("vesamenu.c32") + resourceSize("libcom32.c32") + resourceSize("libutil.c32") +
+               persistenceRoom();
     const qint64 program = winfs::size(programFilePath);
     return (program > 0 ? program : 0) + resourceSize("ldsldr") + resourceSize("ldsldr.mbr") +
            resourceSize("ldsldr.exe") + resourceSize("emtxfile.exe");

@@ -19,6 +19,7 @@ bool lodestrap::failRun(const QString& step, const QString& reason)
         undoHardDiskRun();
         left = undoRunWrites();
     } else {
+        discardPersistence();
         left = putBackKeptAside();
     }
     if (!left.isEmpty())
