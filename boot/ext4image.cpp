@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
 
@@ -327,7 +328,8 @@ bool write(const QString& path, qint64 size, const Content& content, QString* er
 {
     const QMap<qint64, QByteArray> made = blocks(size, content);
     if (made.isEmpty()) {
-        *error = QString("No file system of %1 bytes can be made.").arg(size);
+        *error = QCoreApplication::translate("lodestrap", "No file system of %1 bytes can be made.")
+                     .arg(size);
         return false;
     }
     std::vector<std::pair<std::int64_t, std::string>> pieces;
