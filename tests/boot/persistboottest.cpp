@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -98,6 +99,19 @@ private slots:
                                         300000);
         QVERIFY2(second.finished && second.exitCode == 0,
                  qPrintable("second start: " + readText(work + "/serial.log") + second.output));
+
+        // What the kernel left in the file after two starts is still clean.
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MTOOLS_SKIP_CHECK", "1");
+        copy.setProcessEnvironment(env);
+        copy.start("mcopy", {"-n", "-i", work + "/disk.img@@1M", "::/persistence", work + "/persistence"});
+        QVERIFY(copy.waitForFinished(120000) && copy.exitCode() == 0);
+        QProcess fsck;
+        fsck.setProcessChannelMode(QProcess::MergedChannels);
+        fsck.start("/usr/sbin/e2fsck", {"-fn", work + "/persistence"});
+        QVERIFY(fsck.waitForFinished(120000));
+        QVERIFY2(fsck.exitCode() == 0, qPrintable(QString::fromUtf8(fsck.readAll())));
     }
 };
 
