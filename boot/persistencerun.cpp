@@ -61,10 +61,14 @@ bool lodestrap::applyPersistence(const ArchiveListing& listing, const BootEntryL
     const QString file = installDir + plan.file;
     const QString shown = winfs::nativeSeparators(file);
     bool keptExisting = false;
+    if (winfs::isDirectory(file)) {
+        runFinalNotes << tr("No room was kept for changes: %1 is a folder.").arg(shown);
+        return true;
+    }
     if (winfs::exists(file)) {
         // The user's own changes of an earlier run live there: only a Yes
         // replaces them, and then they are kept aside until the run is done.
-        if (winfs::isDirectory(file) || !confirmOverwrite(file))
+        if (!confirmOverwrite(file))
             keptExisting = true;
         if (runStopRequested)
             return false;
