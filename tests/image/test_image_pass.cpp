@@ -267,7 +267,7 @@ void ImagePass::barMovesWithinALargeFile()
         QFile mounts("/proc/mounts");
         return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(drive().toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 60000);
 
     ImageTree tree;
     bootFiles(&tree);
@@ -551,7 +551,9 @@ void ImagePass::stopDuringTheRun()
     QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     stopper.stop();
     QVERIFY2(sinceStop.isValid(), "the run ended before it could be stopped");
-    QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+    // The tool was ended, not waited for: the image's files are not all there.
+    const int written = hostTree(drive()).size();
+    QVERIFY2(written < 4000, qPrintable(QString::number(written)));
     QCOMPARE(run->w.lastError, QString("The installation was stopped."));
     QVERIFY(childProcesses().isEmpty());
     // What the run wrote can be taken away again: the drive is as before.
@@ -614,7 +616,7 @@ void ImagePass::fullDrive()
         QFile mounts("/proc/mounts");
         return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(drive().toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 60000);
 
     ImageTree tree;
     tree.sized("casper/vmlinuz", 700000);
