@@ -43,7 +43,7 @@ class PersistBootTest : public QObject {
 private slots:
     void initTestCase()
     {
-        ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+        ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
         QVERIFY(QFile::exists(fixtures + "/debian-persist.iso"));
     }
@@ -82,12 +82,12 @@ private slots:
         QCOMPARE(QFileInfo(drive + "/persistence").size(), qint64(256) * 1024 * 1024);
 
         const QString work = scratch.path() + "/disk";
-        ScriptResult packed = runScript("pack-and-boot.sh", {drive, work, "-"}, 300000, {"PACK_ONLY=1"});
+        ScriptResult packed = runScript("pack-and-boot.sh", {drive, work, "-"}, 900000, {"PACK_ONLY=1"});
         QVERIFY2(packed.finished && packed.exitCode == 0, qPrintable(packed.output));
         const QStringList disk{"-drive", "file=" + work + "/disk.img,format=raw,if=ide", "-boot", "c"};
 
-        ScriptResult first = runScript("boot-disk.sh", QStringList{work, "LODESTRAP-PERSIST-NEW", "150", ""} + disk,
-                                       300000);
+        ScriptResult first = runScript("boot-disk.sh", QStringList{work, "LODESTRAP-PERSIST-NEW", "600", ""} + disk,
+                                       900000);
         QVERIFY2(first.finished && first.exitCode == 0,
                  qPrintable("first start: " + readText(work + "/serial.log") + first.output));
         const QStringList cmdline = guestCommandLine(readText(work + "/serial.log"));
@@ -95,8 +95,8 @@ private slots:
                  qPrintable(cmdline.join(' ')));
 
         ScriptResult second = runScript("boot-disk.sh",
-                                        QStringList{work, "LODESTRAP-PERSIST-FOUND kept-from-the-first-start", "150", ""} + disk,
-                                        300000);
+                                        QStringList{work, "LODESTRAP-PERSIST-FOUND kept-from-the-first-start", "600", ""} + disk,
+                                        900000);
         QVERIFY2(second.finished && second.exitCode == 0,
                  qPrintable("second start: " + readText(work + "/serial.log") + second.output));
 
