@@ -8,17 +8,8 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
-lodestrap::~lodestrap()
-{
-    forgetStopFlag(&runStopRequested);
-    // A run that never came to its end gives back what it replaced.
-    putBackKeptAside();
-    // An early write of the archive tool ends before its folder goes.
-    if (archiveToolWriting.valid())
-        archiveToolWriting.wait();
-    // Everything of the run's own lives there, the downloaded image too.
-    platform::removePrivateTempDir(winfs::w(tempDir));
-}
+// The run's own undo and its temporary folder go with the engine.
+lodestrap::~lodestrap() = default;
 
 void lodestrap::closeEvent(QCloseEvent* event)
 {
@@ -37,19 +28,13 @@ void lodestrap::closeEvent(QCloseEvent* event)
     if (box.exec() != QMessageBox::Yes)
         return;
     if (runActive)
-        runStopRequested = true;
+        requestStop();
     else
         close(); // the run ended while the question was open
 }
 
 void lodestrap::finishStoppedRun()
 {
-    // The undo of the boot menu entry is the one program that still runs
-    // after a stop: without it the entry and the timeout would stay.
-    forgetStopFlag(&runStopRequested);
-    if (targetType == tr("Hard Disk"))
-        undoHardDiskRun();
-    undoRunWrites();
-    runActive = false;
+    undoStoppedRun();
     close();
 }

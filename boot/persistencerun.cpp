@@ -2,7 +2,7 @@
 // system file made on the drive, and the option in the live entries.
 #include "boot/persistence.h"
 #include "image/livesystem.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
@@ -18,7 +18,7 @@ persistence::Stick stickOf(const QString& driveName)
         const QString digits = QString("%1").arg(serial, 8, 16, QChar('0')).toUpper();
         stick.uuid = digits.left(4) + "-" + digits.right(4);
     }
-    const QString label = lodestrap::volumeLabelOf(driveName);
+    const QString label = InstallEngine::volumeLabelOf(driveName);
     if (label != "None")
         stick.label = label;
     if (!stick.uuid.isEmpty())
@@ -39,15 +39,15 @@ qint64 squashfsSizeOf(const ArchiveListing& listing)
 
 } // namespace
 
-qint64 lodestrap::persistenceRoom() const
+qint64 InstallEngine::persistenceRoom() const
 {
-    return persistenceWanted && typeselect->currentText() == tr("USB Drive") ? persistenceSize : 0;
+    return choices.usbDrive() ? choices.keepChangesBytes : 0;
 }
 
-bool lodestrap::applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
+bool InstallEngine::applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
                                  const QString& defaultKernel)
 {
-    if (!persistenceWanted || targetType != tr("USB Drive"))
+    if (persistenceRoom() <= 0)
         return true;
     const livesystem::Kind kind =
         livesystem::kindOfImage(listing.files, entries.options + QStringList{kernelOptions});
@@ -82,11 +82,11 @@ bool lodestrap::applyPersistence(const ArchiveListing& listing, const BootEntryL
             }
             noteRunCreatedDirectory(folder);
         }
-        pdesc1->setText(tr("Making %1 for the live system's changes").arg(shown));
+        observer->line(1, tr("Making %1 for the live system's changes").arg(shown.toHtmlEscaped()));
         noteRunWrittenFile(file);
         persistenceFile = file;
         QString error;
-        if (!ext4image::write(file, persistenceSize, plan.content, &error)) {
+        if (!ext4image::write(file, persistenceRoom(), plan.content, &error)) {
             lastError = tr("%1 for the live system's changes could not be written: %2").arg(shown, error);
             return false;
         }
@@ -101,7 +101,7 @@ bool lodestrap::applyPersistence(const ArchiveListing& listing, const BootEntryL
         livesystem::EntryRole::Live)
         kernelOptions = livesystem::withOptions(kernelOptions, plan.words);
 
-    const qint64 size = keptExisting ? winfs::size(file) : persistenceSize;
+    const qint64 size = keptExisting ? winfs::size(file) : persistenceRoom();
     QString note = keptExisting
                        ? tr("The live system keeps its changes in the existing %1 (%2), as before.")
                        : tr("%2 on the drive were kept for the live system's changes, in %1.");
@@ -113,7 +113,7 @@ bool lodestrap::applyPersistence(const ArchiveListing& listing, const BootEntryL
     return true;
 }
 
-void lodestrap::discardPersistence()
+void InstallEngine::discardPersistence()
 {
     // A file of the user's that ours replaced comes back with the other kept files.
     if (!persistenceFile.isEmpty() && winfs::isFile(persistenceFile))

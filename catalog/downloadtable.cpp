@@ -1,6 +1,6 @@
 // A catalog choice turned into downloads: a CD image for the disk image
 // installation, or for a floppy entry MEMDISK and the image as the initrd.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "catalog/catalogfile.h"
 #include "catalog/customver.h"
@@ -35,6 +35,14 @@ const DownloadRow builtInTable[] = {
     {"UTUTO", "xs2008_intel64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel64.iso"},
 };
 
+QString catalogSizeText(qint64 size)
+{
+    const double mib = double(size) / (1024.0 * 1024.0);
+    if (mib >= 1024.0)
+        return QString("%1 GB").arg(mib / 1024.0, 0, 'f', 1);
+    return QString("%1 MB").arg(qMax<qint64>(1, qRound64(mib)));
+}
+
 QString customText(const QString& key) { return customcatalog::text(key); }
 
 } // namespace
@@ -62,7 +70,7 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
                                           const QString& version)
 {
     for (const CatalogVersion& v : distribution.versions) {
-        QString shown = lodestrap::versionText(distribution, v);
+        QString shown = InstallEngine::versionText(distribution, v);
         shown.remove("_Live");
         shown.remove("_NetInstall");
         shown.remove("_x64");
@@ -72,7 +80,15 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
     return nullptr;
 }
 
-bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+QString InstallEngine::versionText(const CatalogDistribution& distribution, const CatalogVersion& version)
+{
+    for (const CatalogVersion& other : distribution.versions)
+        if (other.architecture != version.architecture)
+            return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
+    return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
+}
+
+bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
 {
     QString expected = version.sha256;
     QString source = tr("the catalog");
@@ -139,7 +155,7 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
     return true;
 }
 
-bool lodestrap::installCatalogDistribution()
+bool InstallEngine::installCatalogDistribution()
 {
     if (catalogOrigin != "builtin" && !customCatalogActive()) {
         const CatalogDistribution* distribution = catalog.distribution(distroName);

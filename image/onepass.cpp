@@ -4,7 +4,7 @@
 #include "boot/callexternappT.h"
 #include "image/imagenames.h"
 #include "image/listing.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "net/randtmpfile.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
@@ -12,7 +12,6 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMutex>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -67,8 +66,8 @@ int lastPercentage(const QByteArray& output)
 
 } // namespace
 
-lodestrap::ExtractionPass
-lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDirectory,
+InstallEngine::ExtractionPass
+InstallEngine::extractInOnePass(const QString& archivePath, const QString& outputDirectory,
                             const QStringList& files, const QList<qint64>& sizes, bool showProgress,
                             const std::function<void()>& whileRunning,
                             const std::function<void(const QString&)>& fileDone)
@@ -144,13 +143,13 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     }();
     if (showProgress) {
         // Busy until the tool has read its list and reports on its work.
-        tprogress->setRange(0, 0);
-        tprogress->setValue(0);
-        pdesc5->setText(tr("Extracting files, please wait..."));
-        pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
-        pdesc3->setText(tr("<b>Source:</b>"));
-        pdesc2->setText(tr("<b>Destination:</b>"));
-        pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
+        observer->busy(true);
+        observer->progressValue(0);
+        observer->line(5, tr("Extracting files, please wait..."));
+        observer->line(4, tr("<b>Archive:</b> %1").arg(archivePath));
+        observer->line(3, tr("<b>Source:</b>"));
+        observer->line(2, tr("<b>Destination:</b>"));
+        observer->line(1, tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
     }
 
     std::atomic<bool> endTool{false};
@@ -166,17 +165,17 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     auto showNewest = [&] {
         if (!showProgress)
             return;
-        setProgressBytes(qMax(finishedBytes, percentBytes), totalBytes);
+        observer->progressBytes(qMax(finishedBytes, percentBytes), totalBytes);
         if (newest.isEmpty())
             return;
         const QString shown = winfs::nativeSeparators(newest);
-        setPathLine(pdesc3,
+        observer->pathLine(3,
                     tr("<b>Source:</b> %1 (%2)")
                         .arg(QString("%1"), sizeText(quint64(sizeOf.value(newest)))),
                     shown);
-        setPathLine(pdesc2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
+        observer->pathLine(2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
                     destinationPrefix + shown);
-        pdesc1->setText(
+        observer->line(1, 
             tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
         newest.clear();
     };
@@ -264,12 +263,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     if (pass.cancelled && pass.problem.isEmpty() && !runStopRequested)
         pass.problem = tr("The drive %1 is no longer there.").arg(destinationPrefix);
     if (showProgress) {
-        for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1}) {
-            label->setText(QString());
-            label->setToolTip(QString());
-        }
-        setProgressBytes(0, totalBytes);
-        tprogress->setValue(0);
+        for (int line = 5; line >= 1; --line)
+            observer->clearLine(line);
+        observer->progressBytes(0, totalBytes);
+        observer->progressValue(0);
     }
     return pass;
 }

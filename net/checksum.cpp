@@ -1,6 +1,6 @@
 // The SHA-256 of a downloaded image, read before anything of it reaches the
 // target, with the progress page following the reading.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
@@ -9,7 +9,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 
-QString lodestrap::checkDownload(const QString& file)
+QString InstallEngine::checkDownload(const QString& file)
 {
     const qint64 total = winfs::size(file);
     std::FILE* in = platform::openFile(winfs::w(file), "rb");
@@ -19,13 +19,13 @@ QString lodestrap::checkDownload(const QString& file)
         lastError = tr("The downloaded file %1 could not be read: %2").arg(file, winfs::lastError());
         return QString();
     }
-    pdesc5->setText(QString());
-    pdesc4->setText(tr("Checking the download…"));
-    pdesc3->setText(tr("<b>File:</b> %1").arg(file.toHtmlEscaped()));
-    pdesc2->setText(QString());
+    observer->line(5, QString());
+    observer->line(4, tr("Checking the download…"));
+    observer->line(3, tr("<b>File:</b> %1").arg(file.toHtmlEscaped()));
+    observer->line(2, QString());
     // Per mille: a bar holds an int, an image may exceed it in bytes.
-    tprogress->setMaximum(1000);
-    tprogress->setValue(0);
+    observer->progressRange(1000);
+    observer->progressValue(0);
     QCoreApplication::processEvents();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
@@ -45,17 +45,17 @@ QString lodestrap::checkDownload(const QString& file)
         }
         if (shown.elapsed() >= 40) {
             shown.restart();
-            tprogress->setValue(total > 0 ? int(done * 1000 / total) : 0);
-            pdesc1->setText(tr("<b>Checked:</b> %1 of %2 bytes").arg(done).arg(total));
+            observer->progressValue(total > 0 ? int(done * 1000 / total) : 0);
+            observer->line(1, tr("<b>Checked:</b> %1 of %2 bytes").arg(done).arg(total));
             QCoreApplication::processEvents();
             if (runStopRequested)
                 break;
         }
     }
     std::fclose(in);
-    for (QLabel* label : {pdesc4, pdesc3, pdesc1})
-        label->setText(QString());
-    tprogress->setValue(0);
+    for (int line : {4, 3, 1})
+        observer->line(line, QString());
+    observer->progressValue(0);
     if (runStopRequested)
         return QString();
     if (failed) {

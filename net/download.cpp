@@ -1,6 +1,6 @@
 // Download of one file over HTTP, HTTPS or FTP into a local path, with the
 // progress page kept up to date while a nested event loop drives libcurl.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "net/curlsetup.h"
 #include "net/ldsgetrequestheader.h"
@@ -133,7 +133,7 @@ public:
         curl_slist_free_all(headers);
     }
 
-    Response run(lodestrap* window)
+    Response run(InstallEngine* window)
     {
         if (!ready) {
             response.code = CURLE_FAILED_INIT;
@@ -186,7 +186,7 @@ public:
 private:
     bool keepingBody() const { return ftp || (response.status >= 200 && response.status < 300); }
 
-    void report(lodestrap* window)
+    void report(InstallEngine* window)
     {
         if (!keepingBody() || (response.received == shownBytes && announced == shownTotal))
             return;
@@ -195,10 +195,7 @@ private:
         const qint64 bytes = response.base + shownBytes;
         const qint64 total = shownTotal > 0 ? response.base + shownTotal : 0;
         const qint64 intMax = std::numeric_limits<int>::max();
-        if (!ftp && bytes <= intMax && total <= intMax)
-            window->dlprogressupdate(int(bytes), int(total));
-        else
-            window->dlprogressupdate64(bytes, total);
+        window->observer->downloaded(bytes, total, ftp || bytes > intMax || total > intMax);
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
@@ -288,7 +285,7 @@ private:
 
 } // namespace
 
-bool lodestrap::downloadFile(const QString& url, const QString& destination)
+bool InstallEngine::downloadFile(const QString& url, const QString& destination)
 {
     if (url.isEmpty()) {
         lastError = tr("No address was given for the download.");
@@ -310,7 +307,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
 
     // A file that lands on the drive is the run's to take back.
     noteRunWrittenFile(destination);
-    const bool usbTarget = targetType == tr("USB Drive");
+    const bool usbTarget = choices.usbDrive();
     // One work file for every request of this download, so that a resumed
     // transfer goes on where the last one broke off, also after a redirect.
     const QString workFile = usbTarget ? randtmpfile::randomFileName(tempDir, "tmp") : destination;
@@ -326,11 +323,11 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     qint64 resumeFrom = 0;
     QString resumeNote;
     for (;;) {
-        pdesc5->setText(resumeNote);
-        pdesc4->setText(tr("Downloading files, plese wait..."));
-        pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
-        pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
-        pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
+        observer->line(5, resumeNote);
+        observer->line(4, tr("Downloading files, plese wait..."));
+        observer->line(3, tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
+        observer->line(2, tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
+        observer->line(1, tr("<b>Downloaded:</b> 0 bytes"));
 
         const QString scheme = current.scheme();
         const bool ftp = scheme == QLatin1String("ftp");
@@ -351,7 +348,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         auto startOver = [&]() -> bool {
             std::fclose(out);
             out = platform::openFile(winfs::w(workFile), "wb");
-            pdesc5->setText(tr("The server does not resume downloads; the download starts again "
+            observer->line(5, tr("The server does not resume downloads; the download starts again "
                                "from the beginning."));
             return out != nullptr;
         };
@@ -489,33 +486,8 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     if (!arrived)
         winfs::remove(workFile);
 
-    pdesc5->setText(QString());
-    pdesc4->setText(QString());
-    pdesc3->setText(QString());
-    pdesc2->setText(QString());
-    pdesc1->setText(QString());
-    tprogress->setValue(0);
+    for (int line = 5; line >= 1; --line)
+        observer->line(line, QString());
+    observer->progressValue(0);
     return arrived ? true : failed();
-}
-
-void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
-{
-    // The range first: a value above the old maximum would be refused.
-    tprogress->setMaximum(maxbytes);
-    tprogress->setValue(dlbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
-}
-
-void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
-{
-    if (maxbytes > 0) {
-        setProgressBytes(quint64(qMax<qint64>(dlbytes, 0)), quint64(maxbytes));
-    } else {
-        // No length known: the bar just shows that something happens.
-        tprogress->setRange(0, 0);
-        tprogress->setValue(0);
-    }
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
 }

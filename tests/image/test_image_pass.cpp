@@ -434,7 +434,7 @@ void ImagePass::leftOutEntries()
     QVERIFY(!hostFile(drive() + "/ldsfilel.txt").contains("hostile"));
 
     // The completion page says what was left out.
-    run->w.targetType = "USB Drive";
+    run->w.choices.target = RunChoices::Target::UsbDrive;
     run->w.showCompletionPage();
     const QString text = run->w.findChild<QTextBrowser*>("rebootmsgtext")->toPlainText();
     QVERIFY2(text.contains(QString("%1 entries of the image were left out: ")
@@ -447,7 +447,7 @@ void ImagePass::reservedOnTheSystemDrive()
 {
     run->w.chosenDrive = "C:\\";
     run->w.installDir = "C:\\lodstrap\\";
-    run->w.targetType = "Hard Disk";
+    run->w.choices.target = RunChoices::Target::HardDisk;
     run->w.kernelBootPath = "/lodstrap/ldskern";
     run->w.initrdBootPath = "/lodstrap/ldsinit";
     const QMap<QString, QByteArray> windows = {{"boot.ini", "[boot loader]\r\n"},
@@ -496,7 +496,7 @@ void ImagePass::bootFilesInAReservedFolder()
     // while the image's own boot tree (kernels, menus) goes beside them.
     run->w.chosenDrive = "C:\\";
     run->w.installDir = "C:\\lodstrap\\";
-    run->w.targetType = "Hard Disk";
+    run->w.choices.target = RunChoices::Target::HardDisk;
     writeHost(drive('C') + "/boot/BCD", "the boot store");
     writeHost(drive('C') + "/boot/memtest.dat", "Windows' own");
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));

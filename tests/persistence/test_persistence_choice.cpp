@@ -96,8 +96,8 @@ private slots:
         box->setChecked(true);
         QVERIFY(w.persistenceWanted);
         QCOMPARE(w.persistenceSize, qint64(defaultMb) * 1024 * 1024);
-        // The room it takes counts in the room check of the run.
-        QCOMPARE(w.persistenceRoom(), qint64(defaultMb) * 1024 * 1024);
+        // The run is told the room it takes.
+        QCOMPARE(w.choicesOfForm().keepChangesBytes, qint64(defaultMb) * 1024 * 1024);
     }
 
     void onlyForCdImagesAndDownloadsOntoAUsbDrive()
@@ -113,7 +113,7 @@ private slots:
         child<QRadioButton>(w, "radioManual")->setChecked(true);
         QVERIFY(box->isHidden());
         QVERIFY(!w.persistenceWanted);
-        QCOMPARE(w.persistenceRoom(), qint64(0));
+        QCOMPARE(w.choicesOfForm().keepChangesBytes, qint64(0));
         child<QRadioButton>(w, "radioFloppy")->setChecked(true);
         QVERIFY(!box->isHidden());
         QVERIFY(!box->isEnabled()); // no image chosen yet
@@ -141,7 +141,6 @@ private slots:
         QVERIFY(w.validateChoices());
         // The image and the menu modules come on top: the run refuses
         // before it writes, with both figures.
-        w.targetType = "USB Drive";
         w.driveName = "E:";
         QVERIFY(!w.installDiskImage(iso, "E:\\"));
         QVERIFY2(w.lastError.contains("600 MB are free") || w.lastError.contains("only 600 MB"),

@@ -40,16 +40,16 @@ QString buildImage(ImageTree& tree, const QString& menus, const QStringList& fil
 const QStringList debianFiles{"live/vmlinuz", "live/initrd.img", "live/filesystem.squashfs",
                               "install/gtk/vmlinuz", "install/gtk/initrd.gz"};
 
-void prepare(lodestrap& w, qint64 size)
+void prepare(InstallEngine& w, qint64 size)
 {
-    w.targetType = "USB Drive";
+    w.choices.target = RunChoices::Target::UsbDrive;
+    w.choices.drive = "E:\\";
+    w.choices.keepChangesBytes = size;
     w.driveName = "E:";
     w.driveIdentity = "UUID=0012-ABCD";
-    w.persistenceWanted = true;
-    w.persistenceSize = size;
 }
 
-QString optionsOf(const lodestrap& w, const QString& label)
+QString optionsOf(const InstallEngine& w, const QString& label)
 {
     const int i = w.entryLabels.indexOf(label);
     return i >= 0 ? w.entryOptions[i] : QString("(no entry %1)").arg(label);

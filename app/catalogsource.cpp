@@ -37,23 +37,7 @@ QString descriptionOf(const CatalogDistribution& d, const QString& language)
     return page;
 }
 
-QString catalogSizeText(qint64 size)
-{
-    const double mib = double(size) / (1024.0 * 1024.0);
-    if (mib >= 1024.0)
-        return QString("%1 GB").arg(mib / 1024.0, 0, 'f', 1);
-    return QString("%1 MB").arg(qMax<qint64>(1, qRound64(mib)));
-}
-
 } // namespace
-
-QString lodestrap::versionText(const CatalogDistribution& distribution, const CatalogVersion& version)
-{
-    for (const CatalogVersion& other : distribution.versions)
-        if (other.architecture != version.architecture)
-            return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
-    return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
-}
 
 QString lodestrap::catalogCacheDirectory()
 {

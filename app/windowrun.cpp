@@ -1,0 +1,19 @@
+// The run as the window starts it: the progress page, then the engine with
+// the choices of the first page; a stop closes the window once it has ended.
+#include "lodestrap.h"
+
+void lodestrap::runInstallation()
+{
+    choices = choicesOfForm();
+    firstlayer->setEnabled(false);
+    firstlayer->hide();
+    secondlayer->setEnabled(true);
+    secondlayer->show();
+    rebootlayer->setEnabled(false);
+    rebootlayer->hide();
+    progresslayer->setEnabled(true);
+    progresslayer->show();
+    InstallEngine::runInstallation();
+    if (runStopRequested)
+        finishStoppedRun();
+}
