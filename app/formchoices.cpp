@@ -18,5 +18,6 @@ RunChoices lodestrap::choicesOfForm() const
     c.kernelOptions = OptionEnter->text();
     c.distribution = distroselect->currentText();
     c.version = dverselect->currentText();
+    c.keepChangesBytes = persistenceWanted ? persistenceSize : 0;
     return c;
 }

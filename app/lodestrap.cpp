@@ -45,6 +45,7 @@ void lodestrap::prepareWindow()
     int usb = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (usb >= 0)
         typeselect->setCurrentIndex(usb);
+    setupPersistenceChoice();
 }
 
 void lodestrap::on_distroselect_currentIndexChanged(int distroselectIndex)

@@ -14,6 +14,8 @@
 #include "ui_lodestrapui.h"
 
 class QLabel;
+class QCheckBox;
+class QSpinBox;
 class catalogrenewal;
 
 class lodestrap : public QWidget,
@@ -64,6 +66,15 @@ public:
     void runInstallation();
     void showCompletionPage();
     void showFailurePage(const QString& step, const QString& reason);
+    // The first page's choice to keep the live system's changes on a USB
+    // drive, and its state for the chosen source and target (enabled with
+    // the sizes the drive allows, or disabled and why).
+    bool persistenceWanted = false;
+    qint64 persistenceSize = 0;
+    QCheckBox* persistcheckbox = nullptr;
+    QSpinBox* persistsizebox = nullptr;
+    void setupPersistenceChoice();
+    void updatePersistenceChoice();
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);

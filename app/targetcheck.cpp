@@ -3,6 +3,8 @@
 // SYSLINUX must be able to boot its file system, and the files must fit.
 #include "lodestrap.h"
 
+#include "boot/persistence.h"
+
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -66,6 +68,13 @@ bool lodestrap::checkTargetDrive()
         if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
             explain(tr("Drive format not supported"),
                     tr("%1 is formatted as %2. Format it as FAT32 and try again.").arg(root, winfs::q(fileSystem)));
+            return false;
+        }
+        const QString kept = persistence::sizeProblem(
+            persistenceRoom(), platform::freeSpace(winfs::w(root)),
+            winfs::q(fileSystem).compare("FAT32", Qt::CaseInsensitive) == 0);
+        if (persistenceRoom() > 0 && !kept.isEmpty()) {
+            explain(tr("Not enough space"), kept);
             return false;
         }
     }

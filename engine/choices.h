@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 struct RunChoices {
     enum class Source { Catalog, FloppyImage, CdImage, KernelByHand };
@@ -17,6 +18,8 @@ struct RunChoices {
     QString kernelOptions;
     QString distribution; // a catalog entry, as the lists name it
     QString version;
+    // Room kept on a USB drive for the live system's changes; 0: none.
+    qint64 keepChangesBytes = 0;
 
     bool hardDisk() const { return target == Target::HardDisk; }
     bool usbDrive() const { return target == Target::UsbDrive; }

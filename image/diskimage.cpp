@@ -643,6 +643,8 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     };
     const QString kernelSource = onDrive(menuKernel) ? menuKernel : kernel;
     const QString initrdSource = onDrive(menuInitrd) ? menuInitrd : initrd;
+    if (!applyPersistence(listing, entries, kernelSource))
+        return false;
 
     // The same bytes as the image's own kernel and initrd, copied on the
     // drive rather than read out of the image a second time.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -57,6 +58,8 @@ std::int64_t freeSpace(const std::wstring& root);
 // The allocation unit of the drive of `root`: every file takes whole ones;
 // -1 when unknown.
 std::int64_t clusterSize(const std::wstring& root);
+// The PC's physical memory in bytes; 0 when unknown.
+std::uint64_t physicalMemory();
 // The file system of a volume as Windows names it ("FAT32", "NTFS",
 // "exFAT"); false when the volume cannot be read.
 bool fileSystemName(const std::wstring& root, std::wstring* name);
@@ -83,6 +86,13 @@ bool setFileAttributes(const std::wstring& path, unsigned attributes);
 std::FILE* openFile(const std::wstring& path, const char* mode);
 bool readWholeFile(const std::wstring& path, std::string* data);
 bool writeWholeFile(const std::wstring& path, const std::string& data);
+// Creates `path` (it must not exist) with `size` bytes, writing only the
+// given pieces (offset, bytes) in that order: the rest is never written, so
+// a large file costs no time. What the rest reads as is the file system's
+// matter (zeros, or on FAT the clusters' old bytes). Removes the file again
+// when it fails.
+bool writeSparseFile(const std::wstring& path, std::int64_t size,
+                     const std::vector<std::pair<std::int64_t, std::string>>& pieces);
 
 // Files and folders Windows or the firmware runs: only Administrators and
 // SYSTEM may change them, users may read and run them (a protected access

@@ -1,6 +1,8 @@
 // Whether the files fit on the target drive, and what the boot setup adds.
 #include "engine/installengine.h"
 
+#include "boot/persistence.h"
+
 #include "platform/platform.h"
 #include "winfs.h"
 
@@ -31,7 +33,8 @@ QString InstallEngine::roomProblem(const QString& drive, qint64 needed)
 qint64 InstallEngine::setupFilesSize() const
 {
     if (!choices.hardDisk())
-        return resourceSize("vesamenu.c32") + resourceSize("libcom32.c32") + resourceSize("libutil.c32");
+        return resourceSize("vesamenu.c32") + resourceSize("libcom32.c32") + resourceSize("libutil.c32") +
+               persistenceRoom();
     const qint64 program = winfs::size(programFilePath);
     return (program > 0 ? program : 0) + resourceSize("ldsldr") + resourceSize("ldsldr.mbr") +
            resourceSize("ldsldr.exe") + resourceSize("emtxfile.exe");

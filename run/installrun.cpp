@@ -40,6 +40,8 @@ void InstallEngine::endFailedRun(const QString& step, const QString& reason)
     stepsBegun = 0;
     // The system drive is left as it was; a USB drive keeps what arrived,
     // but every file the run replaced comes back.
+    if (!choices.hardDisk())
+        discardPersistence();
     const QStringList left = choices.hardDisk() ? undoRunWrites() : putBackKeptAside();
     QString told = reason;
     if (!left.isEmpty())

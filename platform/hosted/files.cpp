@@ -531,3 +531,53 @@ std::wstring environmentVariable(const std::wstring& name)
 }
 
 } // namespace platform
+
+namespace platform {
+
+bool writeSparseFile(const std::wstring& path, std::int64_t size,
+                     const std::vector<std::pair<std::int64_t, std::string>>& pieces)
+{
+    const std::string host = usablePath(path);
+    if (host.empty() || size < 0)
+        return false;
+    const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        noteErrno(errno);
+        return false;
+    }
+    bool ok = ::ftruncate(fd, off_t(size)) == 0;
+    if (!ok)
+        noteWriteErrno(errno, fd);
+    for (size_t i = 0; ok && i < pieces.size(); ++i) {
+        const auto& [offset, bytes] = pieces[i];
+        if (offset < 0 || offset + std::int64_t(bytes.size()) > size) {
+            fileError = L"The parameter is incorrect.";
+            ok = false;
+            break;
+        }
+        size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                       off_t(offset + std::int64_t(done)));
+            if (n <= 0) {
+                noteWriteErrno(n < 0 ? errno : ENOSPC, fd);
+                ok = false;
+            } else {
+                done += size_t(n);
+            }
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        noteWriteErrno(errno, fd);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        noteErrno(errno);
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(host.c_str());
+    return ok;
+}
+
+} // namespace platform

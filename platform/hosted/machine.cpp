@@ -136,6 +136,7 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->registryFile = resolve(base, valueOf(ini, "machine/registry", "registry.ini"));
     m->logFile = resolve(base, valueOf(ini, "machine/log", "machine.log"));
     m->appDataDir = resolve(base, valueOf(ini, "machine/appData", "appdata"));
+    m->memoryBytes = bytesFromText(valueOf(ini, "machine/memory"));
     m->firmware = valueOf(ini, "machine/firmware").toLower() == "uefi" ? Firmware::Uefi : Firmware::Bios;
     m->secureBoot = m->firmware == Firmware::Uefi && valueOf(ini, "machine/secureBoot").toLower() == "on";
     m->bitLocker = valueOf(ini, "machine/bitlocker").toLower() == "on";

@@ -51,6 +51,7 @@ struct Machine {
     std::int64_t espCluster = 4096; // its cluster size (espCluster=)
     std::string signatureDbFile;  // signatureDb=: the firmware's db variable
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
+    std::int64_t memoryBytes = -1; // memory= (K, M, G allowed); -1: the default
 };
 
 // The machine in use; loaded on first use.

@@ -339,3 +339,70 @@ bool removePrivateTempDir(const std::wstring& dir)
 }
 
 } // namespace platform
+
+namespace platform {
+
+namespace {
+
+// Needed for SetFileValidData; Morva runs elevated, so the token holds it.
+void enableManageVolumePrivilege()
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token))
+        return;
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (LookupPrivilegeValueW(nullptr, L"SeManageVolumePrivilege", &privileges.Privileges[0].Luid))
+        AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    CloseHandle(token);
+}
+
+} // namespace
+
+bool writeSparseFile(const std::wstring& path, std::int64_t size,
+                     const std::vector<std::pair<std::int64_t, std::string>>& pieces)
+{
+    if (path.empty() || size < 0)
+        return false;
+    const std::wstring p = nativeSeparators(path);
+    HANDLE file = CreateFileW(p.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return kept(false);
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    bool ok = kept(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+    // Without a valid data length at the end, the file system would fill
+    // everything before a write far into the file with zeros first. When it
+    // is refused the writes still land, only more slowly.
+    if (ok) {
+        enableManageVolumePrivilege();
+        SetFileValidData(file, size);
+    }
+    for (size_t i = 0; ok && i < pieces.size(); ++i) {
+        const auto& [offset, bytes] = pieces[i];
+        if (offset < 0 || offset + std::int64_t(bytes.size()) > size) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            ok = kept(false);
+            break;
+        }
+        LARGE_INTEGER at;
+        at.QuadPart = offset;
+        DWORD written = 0;
+        ok = kept(SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+                  WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                  written == DWORD(bytes.size()));
+    }
+    if (ok)
+        ok = kept(FlushFileBuffers(file));
+    CloseHandle(file);
+    if (!ok) {
+        const DWORD failure = lastFailure;
+        DeleteFileW(p.c_str());
+        lastFailure = failure;
+    }
+    return ok;
+}
+
+} // namespace platform

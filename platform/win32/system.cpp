@@ -396,3 +396,14 @@ std::int64_t clusterSize(const std::wstring& root)
 bool fileSystemName(const std::wstring& root, std::wstring* name) { return volumeFileSystem(root, name); }
 
 } // namespace platform
+
+namespace platform {
+
+std::uint64_t physicalMemory()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    return GlobalMemoryStatusEx(&status) ? std::uint64_t(status.ullTotalPhys) : 0;
+}
+
+} // namespace platform

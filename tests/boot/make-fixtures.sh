@@ -209,6 +209,85 @@ todays_image real-nixos "nixos-minimal-23.11-x86_64" boot/bzImage boot/initrd
 todays_image real-debian-live "d-live 13.3.0 gn amd64" live/vmlinuz live/initrd.img \
     install/vmlinuz install/initrd.gz install/gtk/vmlinuz install/gtk/initrd.gz
 
+# The persistence test: an initrd that does what live-boot does with a
+# persistence file (finds it on the stick, checks its label and
+# persistence.conf, mounts it read-write as ext4) and keeps a marker file in
+# it, and a Debian-live-like image around it. The kernel's disk, FAT, loop
+# and ext4 drivers are modules: they come from the same kernel package.
+if [ ! -s "$cache/persist-initrd.gz" ]; then
+    need dpkg-deb dpkg; need cpio cpio; need gzip gzip
+    deb=$(download "$(cat "$cache/vmlinuz.package")")
+    mkdir -p "$work/pmods" "$work/proot/bin" "$work/proot/dev" "$work/proot/proc" \
+        "$work/proot/sys" "$work/proot/modules"
+    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/pmods" --wildcards './lib/modules/*'
+    modules="scsi_common scsi_mod libata ata_piix crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod crc16 crc32c_generic mbcache jbd2 ext4 fat vfat nls_cp437 nls_ascii loop"
+    for m in $modules; do
+        ko=$(find "$work/pmods" -name "$m.ko" | head -n1)
+        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
+        cp "$ko" "$work/proot/modules/"
+    done
+    bb=$(download busybox-static)
+    mkdir -p "$work/pbb"
+    dpkg-deb -x "$bb" "$work/pbb"
+    cp "$work/pbb/bin/busybox" "$work/proot/bin/busybox"
+    for applet in sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync; do
+        ln -s busybox "$work/proot/bin/$applet"
+    done
+    cat > "$work/proot/init" <<INIT
+#!/bin/busybox sh
+export PATH=/bin
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev 2>/dev/null
+for m in $modules; do insmod /modules/\$m.ko 2>/dev/null; done
+say() { echo "\$*" > /dev/ttyS0; }
+end() { sync; sleep 1; poweroff -f; }
+say "CMDLINE: \$(cat /proc/cmdline)"
+case " \$(cat /proc/cmdline) " in
+    *" persistence "*) ;;
+    *) say "LODESTRAP-PERSIST-NOT-ASKED"; end ;;
+esac
+i=0
+while [ ! -b /dev/sda1 ] && [ \$i -lt 60 ]; do sleep 1; i=\$((i + 1)); done
+mkdir -p /medium /persist
+mount -t vfat /dev/sda1 /medium || { say "LODESTRAP-PERSIST-NO-MEDIUM"; end; }
+losetup /dev/loop0 /medium/persistence || { say "LODESTRAP-PERSIST-NO-FILE"; end; }
+# The volume name live-boot looks for: the ext4 label, 120 bytes into the superblock.
+label=\$(dd if=/dev/loop0 bs=1 skip=1144 count=16 2>/dev/null | tr -d '\\000')
+[ "\$label" = persistence ] || { say "LODESTRAP-PERSIST-NO-LABEL \$label"; end; }
+mount -t ext4 /dev/loop0 /persist || { say "LODESTRAP-PERSIST-NO-MOUNT"; end; }
+grep -q '^/ union' /persist/persistence.conf || { say "LODESTRAP-PERSIST-NO-CONF"; end; }
+if [ -f /persist/marker ]; then
+    say "LODESTRAP-PERSIST-FOUND \$(cat /persist/marker)"
+else
+    echo "kept-from-the-first-start" > /persist/marker
+    say "LODESTRAP-PERSIST-NEW"
+fi
+umount /persist
+losetup -d /dev/loop0
+umount /medium
+end
+INIT
+    chmod 755 "$work/proot/init"
+    (cd "$work/proot" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) |
+        gzip -9 > "$work/persist-initrd.gz"
+    mv "$work/persist-initrd.gz" "$cache/persist-initrd.gz"
+fi
+if [ ! -s "$cache/debian-persist.iso" ]; then
+    need xorriso xorriso
+    rm -rf "$work/dp"
+    cp -r "$here/images/debian" "$work/dp"
+    mkdir -p "$work/dp/live" "$work/dp/install/gtk"
+    cp "$cache/vmlinuz" "$work/dp/live/vmlinuz"
+    cp "$cache/persist-initrd.gz" "$work/dp/live/initrd.img"
+    cp "$cache/vmlinuz" "$work/dp/install/gtk/vmlinuz"
+    cp "$cache/initrd.gz" "$work/dp/install/gtk/initrd.gz"
+    head -c 1048576 /dev/zero > "$work/dp/live/filesystem.squashfs"
+    xorriso -as mkisofs -quiet -R -J -V "d-live 12.5.0 gn amd64" -o "$work/debian-persist.iso" "$work/dp" ||
+        fail "xorriso could not build debian-persist.iso"
+    mv "$work/debian-persist.iso" "$cache/debian-persist.iso"
+fi
+
 if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
     need as binutils; need ld binutils
     as --32 -o "$work/floppy.o" "$here/floppy-boot.S" || fail "as could not assemble the boot sector"

@@ -32,7 +32,12 @@ log=$work/serial.log
 export MTOOLS_SKIP_CHECK=1
 
 # Room for the drive's files and FAT32's minimum cluster count.
-used_mib=$(( $(du -sk "$drive" | cut -f1) / 1024 ))
+# A file made sparse on the host (a persistence file) takes its whole size
+# on FAT: the larger of the two counts.
+used_kib=$(du -sk "$drive" | cut -f1)
+apparent_kib=$(du -sk --apparent-size "$drive" | cut -f1)
+[ "$apparent_kib" -gt "$used_kib" ] && used_kib=$apparent_kib
+used_mib=$(( used_kib / 1024 ))
 size_mib=$(( used_mib * 2 + 64 ))
 rm -f "$img" "$log"
 truncate -s "${size_mib}M" "$img"

@@ -400,6 +400,38 @@ int programFile(const std::wstring& path)
     return failures == 0 ? 0 : 1;
 }
 
+// A large file made without writing it: the given pieces land where they
+// were meant to, the size is the whole size, an existing file stays as it was.
+void sparseFileAndMemory()
+{
+    const std::wstring file = L"E:\\platform\\sparse";
+    const std::int64_t size = std::int64_t(3) * 1024 * 1024 * 1024; // past 2 GB and 32-bit offsets
+    CHECK(platform::writeSparseFile(file, size, {{1024, "head"}, {size - 4096, "tail"}}));
+    CHECK(platform::fileSize(file) == size);
+    HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    CHECK(h != INVALID_HANDLE_VALUE);
+    if (h != INVALID_HANDLE_VALUE) {
+        char buffer[4] = {};
+        DWORD got = 0;
+        LARGE_INTEGER at;
+        at.QuadPart = 1024;
+        CHECK(SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && ReadFile(h, buffer, 4, &got, nullptr) &&
+              got == 4 && std::string(buffer, 4) == "head");
+        at.QuadPart = size - 4096;
+        CHECK(SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && ReadFile(h, buffer, 4, &got, nullptr) &&
+              got == 4 && std::string(buffer, 4) == "tail");
+        CloseHandle(h);
+    }
+    CHECK(!platform::writeSparseFile(file, 4096, {{0, "x"}}));
+    CHECK(platform::fileSize(file) == size);
+    CHECK(!platform::lastFileError().empty());
+    CHECK(platform::removeFile(file));
+    // A piece outside the file fails and leaves nothing behind.
+    CHECK(!platform::writeSparseFile(file, 4096, {{4095, "xy"}}));
+    CHECK(!platform::fileExists(file));
+    CHECK(platform::physicalMemory() > std::uint64_t(64) * 1024 * 1024);
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     std::wstring mode = argc > 1 ? argv[1] : L"";
@@ -433,6 +465,7 @@ int wmain(int argc, wchar_t** argv)
         firmware();
         singleInstance();
         busType();
+        sparseFileAndMemory();
     }
     std::printf("%d failure(s)\n", failures);
     std::fflush(stdout);

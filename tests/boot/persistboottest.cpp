@@ -1,0 +1,125 @@
+// A live system that keeps its changes: a Debian-live-like image installed
+// through the window with "Keep changes on the drive", the drive packed into
+// a disk image and started twice in qemu. The image's initrd finds the
+// persistence file as live-boot does and mounts it; the first start leaves a
+// marker in it, the second start of the same disk image finds it.
+#include "bootscript.h"
+#include "support/dialogs.h"
+#include "support/testmachine.h"
+
+// Named here so that this target generates the form header lodestrap.h needs.
+#include "ui_lodestrapui.h"
+#include "lodestrap.h"
+#include "winfs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString fixtures = QStringLiteral(LDS_BOOT_FIXTURES);
+
+template <typename T> T* widget(QWidget& w, const char* name)
+{
+    T* found = w.findChild<T*>(name);
+    if (!found)
+        qWarning("no widget %s", name);
+    return found;
+}
+
+} // namespace
+
+class PersistBootTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
+        QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
+        QVERIFY(QFile::exists(fixtures + "/debian-persist.iso"));
+    }
+
+    void changesSurviveARestart()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString image = scratch.path() + "/debian-persist.iso";
+        QVERIFY(QFile::copy(fixtures + "/debian-persist.iso", image));
+
+        TestMachine machine;
+        lodestrap w;
+        w.prepareWindow();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* radio = widget<QRadioButton>(w, "radioFloppy");
+        auto* path = widget<QLineEdit>(w, "FloppyPath");
+        auto* keep = widget<QCheckBox>(w, "persistcheckbox");
+        auto* size = widget<QSpinBox>(w, "persistsizebox");
+        QVERIFY(radio && path && keep && size);
+        radio->click();
+        path->setText(winfs::fromHostPath(image));
+        QVERIFY2(keep->isEnabled(), qPrintable(keep->toolTip()));
+        keep->click();
+        size->setValue(256);
+
+        BoxAnswerer boxes({}, QMessageBox::YesToAll);
+        QTest::mouseClick(widget<QPushButton>(w, "okbutton"), Qt::LeftButton);
+        QVERIFY2(widget<QWidget>(w, "rebootlayer")->isVisible(),
+                 qPrintable("no completion page; boxes: " + boxes.titles.join(" | ")));
+        QVERIFY2(widget<QWidget>(w, "rebootmsgtext")->property("plainText").toString().contains(
+                     "256 MB on the drive were kept"),
+                 qPrintable(widget<QWidget>(w, "rebootmsgtext")->property("plainText").toString()));
+        const QString drive = machine.drivePath('E');
+        QCOMPARE(QFileInfo(drive + "/persistence").size(), qint64(256) * 1024 * 1024);
+
+        const QString work = scratch.path() + "/disk";
+        ScriptResult packed = runScript("pack-and-boot.sh", {drive, work, "-"}, 900000, {"PACK_ONLY=1"});
+        QVERIFY2(packed.finished && packed.exitCode == 0, qPrintable(packed.output));
+        const QStringList disk{"-drive", "file=" + work + "/disk.img,format=raw,if=ide", "-boot", "c"};
+
+        ScriptResult first = runScript("boot-disk.sh", QStringList{work, "LODESTRAP-PERSIST-NEW", "600", ""} + disk,
+                                       900000);
+        QVERIFY2(first.finished && first.exitCode == 0,
+                 qPrintable("first start: " + readText(work + "/serial.log") + first.output));
+        const QStringList cmdline = guestCommandLine(readText(work + "/serial.log"));
+        QVERIFY2(cmdline.contains("persistence") && cmdline.contains("toram=filesystem.squashfs"),
+                 qPrintable(cmdline.join(' ')));
+
+        ScriptResult second = runScript("boot-disk.sh",
+                                        QStringList{work, "LODESTRAP-PERSIST-FOUND kept-from-the-first-start", "600", ""} + disk,
+                                        900000);
+        QVERIFY2(second.finished && second.exitCode == 0,
+                 qPrintable("second start: " + readText(work + "/serial.log") + second.output));
+
+        // What the kernel left in the file after two starts is still clean.
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MTOOLS_SKIP_CHECK", "1");
+        copy.setProcessEnvironment(env);
+        copy.start("mcopy", {"-n", "-i", work + "/disk.img@@1M", "::/persistence", work + "/persistence"});
+        QVERIFY(copy.waitForFinished(120000) && copy.exitCode() == 0);
+        QProcess fsck;
+        fsck.setProcessChannelMode(QProcess::MergedChannels);
+        fsck.start("/usr/sbin/e2fsck", {"-fn", work + "/persistence"});
+        QVERIFY(fsck.waitForFinished(120000));
+        QVERIFY2(fsck.exitCode() == 0, qPrintable(QString::fromUtf8(fsck.readAll())));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    PersistBootTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "persistboottest.moc"
