@@ -16,6 +16,7 @@
 #include <future>
 
 #include "catalog/catalogfile.h"
+#include "run/progressline.h"
 #include "ui_lodestrapui.h"
 
 #include <memory>
@@ -90,6 +91,8 @@ public:
     QStringList listDrivesForType();
     QStringList listOfferedDrives();
     void refreshDriveList();
+    // What the first page says about the chosen drive's file system.
+    void showDriveNote();
     static QString volumeSerialOf(const QString& driveName);
     static QString volumeLabelOf(const QString& driveName);
     static QString driveIdentityOf(const QString& driveName);
@@ -135,9 +138,24 @@ public:
     qint64 setupFilesSize() const;
     void runInstallation();
     bool installCatalogDistribution();
+    // The catalog file's version chosen on the first page; none for the
+    // built-in lists.
+    const CatalogVersion* chosenCatalogVersion() const;
+    // Why the chosen catalog version does not fit on `root` or into the
+    // temporary folder, with the figures; empty when it fits.
+    QString downloadRoomProblem(const QString& root) const;
+    // Downloaded and checked images, by address: they stay in the temporary
+    // folder until Morva ends, so another try does not fetch them again.
+    struct KeptDownload {
+        QString file;
+        QString sha256;
+    };
+    QHash<QString, KeptDownload> keptDownloads;
+    const KeptDownload* keptDownloadOf(const CatalogVersion& version) const;
 
     // Download
     bool downloadFile(const QString& url, const QString& destination);
+    ProgressLine downloadProgress;
     // The SHA-256 of a downloaded file in lower-case hex, read with its own
     // progress; empty when it cannot be read (lastError says why) or the run stops.
     QString checkDownload(const QString& file);
@@ -436,6 +454,9 @@ private slots:
     void on_okbutton_clicked();
     void on_frebootbutton_clicked();
     void on_fexitbutton_clicked();
+    void on_stopbutton_clicked();
+    void on_driveselect_currentIndexChanged();
+    void on_backbutton_clicked();
 
 public slots:
     void dlprogressupdate(int dlbytes, int maxbytes);
@@ -454,9 +475,18 @@ private:
     void showCatalogFile();
     void catalogFetched(const QByteArray& text, const QString& failure);
     bool installCatalogVersion(const CatalogVersion& version);
+    QString fetchCatalogVersion(const CatalogVersion& version);
     std::shared_ptr<catalogrenewal> renewal; // shared: deletable where its type is unknown
-    // After a stop: what the run wrote goes, and the window closes.
+    // After a stop: what the run wrote goes, and the window closes (or the
+    // first page comes back, after the Stop button).
     void finishStoppedRun();
+    bool askToStop();
+    bool stopReturnsToFirstPage = false;
+    // The first page again with the choices kept, the run's own notes gone.
+    void showFirstPageAgain();
+    void resetProgressPage();
+    // A source on the user's disk has no download stage.
+    void leaveOutDownloadStage();
     void setFieldText(QLineEdit* field, const QString& text);
     QString openFileDialog(const QString& caption);
     BootEntryLists entriesOfFile(const QString& imageFile, const QString& archivePath,

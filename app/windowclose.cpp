@@ -29,17 +29,27 @@ void lodestrap::closeEvent(QCloseEvent* event)
     // The run's call stack is below this event; it has to unwind before the
     // window may go, so the close waits for the run to notice the stop.
     event->ignore();
-    if (runStopRequested)
+    if (runStopRequested) {
+        // A stop under way from the button: the window goes once it is done.
+        stopReturnsToFirstPage = false;
         return;
+    }
+    if (!askToStop())
+        return;
+    if (runActive) {
+        stopReturnsToFirstPage = false;
+        runStopRequested = true;
+    } else {
+        close(); // the run ended while the question was open
+    }
+}
+
+bool lodestrap::askToStop()
+{
     QMessageBox box(QMessageBox::Question, "Morva", tr("Stop the installation?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    if (runActive)
-        runStopRequested = true;
-    else
-        close(); // the run ended while the question was open
+    return box.exec() == QMessageBox::Yes;
 }
 
 void lodestrap::finishStoppedRun()
@@ -51,5 +61,8 @@ void lodestrap::finishStoppedRun()
         undoHardDiskRun();
     undoRunWrites();
     runActive = false;
-    close();
+    if (stopReturnsToFirstPage)
+        showFirstPageAgain();
+    else
+        close();
 }

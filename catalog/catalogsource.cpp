@@ -6,6 +6,7 @@
 
 #include "catalog/catalogrenewal.h"
 #include "platform/platform.h"
+#include "run/sizetext.h"
 #include "startup.h"
 #include "winfs.h"
 
@@ -37,13 +38,7 @@ QString descriptionOf(const CatalogDistribution& d, const QString& language)
     return page;
 }
 
-QString catalogSizeText(qint64 size)
-{
-    const double mib = double(size) / (1024.0 * 1024.0);
-    if (mib >= 1024.0)
-        return QString("%1 GB").arg(mib / 1024.0, 0, 'f', 1);
-    return QString("%1 MB").arg(qMax<qint64>(1, qRound64(mib)));
-}
+QString catalogSizeText(qint64 size) { return sizetext::size(quint64(qMax<qint64>(size, 0))); }
 
 } // namespace
 
@@ -126,8 +121,9 @@ void lodestrap::showCatalogFile()
             source = r;
     distroselect->blockSignals(true);
     distroselect->clear();
-    distroselect->addItem("== Select Distribution ==",
-                          QStringList{"== Select Version ==", welcomeText(), "== Select Version =="});
+    const QString noVersion = tr("== Select Version ==");
+    distroselect->addItem(tr("== Select Distribution =="),
+                          QStringList{noVersion, welcomeText(), noVersion});
     for (const CatalogDistribution& d : catalog.distributions) {
         QStringList entry{QString(), descriptionOf(d, language)};
         for (const CatalogVersion& v : d.versions) {

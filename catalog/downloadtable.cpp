@@ -72,7 +72,9 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
     return nullptr;
 }
 
-bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+// The image of `version` downloaded into the temporary folder and checked
+// against its published checksum; empty on a failure (lastError says why).
+QString lodestrap::fetchCatalogVersion(const CatalogVersion& version)
 {
     QString expected = version.sha256;
     QString source = tr("the catalog");
@@ -81,11 +83,11 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
         const QString list = randtmpfile::randomFileName(tempDir, "txt");
         if (list.isEmpty()) {
             lastError = tr("No temporary file could be made in %1.").arg(tempDir);
-            return false;
+            return QString();
         }
         if (!downloadFile(version.checksumList, list)) {
             lastError = tr("The checksum list could not be fetched. %1").arg(lastError);
-            return false;
+            return QString();
         }
         QByteArray text;
         winfs::read(list, &text);
@@ -94,17 +96,17 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
         if (expected.isEmpty()) {
             lastError = tr("The checksum list %1 holds no SHA-256 for %2.")
                             .arg(version.checksumList, version.checksumFile);
-            return false;
+            return QString();
         }
         source = version.checksumList;
     }
     const QString image = randtmpfile::randomFileName(tempDir, version.floppy ? "img" : "iso");
     if (image.isEmpty()) {
         lastError = tr("No temporary file could be made in %1.").arg(tempDir);
-        return false;
+        return QString();
     }
     if (!downloadFile(version.url, image) || runStopRequested)
-        return false;
+        return QString();
     if (expected.isEmpty()) {
         runFinalNotes << tr("The download of %1 was not checked: the catalog gives no checksum for it.")
                              .arg(version.url);
@@ -112,16 +114,26 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
         const QString actual = checkDownload(image);
         if (actual.isEmpty()) {
             winfs::remove(image);
-            return false;
+            return QString();
         }
         if (actual != expected) {
             winfs::remove(image);
             lastError = tr("The download of %1 is not the published image: its SHA-256 is %2, but %3 "
                            "gives %4. The file was removed.")
                             .arg(version.url, actual, source, expected);
-            return false;
+            return QString();
         }
+        keptDownloads.insert(version.url, {image, expected});
     }
+    return image;
+}
+
+bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+{
+    const KeptDownload* kept = keptDownloadOf(version);
+    const QString image = kept ? kept->file : fetchCatalogVersion(version);
+    if (image.isEmpty() || runStopRequested)
+        return false;
     if (!version.floppy)
         return installDiskImage(image, installDir);
     const QString kernelFile = installDir + "ldskern";

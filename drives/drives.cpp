@@ -2,8 +2,12 @@
 // that boot options refer to.
 #include "lodestrap.h"
 
+#include "drives/driveentry.h"
 #include "platform/platform.h"
 #include "winfs.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
 
 static QString systemDriveRoot()
 {
@@ -61,7 +65,17 @@ QStringList lodestrap::listOfferedDrives()
 void lodestrap::refreshDriveList()
 {
     driveselect->clear();
-    driveselect->addItems(listOfferedDrives());
+    // The entry names the drive as people know it; its data is the root
+    // that the run works with.
+    for (const QString& root : listOfferedDrives())
+        driveselect->addItem(driveentry::textOf(root), root);
+    // The open list shows whole entries, even where the field cuts them.
+    int widest = 0;
+    const QFontMetrics metrics(driveselect->view()->font());
+    for (int i = 0; i < driveselect->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(driveselect->itemText(i)));
+    driveselect->view()->setMinimumWidth(widest + 32);
+    showDriveNote();
 }
 
 void lodestrap::on_typeselect_currentIndexChanged(int typeselectIndex)

@@ -6,9 +6,11 @@
 #include "image/listing.h"
 #include "lodestrap.h"
 #include "net/randtmpfile.h"
+#include "run/progressline.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QMutex>
@@ -147,7 +149,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
         tprogress->setRange(0, 0);
         tprogress->setValue(0);
         pdesc5->setText(tr("Extracting files, please wait..."));
-        pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
+        setPathLine(pdesc4, tr("<b>Archive:</b> %1"), archivePath);
         pdesc3->setText(tr("<b>Source:</b>"));
         pdesc2->setText(tr("<b>Destination:</b>"));
         pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
@@ -163,12 +165,27 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     // within a large file, and never less than the files it has finished.
     quint64 finishedBytes = 0;
     quint64 percentBytes = 0;
+    ProgressLine bytesLine;
+    bytesLine.start();
+    QElapsedTimer sinceCounted;
+    auto showCount = [&] {
+        sinceCounted.start();
+        const QString html = tr("<b>Extracted:</b> %1 of %2 files — %3")
+                                 .arg(qMax(pass.filesReported - 1, 0))
+                                 .arg(listed)
+                                 .arg(QString("%1"));
+        setPathLine(pdesc1, html, bytesLine.text(qMax(finishedBytes, percentBytes), totalBytes));
+    };
     auto showNewest = [&] {
         if (!showProgress)
             return;
         setProgressBytes(qMax(finishedBytes, percentBytes), totalBytes);
-        if (newest.isEmpty())
+        // The rate and the time left move while one large file is written.
+        if (newest.isEmpty()) {
+            if (pass.filesReported > 0 && sinceCounted.isValid() && sinceCounted.elapsed() >= 250)
+                showCount();
             return;
+        }
         const QString shown = winfs::nativeSeparators(newest);
         setPathLine(pdesc3,
                     tr("<b>Source:</b> %1 (%2)")
@@ -176,8 +193,7 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
                     shown);
         setPathLine(pdesc2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
                     destinationPrefix + shown);
-        pdesc1->setText(
-            tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
+        showCount();
         newest.clear();
     };
     auto takeLine = [&](const QByteArray& raw) {

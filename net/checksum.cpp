@@ -3,6 +3,7 @@
 #include "lodestrap.h"
 
 #include "platform/platform.h"
+#include "run/progressline.h"
 #include "winfs.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString lodestrap::checkDownload(const QString& file)
     }
     pdesc5->setText(QString());
     pdesc4->setText(tr("Checking the download…"));
-    pdesc3->setText(tr("<b>File:</b> %1").arg(file.toHtmlEscaped()));
+    setPathLine(pdesc3, tr("<b>File:</b> %1"), file);
     pdesc2->setText(QString());
     // Per mille: a bar holds an int, an image may exceed it in bytes.
     tprogress->setMaximum(1000);
@@ -30,6 +31,8 @@ QString lodestrap::checkDownload(const QString& file)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;
+    ProgressLine line;
+    line.start();
     QElapsedTimer shown;
     shown.start();
     bool failed = false;
@@ -46,15 +49,17 @@ QString lodestrap::checkDownload(const QString& file)
         if (shown.elapsed() >= 40) {
             shown.restart();
             tprogress->setValue(total > 0 ? int(done * 1000 / total) : 0);
-            pdesc1->setText(tr("<b>Checked:</b> %1 of %2 bytes").arg(done).arg(total));
+            setPathLine(pdesc1, tr("<b>Checked:</b> %1"), line.text(quint64(done), quint64(total)));
             QCoreApplication::processEvents();
             if (runStopRequested)
                 break;
         }
     }
     std::fclose(in);
-    for (QLabel* label : {pdesc4, pdesc3, pdesc1})
+    for (QLabel* label : {pdesc4, pdesc3, pdesc1}) {
         label->setText(QString());
+        label->setToolTip(QString());
+    }
     tprogress->setValue(0);
     if (runStopRequested)
         return QString();

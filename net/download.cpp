@@ -6,6 +6,7 @@
 #include "net/ldsgetrequestheader.h"
 #include "net/randtmpfile.h"
 #include "platform/platform.h"
+#include "run/sizetext.h"
 #include "winfs.h"
 
 #include <QElapsedTimer>
@@ -188,8 +189,12 @@ private:
 
     void report(lodestrap* window)
     {
-        if (!keepingBody() || (response.received == shownBytes && announced == shownTotal))
+        // Unchanged counts are shown again now and then, so the rate falls
+        // while nothing arrives.
+        const bool unchanged = response.received == shownBytes && announced == shownTotal;
+        if (!keepingBody() || (unchanged && sinceShown.isValid() && sinceShown.elapsed() < 500))
             return;
+        sinceShown.start();
         shownBytes = response.received;
         shownTotal = announced;
         const qint64 bytes = response.base + shownBytes;
@@ -282,9 +287,17 @@ private:
     qint64 announced = 0;
     qint64 headerBytes = 0;
     QElapsedTimer sinceLastByte;
+    QElapsedTimer sinceShown;
     qint64 shownBytes = -1;
     qint64 shownTotal = -1;
 };
+
+// An address as a link's target, with no "%" left that a later fill of the
+// line's own %1 could take for its marker.
+QString linkTarget(const QString& url)
+{
+    return url.toHtmlEscaped().replace("%", "&#37;");
+}
 
 } // namespace
 
@@ -325,12 +338,17 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     int resumes = 0;
     qint64 resumeFrom = 0;
     QString resumeNote;
+    downloadProgress.start();
     for (;;) {
-        pdesc5->setText(resumeNote);
+        setPathLine(pdesc5, "%1", resumeNote);
         pdesc4->setText(tr("Downloading files, plese wait..."));
-        pdesc3->setText(tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
-        pdesc2->setText(tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
-        pdesc1->setText(tr("<b>Downloaded:</b> 0 bytes"));
+        // The link keeps the whole address where the line shows only part of it.
+        setPathLine(pdesc3,
+                    tr("<b>Source:</b> <a href=\"%1\">%1</a>")
+                        .replace("href=\"%1\"", "href=\"" + linkTarget(shownUrl) + "\""),
+                    shownUrl);
+        setPathLine(pdesc2, tr("<b>Destination:</b> %1"), destination);
+        pdesc1->setText(tr("<b>Downloaded:</b> %1").arg(sizetext::size(quint64(resumeFrom))));
 
         const QString scheme = current.scheme();
         const bool ftp = scheme == QLatin1String("ftp");
@@ -351,8 +369,10 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         auto startOver = [&]() -> bool {
             std::fclose(out);
             out = platform::openFile(winfs::w(workFile), "wb");
-            pdesc5->setText(tr("The server does not resume downloads; the download starts again "
-                               "from the beginning."));
+            setPathLine(pdesc5, "%1",
+                        tr("The server does not resume downloads; the download starts again "
+                           "from the beginning."));
+            downloadProgress.start();
             return out != nullptr;
         };
         Response response = Transfer(current, ftp, &out, resumeFrom, startOver).run(this);
@@ -400,9 +420,9 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
             resumeNote = cannotResume
                              ? tr("The server does not resume downloads; the download starts "
                                   "again from the beginning.")
-                             : tr("The connection broke off after %1 bytes; the download goes on "
+                             : tr("The connection broke off after %1; the download goes on "
                                   "from there (attempt %2 of %3).")
-                                   .arg(received)
+                                   .arg(sizetext::size(quint64(have)))
                                    .arg(resumes + 1)
                                    .arg(maxResumes + 1);
             continue;
@@ -489,11 +509,10 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     if (!arrived)
         winfs::remove(workFile);
 
-    pdesc5->setText(QString());
-    pdesc4->setText(QString());
-    pdesc3->setText(QString());
-    pdesc2->setText(QString());
-    pdesc1->setText(QString());
+    for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1}) {
+        label->setText(QString());
+        label->setToolTip(QString());
+    }
     tprogress->setValue(0);
     return arrived ? true : failed();
 }
@@ -503,8 +522,8 @@ void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
     // The range first: a value above the old maximum would be refused.
     tprogress->setMaximum(maxbytes);
     tprogress->setValue(dlbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
+                downloadProgress.text(quint64(qMax(dlbytes, 0)), quint64(qMax(maxbytes, 0))));
 }
 
 void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
@@ -516,6 +535,7 @@ void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
         tprogress->setRange(0, 0);
         tprogress->setValue(0);
     }
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
+                downloadProgress.text(quint64(qMax<qint64>(dlbytes, 0)),
+                                      quint64(qMax<qint64>(maxbytes, 0))));
 }

@@ -58,7 +58,7 @@ qint64 lodestrap::setupFilesSize() const
 
 bool lodestrap::checkTargetDrive()
 {
-    const QString drive = driveselect->currentText();
+    const QString drive = driveselect->currentData().toString();
     if (drive.isEmpty())
         return true;
     const QString root = rootOf(drive);
@@ -95,6 +95,14 @@ bool lodestrap::checkTargetDrive()
                  (InitrdPath->text().trimmed().isEmpty() ? 0 : winfs::size(InitrdPath->text()));
     if (needed > 0) {
         const QString problem = roomProblem(root, needed + setupFilesSize());
+        if (!problem.isEmpty()) {
+            explain(tr("Not enough space"), problem);
+            return false;
+        }
+    }
+    // A download is judged by the size the catalog gives, before a byte of it is fetched.
+    if (radioDistro->isChecked()) {
+        const QString problem = downloadRoomProblem(root);
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);
             return false;

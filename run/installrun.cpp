@@ -106,7 +106,10 @@ void lodestrap::runInstallation()
     rebootlayer->hide();
     progresslayer->setEnabled(true);
     progresslayer->show();
-    markStageCurrent(sdesc1);
+    resetProgressPage();
+    if (!radioDistro->isChecked())
+        leaveOutDownloadStage();
+    markStageCurrent(radioDistro->isChecked() ? sdesc1 : sdesc2);
     tprogress->setValue(0);
     // The archive tool is written while the page switches.
     if ((radioFloppy->isChecked() && diskimagetypeselect->currentText() == tr("ISO")) ||
@@ -117,7 +120,7 @@ void lodestrap::runInstallation()
     // nothing further runs.
     auto steps = [this]() -> bool {
         targetType = typeselect->currentText();
-        chosenDrive = driveselect->currentText();
+        chosenDrive = driveselect->currentData().toString();
         QString subdirectory;
         if (targetType == tr("Hard Disk"))
             subdirectory = "lodstrap/";

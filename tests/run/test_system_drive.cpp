@@ -630,8 +630,8 @@ void TestSystemDrive::driveChecks()
     if (target == "USB Drive") {
         w.findChild<QCheckBox*>("showalldrivescheckbox")->click();
         auto* drivesList = w.findChild<QComboBox*>("driveselect");
-        QVERIFY(drivesList->findText(drive) >= 0);
-        drivesList->setCurrentIndex(drivesList->findText(drive));
+        QVERIFY(drivesList->findData(drive) >= 0);
+        drivesList->setCurrentIndex(drivesList->findData(drive));
     }
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
     BoxAnswerer answers({QMessageBox::StandardButton(answer)}, QMessageBox::Ok);

@@ -45,6 +45,10 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "free=" << d.free << "\n";
         if (!d.bus.isEmpty())
             out << "bus=" << d.bus << "\n";
+        if (!d.size.isEmpty())
+            out << "size=" << d.size << "\n";
+        if (!d.model.isEmpty())
+            out << "model=" << d.model << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";

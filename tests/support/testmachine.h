@@ -14,6 +14,8 @@ struct TestDrive {
     QString fileSystem = QString(); // filesystem=; empty: the machine's default
     QString free = QString();       // free=; empty: the folder's
     QString bus = QString();        // "usb": a fixed disk on the USB bus
+    QString size = QString();       // size=: the volume's size, K/M/G allowed
+    QString model = QString();      // model=: the disk's own name
 };
 
 class TestMachine {
