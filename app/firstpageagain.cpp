@@ -39,8 +39,11 @@ void lodestrap::showFirstPageAgain()
     overwriteAllConfirmed = false;
     overwriteQuestionsAsked = 0;
     stopReturnsToFirstPage = false;
-    // The tool itself went with the run; a path to it would name nothing.
+    // The tool itself went with the run; a path to it, or an early write of
+    // it not taken up, would name nothing.
     archiveToolPath.clear();
+    if (archiveToolWriting.valid())
+        archiveToolWriting.get();
     dropConfigurationCopies();
     kernelOptions.clear();
     entryKernels.clear();

@@ -27,12 +27,13 @@ QString lodestrap::checkDownload(const QString& file)
     // Per mille: a bar holds an int, an image may exceed it in bytes.
     tprogress->setMaximum(1000);
     tprogress->setValue(0);
-    QCoreApplication::processEvents();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;
     ProgressLine line;
     line.start();
+    setPathLine(pdesc1, tr("<b>Checked:</b> %1"), line.text(0, quint64(total)));
+    QCoreApplication::processEvents();
     QElapsedTimer shown;
     shown.start();
     bool failed = false;
