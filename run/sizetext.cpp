@@ -6,16 +6,10 @@
 
 namespace sizetext {
 
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("lodestrap", text); }
-
-} // namespace
-
 QString size(quint64 bytes, const QLocale& locale)
 {
     if (bytes < 1024)
-        return tr("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("lodestrap", "%1 bytes").arg(bytes);
     static const char* const units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
     // In whole thousandths of the unit, so the cut is exact at any size.
     int unit = 0;
@@ -41,18 +35,18 @@ QString timeLeft(qint64 seconds)
     if (seconds < 55) {
         // Counting down in fives reads calmer than a digit that flickers.
         const qint64 shown = std::max<qint64>(5, (seconds + 4) / 5 * 5);
-        return tr("about %1 s left").arg(shown);
+        return QCoreApplication::translate("lodestrap", "about %1 s left").arg(shown);
     }
     const qint64 minutes = (seconds + 59) / 60;
     if (minutes < 60)
-        return tr("about %1 min left").arg(minutes);
-    return tr("about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("lodestrap", "about %1 min left").arg(minutes);
+    return QCoreApplication::translate("lodestrap", "about %1 h %2 min left").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString progress(quint64 done, quint64 total, double bytesPerSecond, qint64 secondsLeft,
                  const QLocale& locale)
 {
-    QString line = total > 0 ? tr("%1 of %2").arg(size(done, locale), size(total, locale))
+    QString line = total > 0 ? QCoreApplication::translate("lodestrap", "%1 of %2").arg(size(done, locale), size(total, locale))
                              : size(done, locale);
     if (bytesPerSecond >= 0)
         line += QString::fromUtf8(" — ") + rate(bytesPerSecond, locale);

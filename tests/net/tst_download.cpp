@@ -22,7 +22,7 @@ namespace {
 const qint64 bigSize = 2 * 1024 * 1024;
 // "<b>Downloaded:</b> 1.20 MB of 2.00 MB", maybe followed by the rate and the time left.
 const char* const downloadedLine =
-    "^<b>Downloaded:</b> ([\\d.]+ (?:bytes|KB|MB)) of ([\\d.]+ (?:bytes|KB|MB))(?: — .*)?$";
+    "^<b>Downloaded:</b> ([\\d.]+ (?:bytes|KB|MB))(?: of ([\\d.]+ (?:bytes|KB|MB)))?(?: — .*)?$";
 
 QByteArray bigContent()
 {
@@ -274,7 +274,7 @@ void tst_download::arrivesWholeWithProgress()
     for (const Sample& sample : samples) {
         const auto m = downloaded.match(sample.downloaded);
         if (m.hasMatch() && m.captured(1) != "0 bytes" && m.captured(1) != sizetext::size(bigSize)
-            && m.captured(2) == sizetext::size(announced))
+            && m.captured(2) == (announced > 0 ? sizetext::size(quint64(announced)) : QString()))
             sawPartialLabel = true;
         if (sample.value > 0 && sample.maximum == announced)
             sawBar = true;
@@ -599,7 +599,9 @@ void tst_download::brokenTransferResumes()
     QStringList notes;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString shown = s.widget<QLabel>("pdesc5")->text();
+        // A line cut to fit carries the whole of it as its tool tip.
+        auto* line = s.widget<QLabel>("pdesc5");
+        const QString shown = line->toolTip().isEmpty() ? line->text() : line->toolTip();
         if (!shown.isEmpty() && !notes.contains(shown))
             notes << shown;
     });

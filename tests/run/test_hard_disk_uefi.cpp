@@ -249,7 +249,7 @@ void TestHardDiskUefi::tooLittleSpaceOnTheEsp()
     BoxAnswerer answers;
     runCustom(w, fakeKernel(), &answers);
     QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3072 KB free, and Morva needs [0-9]+ KB")
+    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3.00 MB free, and Morva needs [0-9.]+ MB")
                  .match(answers.texts.value(0))
                  .hasMatch(),
              qPrintable(answers.texts.value(0)));

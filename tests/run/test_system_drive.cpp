@@ -596,7 +596,7 @@ void TestSystemDrive::driveChecks_data()
     QTest::newRow("stick too small") << "USB Drive" << "E:\\" << "" << "100K" << none << "Not enough space"
                                      << "only 100 KB are free";
     QTest::newRow("system drive full") << "Hard Disk" << "C:\\" << "" << "1M" << none << "Not enough space"
-                                       << "only 1024 KB are free";
+                                       << "only 1.00 MB are free";
 }
 
 void TestSystemDrive::driveChecks()
@@ -643,7 +643,7 @@ void TestSystemDrive::driveChecks()
     QCOMPARE(answers.titles.value(0), title);
     if (title == "Not enough space") {
         // Both figures: what the files need and what is free.
-        QVERIFY2(QRegularExpression("^The files need \\d+ KB on [CE]:\\\\, but ").match(answers.texts.value(0)).hasMatch() &&
+        QVERIFY2(QRegularExpression("^The files need [\\d.]+ (KB|MB) on [CE]:\\\\, but ").match(answers.texts.value(0)).hasMatch() &&
                      answers.texts.value(0).contains(text),
                  qPrintable(answers.texts.value(0)));
     } else {

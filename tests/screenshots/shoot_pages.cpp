@@ -193,7 +193,8 @@ int main(int argc, char** argv)
                 bool saved = false;
                 QTimer look;
                 QObject::connect(&look, &QTimer::timeout, [&] {
-                    if (!saved && at.text("pdesc1").contains(" left")) {
+                    // The rate, then the time left: in every language.
+                    if (!saved && at.text("pdesc1").contains(QString::fromUtf8("/s — "))) {
                         const QString suffix = language.isEmpty() ? QString() : "-" + language;
                         downloading.grab().save(QString("%1/progress-page-download%2.png").arg(out, suffix));
                         saved = true;
