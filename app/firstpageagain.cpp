@@ -15,7 +15,7 @@ void lodestrap::on_stopbutton_clicked()
         return;
     if (runActive) {
         stopReturnsToFirstPage = true;
-        runStopRequested = true;
+        requestStop();
     }
 }
 

@@ -14,6 +14,8 @@
 
 lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
 {
+    observer = this;
+    questions = this;
     setupUi(this);
     makeCompact(diskimagetypeselect, this);
 }
@@ -28,10 +30,12 @@ void lodestrap::prepareWindow()
     overwriteAllConfirmed = false;
     formatdrivecheckbox->setEnabled(false);
     formatdrivecheckbox->hide();
-    typeselect->addItem(tr("Hard Disk"));
-    typeselect->addItem(tr("USB Drive"));
-    diskimagetypeselect->addItem(tr("ISO"));
-    diskimagetypeselect->addItem(tr("Floppy"));
+    // Each entry carries what it means, so that no decision rests on a
+    // translated text.
+    typeselect->addItem(tr("Hard Disk"), int(RunChoices::Target::HardDisk));
+    typeselect->addItem(tr("USB Drive"), int(RunChoices::Target::UsbDrive));
+    diskimagetypeselect->addItem(tr("ISO"), int(RunChoices::Source::CdImage));
+    diskimagetypeselect->addItem(tr("Floppy"), int(RunChoices::Source::FloppyImage));
     optionslayer->setEnabled(true);
     optionslayer->show();
     fillCatalog();

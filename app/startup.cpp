@@ -16,8 +16,6 @@
 
 namespace startup {
 
-const char* const uninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Morva";
-const char* const runOnceKey = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 
 QString languageCode(const QStringList& arguments, const QString& localeName)
 {
@@ -82,11 +80,6 @@ bool loadQtTranslation(QTranslator* translator, const QString& code)
     return QFileInfo::exists(resource) && translator->load(resource);
 }
 
-bool installationRegistered()
-{
-    return platform::registryHasValue(QString(uninstallKey).toStdWString(), L"Location");
-}
-
 int run(QApplication& app)
 {
     QTranslator sideTranslator;
@@ -133,7 +126,12 @@ int run(QApplication& app)
                         QMessageBox::Ok | QMessageBox::Cancel);
         box.setTextFormat(Qt::PlainText);
         if (box.exec() == QMessageBox::Ok)
-            removeInstallation();
+            removeInstallation([](bool warning, const QString& title, const QString& text) {
+                QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                                QMessageBox::Ok);
+                box.setTextFormat(Qt::PlainText); // paths and bcdedit's words are no markup
+                box.exec();
+            });
         return 0;
     }
 

@@ -2,6 +2,8 @@
 // can be tested without starting the program.
 #pragma once
 
+#include "uninstall/registrykeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,14 +26,9 @@ QString catalogArgument(const QStringList& arguments);
 // Loads the toolkit's own translation for a language code (its standard
 // buttons and dialogs); false when the toolkit has none for it.
 bool loadQtTranslation(QTranslator* translator, const QString& languageCode);
-// Whether the registry holds the record of a hard-disk installation.
-bool installationRegistered();
 
 // Start-up from the application object to the exit code: translations, the
 // removal offer for a registered installation, or the window and its loop.
 int run(QApplication& app);
-
-extern const char* const uninstallKey;
-extern const char* const runOnceKey;
 
 } // namespace startup

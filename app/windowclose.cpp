@@ -8,17 +8,8 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
-lodestrap::~lodestrap()
-{
-    forgetStopFlag(&runStopRequested);
-    // A run that never came to its end gives back what it replaced.
-    putBackKeptAside();
-    // An early write of the archive tool ends before its folder goes.
-    if (archiveToolWriting.valid())
-        archiveToolWriting.wait();
-    // Everything of the run's own lives there, the downloaded image too.
-    platform::removePrivateTempDir(winfs::w(tempDir));
-}
+// The run's own undo and its temporary folder go with the engine.
+lodestrap::~lodestrap() = default;
 
 void lodestrap::closeEvent(QCloseEvent* event)
 {
@@ -38,7 +29,7 @@ void lodestrap::closeEvent(QCloseEvent* event)
         return;
     if (runActive) {
         stopReturnsToFirstPage = false;
-        runStopRequested = true;
+        requestStop();
     } else {
         close(); // the run ended while the question was open
     }
@@ -54,13 +45,7 @@ bool lodestrap::askToStop()
 
 void lodestrap::finishStoppedRun()
 {
-    // The undo of the boot menu entry is the one program that still runs
-    // after a stop: without it the entry and the timeout would stay.
-    forgetStopFlag(&runStopRequested);
-    if (targetType == tr("Hard Disk"))
-        undoHardDiskRun();
-    undoRunWrites();
-    runActive = false;
+    undoStoppedRun();
     if (stopReturnsToFirstPage)
         showFirstPageAgain();
     else

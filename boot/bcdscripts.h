@@ -4,7 +4,7 @@
 // language (identifiers in braces, the timeout's number).
 #pragma once
 
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-bool lodestrap::installBootloader()
+bool InstallEngine::installBootloader()
 {
     bool ok = true;
-    if (targetType == tr("Hard Disk"))
+    if (choices.hardDisk())
         ok = setupHardDiskBoot();
-    if (targetType == tr("USB Drive"))
+    if (choices.usbDrive())
         ok = setupUsbBoot();
     return ok;
 }

@@ -1,7 +1,7 @@
 // Outside programs run hidden on a worker thread; the caller waits in a nested
 // event loop so the window keeps painting.
 #include "boot/callexternappT.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "winfs.h"
 
 #include <QEventLoop>
@@ -55,7 +55,7 @@ ExternalAppResult runExternalApp(const QString& program, const QString& argument
     // After a stop no further program starts.
     if (stop && *stop) {
         ExternalAppResult stopped;
-        stopped.error = lodestrap::tr("The installation was stopped.");
+        stopped.error = InstallEngine::tr("The installation was stopped.");
         return stopped;
     }
     QEventLoop loop;

@@ -1,9 +1,9 @@
 // Makes the hard disk boot the installation: the loader in the system
 // drive's root, its menu, the uninstall record, and one entry in the Windows
 // boot menu by the means the running Windows version uses.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-#include "app/startup.h"
+#include "uninstall/registrykeys.h"
 #include "boot/bcdscripts.h"
 #include "boot/bootfileedits.h"
 #include "boot/bootmenukind.h"
@@ -29,7 +29,7 @@ QString readText(const QString& path)
 
 // Puts the working file in place of a Windows boot file; the boot file
 // normally exists, so it goes aside first and comes back if the run fails.
-bool replaceBootFile(lodestrap& w, const QString& working, const QString& target)
+bool replaceBootFile(InstallEngine& w, const QString& working, const QString& target)
 {
     if (winfs::copy(working, target))
         return true;
@@ -40,7 +40,7 @@ bool replaceBootFile(lodestrap& w, const QString& working, const QString& target
 // put right if something was copied over it since. The first installation's
 // backup holds the state before it, so a later one makes none; nor is there
 // one of a file that did not exist.
-bool backUpOnce(lodestrap& w, const QString& name)
+bool backUpOnce(InstallEngine& w, const QString& name)
 {
     const QString real = w.chosenDrive + name;
     const QString backup = w.installDir + name;
@@ -61,7 +61,7 @@ bool backUpOnce(lodestrap& w, const QString& name)
 }
 
 // Writes a text file of ours and notes it when it is new.
-bool writeOwnText(lodestrap& w, const QString& path, const QString& text)
+bool writeOwnText(InstallEngine& w, const QString& path, const QString& text)
 {
     const bool existed = winfs::exists(path);
     if (!winfs::writeText(path, text))
@@ -73,7 +73,7 @@ bool writeOwnText(lodestrap& w, const QString& path, const QString& text)
 
 } // namespace
 
-QString lodestrap::grubMenuText() const
+QString InstallEngine::grubMenuText() const
 {
     // Values go in at once, so text inside a value is never taken for a
     // placeholder.
@@ -92,7 +92,7 @@ QString lodestrap::grubMenuText() const
     return text;
 }
 
-bool lodestrap::setupHardDiskBoot()
+bool InstallEngine::setupHardDiskBoot()
 {
     const QString step = tr("Installing the boot loader");
     // Every file written here that was not there is noted for the run's
@@ -156,11 +156,11 @@ bool lodestrap::setupHardDiskBoot()
     if (!ok)
         return fail(lastError);
     suspendBitLocker();
-    showCompletionPage();
+    observer->completed();
     return true;
 }
 
-bool lodestrap::addConfigSysMenu()
+bool InstallEngine::addConfigSysMenu()
 {
     const QString configSys = chosenDrive + "config.sys";
     platform::setFileAttributes(winfs::w(configSys), platform::AttrNormal);
@@ -181,7 +181,7 @@ bool lodestrap::addConfigSysMenu()
     return true;
 }
 
-bool lodestrap::addBootIniEntry()
+bool InstallEngine::addBootIniEntry()
 {
     const QString bootIni = chosenDrive + "boot.ini";
     platform::setFileAttributes(winfs::w(bootIni), platform::AttrNormal);
@@ -206,7 +206,7 @@ bool lodestrap::addBootIniEntry()
     return true;
 }
 
-bool lodestrap::addBcdEntry()
+bool InstallEngine::addBcdEntry()
 {
     const QString launcher = installDir + "emtxfile.exe";
     const QString capture = installDir + "tmpbcdid";
@@ -301,7 +301,7 @@ bool lodestrap::addBcdEntry()
     return !set.cancelled;
 }
 
-bool lodestrap::protectSystemFile(const QString& path)
+bool InstallEngine::protectSystemFile(const QString& path)
 {
     if (platform::restrictChangeToAdministrators(winfs::w(path)))
         return true;

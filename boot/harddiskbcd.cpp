@@ -36,7 +36,7 @@ ExternalAppResult runScript(const QString& folder, const QString& name, const QS
     winfs::remove(script);
     if (!winfs::writeText(script, scriptText(commands, throughLauncher, stopAtFailure))) {
         ExternalAppResult unwritten;
-        unwritten.error = lodestrap::tr("%1 could not be written: %2").arg(script, winfs::lastError());
+        unwritten.error = InstallEngine::tr("%1 could not be written: %2").arg(script, winfs::lastError());
         return unwritten;
     }
     platform::restrictChangeToAdministrators(winfs::w(script));

@@ -2,9 +2,9 @@
 // backed up from the real files before anything is written, the uninstall
 // lists and their digests in the record (an earlier installation's entries
 // kept, so one removal removes both), and the undoing of a failed setup.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-#include "app/startup.h"
+#include "uninstall/registrykeys.h"
 #include "boot/bcdscripts.h"
 #include "boot/bootmenukind.h"
 #include "platform/platform.h"
@@ -30,7 +30,7 @@ bool readTrusted(const QString& path, const wchar_t* digestName, QStringList* li
         return true;
     const QString recorded = installrecord::value(digestName);
     if (recorded.isEmpty() || installrecord::digestOf(path) != recorded) {
-        *problem = lodestrap::tr("%1 is not the file the earlier installation wrote (it was changed). "
+        *problem = InstallEngine::tr("%1 is not the file the earlier installation wrote (it was changed). "
                                  "Remove the earlier installation first.")
                        .arg(path);
         return false;
@@ -59,7 +59,7 @@ QStringList unionOf(const QStringList& now, const QStringList& earlier)
 
 } // namespace
 
-bool lodestrap::prepareHardDiskRun()
+bool InstallEngine::prepareHardDiskRun()
 {
     bootIniCreated = configSysCreated = bootIniEdited = configSysEdited = false;
     bcdUndoWritten.clear();
@@ -135,7 +135,7 @@ bool lodestrap::prepareHardDiskRun()
     return true;
 }
 
-bool lodestrap::recordHardDiskInstallation()
+bool InstallEngine::recordHardDiskInstallation()
 {
     const QString fileList = installDir + "ldsfilel.txt";
     const QString pathList = installDir + "ldspathl.txt";
@@ -202,7 +202,7 @@ bool lodestrap::recordHardDiskInstallation()
     return true;
 }
 
-void lodestrap::undoHardDiskRun()
+void InstallEngine::undoHardDiskRun()
 {
     undoUefiBoot();
     struct BootFile {
@@ -248,7 +248,7 @@ void lodestrap::undoHardDiskRun()
     platform::registryRemoveValue(QString(startup::runOnceKey).toStdWString(), L"Morva Uninstaller");
 }
 
-bool lodestrap::undoBcdChanges()
+bool InstallEngine::undoBcdChanges()
 {
     if (bcdRunEntryId.isEmpty())
         return true;

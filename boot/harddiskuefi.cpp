@@ -5,7 +5,7 @@
 // menu and the kernels, all in \EFI\Morva\, and a firmware boot entry that
 // the next start takes once. Under Secure Boot that GRUB reads nothing but
 // the ESP and shim starts only kernels signed with Debian's key.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "boot/efitexts.h"
 #include "platform/platform.h"
@@ -14,7 +14,6 @@
 #include "winfs.h"
 
 #include <QFile>
-#include <QMessageBox>
 
 namespace {
 
@@ -49,20 +48,13 @@ bool sameBytes(const QString& a, const QString& b)
 
 } // namespace
 
-bool lodestrap::askAboutBitLocker()
+bool InstallEngine::askAboutBitLocker()
 {
     bitLockerSuspendWanted = false;
     bitLockerNote.clear();
     if (!platform::bitLockerProtected(winfs::w(chosenDrive)))
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("BitLocker protects %1").arg(chosenDrive),
-                    tr("BitLocker protects %1. Starting Morva's system changes what the PC starts with, "
-                       "so the next start of Windows may ask for the BitLocker recovery key. Have it at "
-                       "hand (it is in your Microsoft account or where you saved it). Morva suspends the "
-                       "protection for one restart.\nGo on?")
-                        .arg(chosenDrive),
-                    QMessageBox::Yes | QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes) {
+    if (!questions->goOnDespiteBitLocker(chosenDrive)) {
         lastError = tr("BitLocker protects %1 and the installation was not confirmed; nothing was changed.")
                         .arg(chosenDrive);
         return false;
@@ -71,7 +63,7 @@ bool lodestrap::askAboutBitLocker()
     return true;
 }
 
-void lodestrap::suspendBitLocker()
+void InstallEngine::suspendBitLocker()
 {
     if (!bitLockerSuspendWanted)
         return;
@@ -89,7 +81,7 @@ void lodestrap::suspendBitLocker()
                             .arg(drive, r.started ? tr("manage-bde ended with code %1").arg(r.exitCode) : r.error);
 }
 
-bool lodestrap::prepareUefiBoot()
+bool InstallEngine::prepareUefiBoot()
 {
     efiSources.clear();
     efiNames.clear();
@@ -185,7 +177,7 @@ bool lodestrap::prepareUefiBoot()
     return true;
 }
 
-bool lodestrap::setupUefiBoot()
+bool InstallEngine::setupUefiBoot()
 {
     const QString folder = espRoot + efiFolder;
     if (!winfs::isDirectory(folder)) {
@@ -273,7 +265,7 @@ bool lodestrap::setupUefiBoot()
     return true;
 }
 
-void lodestrap::undoUefiBoot()
+void InstallEngine::undoUefiBoot()
 {
     if (!firmwareEntryId.isEmpty() && firmwareEntryCreated) {
         // The undo runs bcdedit also after a stop, which ends further programs.

@@ -1,13 +1,13 @@
 // What the completion page says about a hard-disk installation on NTFS: the
 // live system reads its files from C: itself, after the loader is done.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
 
-QString lodestrap::systemDriveNote() const
+QString InstallEngine::systemDriveNote() const
 {
-    if (targetType != tr("Hard Disk") || chosenDrive.isEmpty())
+    if (!choices.hardDisk() || chosenDrive.isEmpty())
         return QString();
     std::wstring fileSystem;
     if (!platform::volumeFileSystem(winfs::w(chosenDrive), &fileSystem) ||

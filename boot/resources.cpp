@@ -1,31 +1,23 @@
 // Embedded resources copied out to files, and the question before an
 // existing file is replaced.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "net/randtmpfile.h"
 #include "winfs.h"
 
 #include <QFile>
-#include <QMessageBox>
 
-bool lodestrap::confirmOverwrite(const QString& path)
+bool InstallEngine::confirmOverwrite(const QString& path)
 {
     // After a stop no step goes on, so nothing is asked and nothing replaced.
     if (runStopRequested)
         return false;
     if (!overwriteAllConfirmed) {
-        QMessageBox box(QMessageBox::Warning, tr("%1 exists, overwrite?").arg(path),
-                        tr("The file %1 already exists. Press 'Yes to All' to overwrite it and not "
-                           "be prompted again, 'Yes' to overwrite files on an individual basis, and "
-                           "'No' to retain your existing version. If in doubt, press 'Yes to All'.")
-                            .arg(path),
-                        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No);
-        box.setTextFormat(Qt::PlainText); // an image's file name is no markup
         ++overwriteQuestionsAsked;
-        const int answer = box.exec();
-        if (answer != QMessageBox::Yes && answer != QMessageBox::YesToAll)
+        const RunQuestions::Overwrite answer = questions->overwrite(path);
+        if (answer == RunQuestions::Overwrite::No)
             return false;
-        if (answer == QMessageBox::YesToAll)
+        if (answer == RunQuestions::Overwrite::YesToAll)
             overwriteAllConfirmed = true;
     }
     // A stop while the question was open: nothing is replaced any more.
@@ -43,19 +35,19 @@ static bool writeResource(const QString& resourceName, const QString& destinatio
 {
     QFile resource(":/" + resourceName);
     if (!resource.open(QIODevice::ReadOnly)) {
-        *error = lodestrap::tr("The program carries no resource named %1.").arg(resourceName);
+        *error = InstallEngine::tr("The program carries no resource named %1.").arg(resourceName);
         return false;
     }
     const QByteArray data = resource.readAll();
     if (!winfs::write(destination, data)) {
         const QString why = winfs::lastError();
         winfs::remove(destination); // no half-written file is left behind
-        *error = lodestrap::tr("%1 could not be written: %2").arg(destination, why);
+        *error = InstallEngine::tr("%1 could not be written: %2").arg(destination, why);
         return false;
     }
     // A drive that went away meanwhile took the file with it.
     if (winfs::size(destination) != data.size()) {
-        *error = lodestrap::tr("%1 could not be written: it is not on the drive with its %2 bytes.")
+        *error = InstallEngine::tr("%1 could not be written: it is not on the drive with its %2 bytes.")
                      .arg(destination)
                      .arg(data.size());
         winfs::remove(destination);
@@ -64,7 +56,7 @@ static bool writeResource(const QString& resourceName, const QString& destinatio
     return true;
 }
 
-bool lodestrap::installResource(const QString& resourceName, const QString& destination)
+bool InstallEngine::installResource(const QString& resourceName, const QString& destination)
 {
     // Keeping the existing file is the user's answer, not a failure: the
     // kept file is what the later steps use.
@@ -77,7 +69,7 @@ bool lodestrap::installResource(const QString& resourceName, const QString& dest
     return writeResource(resourceName, destination, &lastError);
 }
 
-QString lodestrap::installResourceAsTempFile(const QString& resourceName, const QString& extension)
+QString InstallEngine::installResourceAsTempFile(const QString& resourceName, const QString& extension)
 {
     // The fresh name is ours alone (created exclusively in a private
     // directory), so it is written without the overwrite question.
@@ -91,7 +83,7 @@ QString lodestrap::installResourceAsTempFile(const QString& resourceName, const 
     return path;
 }
 
-bool lodestrap::installOwnResource(const QString& resourceName, const QString& destination)
+bool InstallEngine::installOwnResource(const QString& resourceName, const QString& destination)
 {
     // A file of that name in our folder may have come from an image; it is
     // never what runs or what the removal reads.

@@ -1,6 +1,6 @@
 // The paths on the system drive that an image's files must never land on:
 // what this installation manages itself, and what Windows needs to start.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include <QRegularExpression>
 
@@ -29,7 +29,7 @@ const char* const reservedPaths[] = {
 
 } // namespace
 
-bool lodestrap::isReservedOnSystemDrive(const QString& relativePath)
+bool InstallEngine::isReservedOnSystemDrive(const QString& relativePath)
 {
     QString path = relativePath.toLower();
     path.replace('/', '\\');

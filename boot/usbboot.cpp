@@ -1,11 +1,11 @@
 // Makes the USB drive boot: SYSLINUX on the drive, and a graphical menu of the
 // default entry and the image's own entries.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
 
-QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QString& initrdBootPath,
+QString InstallEngine::syslinuxConfigText(const QString& kernelBootPath, const QString& initrdBootPath,
                                       const QString& kernelOptions, const QString& initrdOption,
                                       const BootEntryLists& entries)
 {
@@ -29,7 +29,7 @@ QString lodestrap::syslinuxConfigText(const QString& kernelBootPath, const QStri
     return text;
 }
 
-bool lodestrap::setupUsbBoot()
+bool InstallEngine::setupUsbBoot()
 {
     const QString step = tr("Installing the boot loader");
     const QString installer = installResourceAsTempFile("syslinux.exe", "exe");
@@ -88,6 +88,6 @@ bool lodestrap::setupUsbBoot()
     }
     if (runStopRequested)
         return false;
-    showCompletionPage();
+    observer->completed();
     return true;
 }

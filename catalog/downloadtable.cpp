@@ -1,11 +1,12 @@
 // A catalog choice turned into downloads: a CD image for the disk image
 // installation, or for a floppy entry MEMDISK and the image as the initrd.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "catalog/catalogfile.h"
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
+#include "run/sizetext.h"
 #include "winfs.h"
 
 namespace {
@@ -35,6 +36,8 @@ const DownloadRow builtInTable[] = {
     {"UTUTO", "xs2008_intel64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel64.iso"},
 };
 
+QString catalogSizeText(qint64 size) { return sizetext::size(quint64(qMax<qint64>(size, 0))); }
+
 QString customText(const QString& key) { return customcatalog::text(key); }
 
 } // namespace
@@ -62,7 +65,7 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
                                           const QString& version)
 {
     for (const CatalogVersion& v : distribution.versions) {
-        QString shown = lodestrap::versionText(distribution, v);
+        QString shown = InstallEngine::versionText(distribution, v);
         shown.remove("_Live");
         shown.remove("_NetInstall");
         shown.remove("_x64");
@@ -72,9 +75,17 @@ static const CatalogVersion* versionNamed(const CatalogDistribution& distributio
     return nullptr;
 }
 
+QString InstallEngine::versionText(const CatalogDistribution& distribution, const CatalogVersion& version)
+{
+    for (const CatalogVersion& other : distribution.versions)
+        if (other.architecture != version.architecture)
+            return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
+    return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
+}
+
 // The image of `version` downloaded into the temporary folder and checked
 // against its published checksum; empty on a failure (lastError says why).
-QString lodestrap::fetchCatalogVersion(const CatalogVersion& version)
+QString InstallEngine::fetchCatalogVersion(const CatalogVersion& version)
 {
     QString expected = version.sha256;
     QString source = tr("the catalog");
@@ -128,7 +139,7 @@ QString lodestrap::fetchCatalogVersion(const CatalogVersion& version)
     return image;
 }
 
-bool lodestrap::installCatalogVersion(const CatalogVersion& version)
+bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
 {
     const KeptDownload* kept = keptDownloadOf(version);
     const QString image = kept ? kept->file : fetchCatalogVersion(version);
@@ -151,7 +162,7 @@ bool lodestrap::installCatalogVersion(const CatalogVersion& version)
     return true;
 }
 
-bool lodestrap::installCatalogDistribution()
+bool InstallEngine::installCatalogDistribution()
 {
     if (catalogOrigin != "builtin" && !customCatalogActive()) {
         const CatalogDistribution* distribution = catalog.distribution(distroName);

@@ -1,13 +1,9 @@
 // The drives offered for each target type, and the identity text of a drive
 // that boot options refer to.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-#include "drives/driveentry.h"
 #include "platform/platform.h"
 #include "winfs.h"
-
-#include <QAbstractItemView>
-#include <QFontMetrics>
 
 static QString systemDriveRoot()
 {
@@ -15,7 +11,7 @@ static QString systemDriveRoot()
     return winfs::nativeSeparators(drive + "/").toUpper();
 }
 
-QStringList lodestrap::listAllDrives()
+QStringList InstallEngine::listAllDrives()
 {
     QStringList drives;
     for (const std::wstring& root : platform::logicalDrives())
@@ -37,13 +33,12 @@ static bool isUsbDrive(const QString& root)
     }
 }
 
-QStringList lodestrap::listDrivesForType()
+QStringList InstallEngine::drivesForTarget(RunChoices::Target target)
 {
     QStringList drives;
-    const QString type = typeselect->currentText();
-    if (type == tr("Hard Disk")) {
+    if (target == RunChoices::Target::HardDisk) {
         drives << systemDriveRoot();
-    } else if (type == tr("USB Drive")) {
+    } else {
         const QString system = systemDriveRoot();
         for (const std::wstring& root : platform::logicalDrives()) {
             const QString native = winfs::nativeSeparators(winfs::q(root).toUpper());
@@ -57,40 +52,7 @@ QStringList lodestrap::listDrivesForType()
     return drives;
 }
 
-QStringList lodestrap::listOfferedDrives()
-{
-    return showalldrivescheckbox->isChecked() ? listAllDrives() : listDrivesForType();
-}
-
-void lodestrap::refreshDriveList()
-{
-    driveselect->clear();
-    // The entry names the drive as people know it; its data is the root
-    // that the run works with.
-    for (const QString& root : listOfferedDrives())
-        driveselect->addItem(driveentry::textOf(root), root);
-    // The open list shows whole entries, even where the field cuts them.
-    int widest = 0;
-    const QFontMetrics metrics(driveselect->view()->font());
-    for (int i = 0; i < driveselect->count(); ++i)
-        widest = qMax(widest, metrics.horizontalAdvance(driveselect->itemText(i)));
-    driveselect->view()->setMinimumWidth(widest + 32);
-    showDriveNote();
-}
-
-void lodestrap::on_typeselect_currentIndexChanged(int typeselectIndex)
-{
-    showalldrivescheckbox->setChecked(false);
-    if (typeselect->findText(tr("Hard Disk"), Qt::MatchExactly | Qt::MatchCaseSensitive) == typeselectIndex)
-        showalldrivescheckbox->setEnabled(false);
-    if (typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive) == typeselectIndex)
-        showalldrivescheckbox->setEnabled(true);
-    refreshDriveList();
-}
-
-void lodestrap::on_showalldrivescheckbox_clicked() { refreshDriveList(); }
-
-QString lodestrap::volumeSerialOf(const QString& driveName)
+QString InstallEngine::volumeSerialOf(const QString& driveName)
 {
     std::uint32_t serial = 0;
     if (!platform::volumeSerial(winfs::w(driveName + "\\"), &serial) || serial == 0)
@@ -101,7 +63,7 @@ QString lodestrap::volumeSerialOf(const QString& driveName)
     return digits;
 }
 
-QString lodestrap::volumeLabelOf(const QString& driveName)
+QString InstallEngine::volumeLabelOf(const QString& driveName)
 {
     std::wstring label;
     if (!platform::volumeLabel(winfs::w(driveName + "\\"), &label) || label.empty())
@@ -110,7 +72,7 @@ QString lodestrap::volumeLabelOf(const QString& driveName)
     return winfs::q(label).left(49);
 }
 
-QString lodestrap::driveIdentityOf(const QString& driveName)
+QString InstallEngine::driveIdentityOf(const QString& driveName)
 {
     const QString serial = volumeSerialOf(driveName);
     if (serial != "None")

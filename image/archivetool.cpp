@@ -1,12 +1,11 @@
 // The archive tool: the only way the program looks into a CD image.
 #include "image/listing.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "run/sizetext.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QFile>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -160,7 +159,7 @@ QString writeArchiveTool(const QString& tempDir)
 
 } // namespace
 
-void lodestrap::startArchiveToolWrite()
+void InstallEngine::startArchiveToolWrite()
 {
     if (tempDir.isEmpty() || !archiveToolPath.isEmpty() || archiveToolWriting.valid())
         return;
@@ -168,7 +167,7 @@ void lodestrap::startArchiveToolWrite()
         std::async(std::launch::async, [dir = tempDir] { return writeArchiveTool(dir); });
 }
 
-void lodestrap::installArchiveTool()
+void InstallEngine::installArchiveTool()
 {
     if (tempDir.isEmpty())
         return; // no private directory: the tool is written nowhere else
@@ -192,12 +191,12 @@ void lodestrap::installArchiveTool()
         archiveToolPath = tool;
 }
 
-ArchiveListing lodestrap::listArchive(const QString& archivePath)
+ArchiveListing InstallEngine::listArchive(const QString& archivePath)
 {
     return readArchiveListing(archivePath, nullptr, nullptr);
 }
 
-ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QStringList* refused,
+ArchiveListing InstallEngine::readArchiveListing(const QString& archivePath, QStringList* refused,
                                              QString* problem)
 {
     if (archiveToolPath.isEmpty())
@@ -237,7 +236,7 @@ ArchiveListing lodestrap::readArchiveListing(const QString& archivePath, QString
     return result;
 }
 
-bool lodestrap::extractFile(const QString& pathInArchive, const QString& destination,
+bool InstallEngine::extractFile(const QString& pathInArchive, const QString& destination,
                             const QString& archivePath)
 {
     if (!listing::isSafeImagePath(pathInArchive) || archivePath.contains('"'))
@@ -284,36 +283,36 @@ bool lodestrap::extractFile(const QString& pathInArchive, const QString& destina
     return false;
 }
 
-QStringList lodestrap::extractFiles(const QString& archivePath, const QString& destinationPrefix,
+QStringList InstallEngine::extractFiles(const QString& archivePath, const QString& destinationPrefix,
                                     const QStringList& files, const QList<qint64>& sizes)
 {
     const int n = int(files.size());
-    tprogress->setRange(0, n);
-    tprogress->setValue(0);
-    pdesc5->setText(tr("Extracting files, please wait..."));
-    pdesc4->setText(tr("<b>Archive:</b> %1").arg(archivePath));
-    pdesc3->setText(tr("<b>Source:</b>"));
-    pdesc2->setText(tr("<b>Destination:</b>"));
-    pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(n));
+    observer->progressRange(n);
+    observer->progressValue(0);
+    observer->line(5, tr("Extracting files, please wait..."));
+    observer->line(4, tr("<b>Archive:</b> %1").arg(archivePath));
+    observer->line(3, tr("<b>Source:</b>"));
+    observer->line(2, tr("<b>Destination:</b>"));
+    observer->line(1, tr("<b>Extracted:</b> 0 of %1 files").arg(n));
     QStringList extracted;
     for (int i = 0; i < n; ++i) {
         const QString& file = files.at(i);
-        pdesc3->setText(tr("<b>Source:</b> %1 (%2)").arg(file, sizeText(quint64(sizes.value(i)))));
-        pdesc2->setText(tr("<b>Destination:</b> %1%2").arg(destinationPrefix, file));
-        pdesc1->setText(tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
-        tprogress->setValue(i);
+        observer->line(3, tr("<b>Source:</b> %1 (%2)").arg(file, sizeText(quint64(sizes.value(i)))));
+        observer->line(2, tr("<b>Destination:</b> %1%2").arg(destinationPrefix, file));
+        observer->line(1, tr("<b>Extracted:</b> %1 of %2 files").arg(i).arg(n));
+        observer->progressValue(i);
         if (extractFile(file, destinationPrefix + file, archivePath))
             extracted << file;
     }
-    for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1})
-        label->setText(QString());
-    tprogress->setValue(0);
+    for (int line = 5; line >= 1; --line)
+        observer->line(line, QString());
+    observer->progressValue(0);
     return extracted;
 }
 
-QString lodestrap::sizeText(quint64 size) { return sizetext::size(size); }
+QString InstallEngine::sizeText(quint64 size) { return sizetext::size(size); }
 
-QStringList lodestrap::makeDirectories(const QString& baseDirectory, const QStringList& directories)
+QStringList InstallEngine::makeDirectories(const QString& baseDirectory, const QStringList& directories)
 {
     QString base = winfs::nativeSeparators(baseDirectory);
     if (!base.endsWith('\\'))

@@ -20,7 +20,7 @@ void appendPlaceholder(BootEntryLists* lists, const QString& kernel, const QStri
 
 } // namespace
 
-BootEntryLists lodestrap::grubEntries(const QString& configPath)
+BootEntryLists InstallEngine::grubEntries(const QString& configPath)
 {
     static const QRegularExpression titleLine = pattern("^title\\s{1,}\\S{1,}");
     static const QRegularExpression initrdLine = pattern("^initrd\\s{1,}\\S{1,}");
@@ -73,7 +73,7 @@ BootEntryLists lodestrap::grubEntries(const QString& configPath)
     return lists;
 }
 
-BootEntryLists lodestrap::syslinuxEntries(const QString& configPath, const QString& archivePath,
+BootEntryLists InstallEngine::syslinuxEntries(const QString& configPath, const QString& archivePath,
                                           const QStringList& imageFiles)
 {
     static const QRegularExpression menuLabelLine = pattern("^menu label\\s{1,}\\S{1,}");
@@ -194,7 +194,7 @@ BootEntryLists lodestrap::syslinuxEntries(const QString& configPath, const QStri
     return lists;
 }
 
-BootEntryLists lodestrap::includedEntries(const QString& includedName, const QString& archivePath,
+BootEntryLists InstallEngine::includedEntries(const QString& includedName, const QString& archivePath,
                                           const QStringList& imageFiles)
 {
     QString name = includedName;
@@ -214,7 +214,7 @@ BootEntryLists lodestrap::includedEntries(const QString& includedName, const QSt
     return BootEntryLists();
 }
 
-BootEntryLists lodestrap::entriesOfFile(const QString& imageFile, const QString& archivePath,
+BootEntryLists InstallEngine::entriesOfFile(const QString& imageFile, const QString& archivePath,
                                         const QStringList& imageFiles, bool grub)
 {
     // An unreadable file reads as an empty one: its placeholder entry only.
@@ -226,7 +226,7 @@ BootEntryLists lodestrap::entriesOfFile(const QString& imageFile, const QString&
     return entries;
 }
 
-QString lodestrap::findInListing(const QString& pathText, const QStringList& imageFiles)
+QString InstallEngine::findInListing(const QString& pathText, const QStringList& imageFiles)
 {
     const QStringList found = listing::slashFormsContaining(pathText, imageFiles);
     return found.isEmpty() ? QString() : narrowToOne(found, ignorePatterns);
@@ -268,7 +268,7 @@ QString sourcedFile(const QString& written, const QString& menuFile, const QStri
 
 } // namespace
 
-BootEntryLists lodestrap::grub2EntriesOfImage(const QStringList& imageFiles)
+BootEntryLists InstallEngine::grub2EntriesOfImage(const QStringList& imageFiles)
 {
     BootEntryLists gathered;
     for (const QString& menuFile : imageFiles) {
@@ -292,7 +292,7 @@ BootEntryLists lodestrap::grub2EntriesOfImage(const QStringList& imageFiles)
     return gathered;
 }
 
-BootEntryLists lodestrap::usableEntries(const BootEntryLists& gathered,
+BootEntryLists InstallEngine::usableEntries(const BootEntryLists& gathered,
                                         const QStringList& imageFiles) const
 {
     BootEntryLists result;
@@ -330,10 +330,10 @@ BootEntryLists lodestrap::usableEntries(const BootEntryLists& gathered,
     return result;
 }
 
-BootEntryLists lodestrap::extractBootEntries(const QString& archivePath,
+BootEntryLists InstallEngine::extractBootEntries(const QString& archivePath,
                                              const QStringList& imageFiles)
 {
-    pdesc1->setText("Extracting bootloader configuration");
+    observer->line(1, "Extracting bootloader configuration");
     const ConfigurationReading reading(this, archivePath, imageFiles);
     BootEntryLists gathered;
     includeChain.clear();

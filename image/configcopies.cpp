@@ -25,7 +25,7 @@ bool mayBeConfiguration(const QString& path)
     return path.contains("cfg", Qt::CaseInsensitive);
 }
 
-ConfigurationReading::ConfigurationReading(lodestrap* window, const QString& archivePath,
+ConfigurationReading::ConfigurationReading(InstallEngine* window, const QString& archivePath,
                                            const QStringList& imageFiles,
                                            const QStringList& alsoTake, const QString& target,
                                            const QStringList& writtenOnTarget)
@@ -42,7 +42,7 @@ ConfigurationReading::~ConfigurationReading()
 
 } // namespace configparse
 
-bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
+bool InstallEngine::takeConfigurationCopies(const QString& archivePath, const QStringList& imageFiles,
                                         const QStringList& alsoTake, const QString& target,
                                         const QStringList& writtenOnTarget)
 {
@@ -76,7 +76,7 @@ bool lodestrap::takeConfigurationCopies(const QString& archivePath, const QStrin
     return true;
 }
 
-void lodestrap::dropConfigurationCopies()
+void InstallEngine::dropConfigurationCopies()
 {
     configCopyArchive.clear();
     configCopyPlaces.clear();
@@ -102,7 +102,7 @@ void lodestrap::dropConfigurationCopies()
     configCopyFiles.clear();
 }
 
-QString lodestrap::configurationCopy(const QString& pathInArchive) const
+QString InstallEngine::configurationCopy(const QString& pathInArchive) const
 {
     const QString copy = configCopyPlaces.value(pathInArchive);
     return !copy.isEmpty() && winfs::isFile(copy) ? copy : QString();

@@ -81,7 +81,7 @@ QString includeTarget(const QString& line, bool* isInclude)
 
 using namespace configparse;
 
-QStringList lodestrap::preparedLines(const QString& configPath)
+QStringList InstallEngine::preparedLines(const QString& configPath)
 {
     QStringList prepared;
     for (const QString& line : winfs::readLines(configPath)) {
@@ -130,7 +130,7 @@ QString devicePath(const QString& identity)
 
 } // namespace
 
-QString lodestrap::rewriteOptions(const QString& options) const
+QString InstallEngine::rewriteOptions(const QString& options) const
 {
     // Each form names the image's own volume where the initramfs also takes
     // the drive's identity: the value goes, the keyword before it stays.
@@ -163,7 +163,7 @@ QString lodestrap::rewriteOptions(const QString& options) const
     return text.trimmed();
 }
 
-QString lodestrap::firstWord(const QString& text)
+QString InstallEngine::firstWord(const QString& text)
 {
     static const QRegularExpression blanks("\\s{1,}");
     for (const QString& part : text.split(blanks, Qt::SkipEmptyParts))
@@ -171,7 +171,7 @@ QString lodestrap::firstWord(const QString& text)
     return QString();
 }
 
-QString lodestrap::grubKernelOptions(const QString& configPath)
+QString InstallEngine::grubKernelOptions(const QString& configPath)
 {
     static const QRegularExpression withOptions = pattern("^kernel\\s{1,}\\S{1,}\\s{1,}\\S{1,}");
     static const QRegularExpression keywordAndPath = pattern("^kernel\\s{1,}\\S{1,}\\s{1,}");
@@ -182,7 +182,7 @@ QString lodestrap::grubKernelOptions(const QString& configPath)
     return QString();
 }
 
-QString lodestrap::grub2KernelOptions(const QString& configPath)
+QString InstallEngine::grub2KernelOptions(const QString& configPath)
 {
     QByteArray data;
     if (!winfs::read(configPath, &data))
@@ -192,7 +192,7 @@ QString lodestrap::grub2KernelOptions(const QString& configPath)
     return chosen >= 0 ? rewriteOptions(entries.options.at(chosen)) : QString();
 }
 
-QString lodestrap::syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
+QString InstallEngine::syslinuxAppendOptions(const QString& configPath, const QString& archivePath,
                                          const QStringList& imageFiles)
 {
     static const QRegularExpression appendLine = pattern("^\\s{0,}append\\s{1,}");
@@ -216,7 +216,7 @@ QString lodestrap::syslinuxAppendOptions(const QString& configPath, const QStrin
     return QString();
 }
 
-QString lodestrap::includedAppendOptions(const QString& includedName, const QString& archivePath,
+QString InstallEngine::includedAppendOptions(const QString& includedName, const QString& archivePath,
                                          const QStringList& imageFiles)
 {
     QString name = includedName;
@@ -241,7 +241,7 @@ QString lodestrap::includedAppendOptions(const QString& includedName, const QStr
     return QString();
 }
 
-QString lodestrap::findKernelOptions(const QString& archivePath, const QStringList& imageFiles)
+QString InstallEngine::findKernelOptions(const QString& archivePath, const QStringList& imageFiles)
 {
     const ConfigurationReading reading(this, archivePath, imageFiles);
     includeBudget = maxIncludedReads;

@@ -2,7 +2,7 @@
 // configuration share.
 #pragma once
 
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -46,7 +46,7 @@ class ConfigurationReading {
 public:
     // `alsoTake`: further files of the image wanted in the same run; files
     // in `writtenOnTarget` are read from under `target` instead.
-    ConfigurationReading(lodestrap* window, const QString& archivePath,
+    ConfigurationReading(InstallEngine* window, const QString& archivePath,
                          const QStringList& imageFiles, const QStringList& alsoTake = {},
                          const QString& target = {}, const QStringList& writtenOnTarget = {});
     ~ConfigurationReading();
@@ -54,7 +54,7 @@ public:
     ConfigurationReading& operator=(const ConfigurationReading&) = delete;
 
 private:
-    lodestrap* window;
+    InstallEngine* window;
     bool owner;
 };
 

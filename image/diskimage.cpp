@@ -5,14 +5,13 @@
 #include "image/configparse.h"
 #include "image/imagenames.h"
 #include "image/listing.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
 
 #include <QHash>
-#include <QProgressBar>
 #include <QSet>
 
 #include <algorithm>
@@ -65,34 +64,33 @@ QString firstFew(const QStringList& paths)
     const int shown = 5;
     QString text = QStringList(paths.mid(0, shown)).join(", ");
     if (paths.size() > shown)
-        text += lodestrap::tr(" and %1 more").arg(paths.size() - shown);
+        text += InstallEngine::tr(" and %1 more").arg(paths.size() - shown);
     return text;
 }
 
 } // namespace
 
-bool lodestrap::installDiskImage(const QString& imagePath, const QString& installDirectory)
+bool InstallEngine::installDiskImage(const QString& imagePath, const QString& installDirectory)
 {
     // Without a drive the image's paths would have no base to stay inside.
     if (chosenDrive.isEmpty() || installDirectory.isEmpty()) {
         lastError = tr("No target drive was chosen for the image %1.").arg(imagePath);
         return false;
     }
-    markStageDone(sdesc1);
-    markStageCurrent(sdesc2);
-    tprogress->setValue(0);
+    observer->stageDone(RunObserver::Stage(1));
+    observer->stageCurrent(RunObserver::Stage(2));
+    observer->progressValue(0);
     const QString stopped = tr("The installation was stopped.");
 
     // No count to show while the image is listed and the writes planned, or
     // while the written files are checked: the bar says the run is busy.
-    const int barMaximum = tprogress->maximum();
     auto busy = [&](const QString& text) {
-        pdesc1->setText(text);
-        tprogress->setRange(0, 0);
+        observer->line(1, text);
+        observer->busy(true);
     };
     auto notBusy = [&] {
-        tprogress->setRange(0, barMaximum);
-        tprogress->setValue(0);
+        observer->busy(false);
+        observer->progressValue(0);
     };
     busy(tr("Reading the list of files of %1...").arg(imagePath));
     struct BarBack {
@@ -156,7 +154,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
 
     // What Windows itself starts from, and what this installation manages,
     // is never written by an image on the system drive.
-    const bool systemTarget = targetType == tr("Hard Disk") ||
+    const bool systemTarget = choices.hardDisk() ||
                               sameDrive(drive, winfs::q(platform::systemDrive()));
     // Entries left out on purpose are files (a folder is none), each named
     // once with the first reason that holds for it.
@@ -182,7 +180,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
             if (lower == ownFolder + own)
                 return true;
         // SYSLINUX and its menu in the root of a USB drive.
-        if (targetType == tr("Hard Disk"))
+        if (choices.hardDisk())
             return false;
         for (const char* own : {"syslinux.cfg", "ldlinux.sys", "ldlinux.c32", "vesamenu.c32",
                                 "libcom32.c32", "libutil.c32"})
@@ -416,7 +414,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
         if (i >= 0)
             indexOf.insert(toolForms.at(i), i);
     }
-    pdesc1->clear();
+    observer->line(1, QString());
     notBusy();
     std::vector<std::thread> copies;
     std::array<bool, 2> copyDone{};
@@ -574,7 +572,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     if (!winfs::exists(fileList))
         noteRunWrittenFile(fileList);
     writeList(fileList, written);
-    pdesc1->clear();
+    observer->line(1, QString());
     notBusy();
 
     QStringList problems;
@@ -607,7 +605,7 @@ bool lodestrap::installDiskImage(const QString& imagePath, const QString& instal
     entryInitrds = entries.initrds;
     entryLabels = entries.labels;
     entryOptions = entries.options;
-    pdesc1->clear();
+    observer->line(1, QString());
     if (runStopRequested) {
         lastError = stopped;
         return false;

@@ -1,8 +1,7 @@
 // Choosing the kernel and the initrd of an image: the files its default menu
 // entry boots, or else by size and name.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-#include <QLabel>
 
 namespace {
 
@@ -26,7 +25,7 @@ QString chooseByName(const QStringList& files, const QList<qint64>& sizes, quint
         if (size > above && size <= atMost)
             candidates << files.at(i);
     }
-    candidates = lodestrap::narrowByPatterns(candidates, thinning);
+    candidates = InstallEngine::narrowByPatterns(candidates, thinning);
     for (const QString& name : names)
         for (const QString& candidate : candidates)
             if (baseName(candidate).contains(name, Qt::CaseSensitive))
@@ -34,14 +33,14 @@ QString chooseByName(const QStringList& files, const QList<qint64>& sizes, quint
     return QString();
 }
 
-bool locateByName(lodestrap* window, QLabel* status, const QString& archivePath,
+bool locateByName(InstallEngine* window, const QString& archivePath,
                   const QString& destination, const QString& chosen, const char* copyingText)
 {
     if (chosen.isEmpty()) {
-        status->clear();
+        window->observer->line(1, QString());
         return false;
     }
-    status->setText(QString(copyingText).arg(chosen));
+    window->observer->line(1, QString(copyingText).arg(chosen));
     return window->extractFile(chosen, destination, archivePath);
 }
 
@@ -83,7 +82,7 @@ const QList<QRegularExpression> ignorePatterns = patternList({
 const QList<QRegularExpression> initrdNamePatterns = patternList({"initrd.gz$", "initrd.img$"});
 const QList<QRegularExpression> kernelNamePatterns = patternList({"bzImage$"});
 
-QStringList lodestrap::narrowByPatterns(const QStringList& paths,
+QStringList InstallEngine::narrowByPatterns(const QStringList& paths,
                                         const QList<QRegularExpression>& patterns)
 {
     QStringList remaining = paths;
@@ -101,40 +100,40 @@ QStringList lodestrap::narrowByPatterns(const QStringList& paths,
     return remaining;
 }
 
-QString lodestrap::narrowToOne(const QStringList& paths, const QList<QRegularExpression>& patterns)
+QString InstallEngine::narrowToOne(const QStringList& paths, const QList<QRegularExpression>& patterns)
 {
     return paths.isEmpty() ? QString() : narrowByPatterns(paths, patterns).first();
 }
 
-QString lodestrap::chooseKernel(const QStringList& files, const QList<qint64>& sizes)
+QString InstallEngine::chooseKernel(const QStringList& files, const QList<qint64>& sizes)
 {
     return chooseByName(files, sizes, 614400, 20971519, ignorePatterns + initrdNamePatterns,
                         kernelNames);
 }
 
-QString lodestrap::chooseInitrd(const QStringList& files, const QList<qint64>& sizes)
+QString InstallEngine::chooseInitrd(const QStringList& files, const QList<qint64>& sizes)
 {
     return chooseByName(files, sizes, 256000, 209715199, ignorePatterns + kernelNamePatterns,
                         initrdNames);
 }
 
-bool lodestrap::locateKernel(const QString& archivePath, const QString& destination,
+bool InstallEngine::locateKernel(const QString& archivePath, const QString& destination,
                              const QStringList& files, const QList<qint64>& sizes)
 {
-    pdesc1->setText(QString("Locating kernel file in %1").arg(archivePath));
-    return locateByName(this, pdesc1, archivePath, destination, chooseKernel(files, sizes),
+    observer->line(1, QString("Locating kernel file in %1").arg(archivePath));
+    return locateByName(this, archivePath, destination, chooseKernel(files, sizes),
                         "Copying kernel file from %1");
 }
 
-bool lodestrap::locateInitrd(const QString& archivePath, const QString& destination,
+bool InstallEngine::locateInitrd(const QString& archivePath, const QString& destination,
                              const QStringList& files, const QList<qint64>& sizes)
 {
-    pdesc1->setText(QString("Locating initrd file in %1").arg(archivePath));
-    return locateByName(this, pdesc1, archivePath, destination, chooseInitrd(files, sizes),
+    observer->line(1, QString("Locating initrd file in %1").arg(archivePath));
+    return locateByName(this, archivePath, destination, chooseInitrd(files, sizes),
                         "Copying initrd file from %1");
 }
 
-QString lodestrap::imageFileOfEntry(const QString& entryPath, const QStringList& files)
+QString InstallEngine::imageFileOfEntry(const QString& entryPath, const QStringList& files)
 {
     if (!entryPath.startsWith('/'))
         return QString();
@@ -142,7 +141,7 @@ QString lodestrap::imageFileOfEntry(const QString& entryPath, const QStringList&
     return files.contains(file) ? file : QString();
 }
 
-void lodestrap::menuDefaultFiles(const BootEntryLists& entries, const QStringList& files,
+void InstallEngine::menuDefaultFiles(const BootEntryLists& entries, const QStringList& files,
                                  QString* kernel, QString* initrd)
 {
     const qsizetype chosen = entries.labels.indexOf(entries.defaultLabel);

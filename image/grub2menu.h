@@ -2,7 +2,7 @@
 // same entries as the GRUB legacy and SYSLINUX readers.
 #pragma once
 
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 // image's paths inside the directory they are copied to.
 #pragma once
 
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include <QString>
 #include <QStringList>

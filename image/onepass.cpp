@@ -4,7 +4,7 @@
 #include "boot/callexternappT.h"
 #include "image/imagenames.h"
 #include "image/listing.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "net/randtmpfile.h"
 #include "run/progressline.h"
 #include "run/offmainthread.h"
@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMutex>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -69,8 +68,8 @@ int lastPercentage(const QByteArray& output)
 
 } // namespace
 
-lodestrap::ExtractionPass
-lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDirectory,
+InstallEngine::ExtractionPass
+InstallEngine::extractInOnePass(const QString& archivePath, const QString& outputDirectory,
                             const QStringList& files, const QList<qint64>& sizes, bool showProgress,
                             const std::function<void()>& whileRunning,
                             const std::function<void(const QString&)>& fileDone)
@@ -146,13 +145,13 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     }();
     if (showProgress) {
         // Busy until the tool has read its list and reports on its work.
-        tprogress->setRange(0, 0);
-        tprogress->setValue(0);
-        pdesc5->setText(tr("Extracting files, please wait..."));
-        setPathLine(pdesc4, tr("<b>Archive:</b> %1"), archivePath);
-        pdesc3->setText(tr("<b>Source:</b>"));
-        pdesc2->setText(tr("<b>Destination:</b>"));
-        pdesc1->setText(tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
+        observer->busy(true);
+        observer->progressValue(0);
+        observer->line(5, tr("Extracting files, please wait..."));
+        observer->pathLine(4, tr("<b>Archive:</b> %1"), archivePath);
+        observer->line(3, tr("<b>Source:</b>"));
+        observer->line(2, tr("<b>Destination:</b>"));
+        observer->line(1, tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
     }
 
     std::atomic<bool> endTool{false};
@@ -174,12 +173,12 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
                                  .arg(qMax(pass.filesReported - 1, 0))
                                  .arg(listed)
                                  .arg(QString("%1"));
-        setPathLine(pdesc1, html, bytesLine.text(qMax(finishedBytes, percentBytes), totalBytes));
+        observer->pathLine(1, html, bytesLine.text(qMax(finishedBytes, percentBytes), totalBytes));
     };
     auto showNewest = [&] {
         if (!showProgress)
             return;
-        setProgressBytes(qMax(finishedBytes, percentBytes), totalBytes);
+        observer->progressBytes(qMax(finishedBytes, percentBytes), totalBytes);
         // The rate and the time left move while one large file is written.
         if (newest.isEmpty()) {
             if (pass.filesReported > 0 && sinceCounted.isValid() && sinceCounted.elapsed() >= 250)
@@ -187,11 +186,11 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
             return;
         }
         const QString shown = winfs::nativeSeparators(newest);
-        setPathLine(pdesc3,
+        observer->pathLine(3,
                     tr("<b>Source:</b> %1 (%2)")
                         .arg(QString("%1"), sizeText(quint64(sizeOf.value(newest)))),
                     shown);
-        setPathLine(pdesc2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
+        observer->pathLine(2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
                     destinationPrefix + shown);
         showCount();
         newest.clear();
@@ -280,12 +279,10 @@ lodestrap::extractInOnePass(const QString& archivePath, const QString& outputDir
     if (pass.cancelled && pass.problem.isEmpty() && !runStopRequested)
         pass.problem = tr("The drive %1 is no longer there.").arg(destinationPrefix);
     if (showProgress) {
-        for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1}) {
-            label->setText(QString());
-            label->setToolTip(QString());
-        }
-        setProgressBytes(0, totalBytes);
-        tprogress->setValue(0);
+        for (int line = 5; line >= 1; --line)
+            observer->clearLine(line);
+        observer->progressBytes(0, totalBytes);
+        observer->progressValue(0);
     }
     return pass;
 }

@@ -1,6 +1,6 @@
 // The SHA-256 of a downloaded image, read before anything of it reaches the
 // target, with the progress page following the reading.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "run/progressline.h"
@@ -10,7 +10,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 
-QString lodestrap::checkDownload(const QString& file)
+QString InstallEngine::checkDownload(const QString& file)
 {
     const qint64 total = winfs::size(file);
     std::FILE* in = platform::openFile(winfs::w(file), "rb");
@@ -20,19 +20,19 @@ QString lodestrap::checkDownload(const QString& file)
         lastError = tr("The downloaded file %1 could not be read: %2").arg(file, winfs::lastError());
         return QString();
     }
-    pdesc5->setText(QString());
-    pdesc4->setText(tr("Checking the download…"));
-    setPathLine(pdesc3, tr("<b>File:</b> %1"), file);
-    pdesc2->setText(QString());
+    observer->line(5, QString());
+    observer->line(4, tr("Checking the download…"));
+    observer->pathLine(3, tr("<b>File:</b> %1"), file);
+    observer->line(2, QString());
     // Per mille: a bar holds an int, an image may exceed it in bytes.
-    tprogress->setMaximum(1000);
-    tprogress->setValue(0);
+    observer->progressRange(1000);
+    observer->progressValue(0);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;
     ProgressLine line;
     line.start();
-    setPathLine(pdesc1, tr("<b>Checked:</b> %1"), line.text(0, quint64(total)));
+    observer->pathLine(1, tr("<b>Checked:</b> %1"), line.text(0, quint64(total)));
     QCoreApplication::processEvents();
     QElapsedTimer shown;
     shown.start();
@@ -49,19 +49,17 @@ QString lodestrap::checkDownload(const QString& file)
         }
         if (shown.elapsed() >= 40) {
             shown.restart();
-            tprogress->setValue(total > 0 ? int(done * 1000 / total) : 0);
-            setPathLine(pdesc1, tr("<b>Checked:</b> %1"), line.text(quint64(done), quint64(total)));
+            observer->progressValue(total > 0 ? int(done * 1000 / total) : 0);
+            observer->pathLine(1, tr("<b>Checked:</b> %1"), line.text(quint64(done), quint64(total)));
             QCoreApplication::processEvents();
             if (runStopRequested)
                 break;
         }
     }
     std::fclose(in);
-    for (QLabel* label : {pdesc4, pdesc3, pdesc1}) {
-        label->setText(QString());
-        label->setToolTip(QString());
-    }
-    tprogress->setValue(0);
+    for (int line : {4, 3, 1})
+        observer->clearLine(line);
+    observer->progressValue(0);
     if (runStopRequested)
         return QString();
     if (failed) {

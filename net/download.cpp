@@ -1,6 +1,6 @@
 // Download of one file over HTTP, HTTPS or FTP into a local path, with the
 // progress page kept up to date while a nested event loop drives libcurl.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "net/curlsetup.h"
 #include "net/ldsgetrequestheader.h"
@@ -134,7 +134,7 @@ public:
         curl_slist_free_all(headers);
     }
 
-    Response run(lodestrap* window)
+    Response run(InstallEngine* window)
     {
         if (!ready) {
             response.code = CURLE_FAILED_INIT;
@@ -187,7 +187,7 @@ public:
 private:
     bool keepingBody() const { return ftp || (response.status >= 200 && response.status < 300); }
 
-    void report(lodestrap* window)
+    void report(InstallEngine* window)
     {
         // Unchanged counts are shown again now and then, so the rate falls
         // while nothing arrives.
@@ -200,10 +200,7 @@ private:
         const qint64 bytes = response.base + shownBytes;
         const qint64 total = shownTotal > 0 ? response.base + shownTotal : 0;
         const qint64 intMax = std::numeric_limits<int>::max();
-        if (!ftp && bytes <= intMax && total <= intMax)
-            window->dlprogressupdate(int(bytes), int(total));
-        else
-            window->dlprogressupdate64(bytes, total);
+        window->observer->downloaded(bytes, total, ftp || bytes > intMax || total > intMax);
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
@@ -301,7 +298,7 @@ QString linkTarget(const QString& url)
 
 } // namespace
 
-bool lodestrap::downloadFile(const QString& url, const QString& destination)
+bool InstallEngine::downloadFile(const QString& url, const QString& destination)
 {
     if (url.isEmpty()) {
         lastError = tr("No address was given for the download.");
@@ -323,7 +320,7 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
 
     // A file that lands on the drive is the run's to take back.
     noteRunWrittenFile(destination);
-    const bool usbTarget = targetType == tr("USB Drive");
+    const bool usbTarget = choices.usbDrive();
     // One work file for every request of this download, so that a resumed
     // transfer goes on where the last one broke off, also after a redirect.
     const QString workFile = usbTarget ? randtmpfile::randomFileName(tempDir, "tmp") : destination;
@@ -338,17 +335,16 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     int resumes = 0;
     qint64 resumeFrom = 0;
     QString resumeNote;
-    downloadProgress.start();
     for (;;) {
-        setPathLine(pdesc5, "%1", resumeNote);
-        pdesc4->setText(tr("Downloading files, plese wait..."));
+        observer->pathLine(5, "%1", resumeNote);
+        observer->line(4, tr("Downloading files, plese wait..."));
         // The link keeps the whole address where the line shows only part of it.
-        setPathLine(pdesc3,
-                    tr("<b>Source:</b> <a href=\"%1\">%1</a>")
-                        .replace("href=\"%1\"", "href=\"" + linkTarget(shownUrl) + "\""),
-                    shownUrl);
-        setPathLine(pdesc2, tr("<b>Destination:</b> %1"), destination);
-        pdesc1->setText(tr("<b>Downloaded:</b> %1").arg(sizetext::size(quint64(resumeFrom))));
+        observer->pathLine(3,
+                           tr("<b>Source:</b> <a href=\"%1\">%1</a>")
+                               .replace("href=\"%1\"", "href=\"" + linkTarget(shownUrl) + "\""),
+                           shownUrl);
+        observer->pathLine(2, tr("<b>Destination:</b> %1"), destination);
+        observer->line(1, tr("<b>Downloaded:</b> %1").arg(sizetext::size(quint64(resumeFrom))));
 
         const QString scheme = current.scheme();
         const bool ftp = scheme == QLatin1String("ftp");
@@ -369,10 +365,9 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
         auto startOver = [&]() -> bool {
             std::fclose(out);
             out = platform::openFile(winfs::w(workFile), "wb");
-            setPathLine(pdesc5, "%1",
-                        tr("The server does not resume downloads; the download starts again "
-                           "from the beginning."));
-            downloadProgress.start();
+            observer->pathLine(5, "%1",
+                               tr("The server does not resume downloads; the download starts again "
+                                  "from the beginning."));
             return out != nullptr;
         };
         Response response = Transfer(current, ftp, &out, resumeFrom, startOver).run(this);
@@ -509,33 +504,8 @@ bool lodestrap::downloadFile(const QString& url, const QString& destination)
     if (!arrived)
         winfs::remove(workFile);
 
-    for (QLabel* label : {pdesc5, pdesc4, pdesc3, pdesc2, pdesc1}) {
-        label->setText(QString());
-        label->setToolTip(QString());
-    }
-    tprogress->setValue(0);
+    for (int line = 5; line >= 1; --line)
+        observer->clearLine(line);
+    observer->progressValue(0);
     return arrived ? true : failed();
-}
-
-void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
-{
-    // The range first: a value above the old maximum would be refused.
-    tprogress->setMaximum(maxbytes);
-    tprogress->setValue(dlbytes);
-    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
-                downloadProgress.text(quint64(qMax(dlbytes, 0)), quint64(qMax(maxbytes, 0))));
-}
-
-void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
-{
-    if (maxbytes > 0) {
-        setProgressBytes(quint64(qMax<qint64>(dlbytes, 0)), quint64(maxbytes));
-    } else {
-        // No length known: the bar just shows that something happens.
-        tprogress->setRange(0, 0);
-        tprogress->setValue(0);
-    }
-    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
-                downloadProgress.text(quint64(qMax<qint64>(dlbytes, 0)),
-                                      quint64(qMax<qint64>(maxbytes, 0))));
 }

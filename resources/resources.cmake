@@ -107,4 +107,4 @@ add_custom_command(OUTPUT ${qrc_cpp}
           ${CMAKE_SOURCE_DIR}/resources/catalog/catalog.schema.json
           ${efi_shim} ${efi_mokmanager} ${efi_grub}
   VERBATIM)
-target_sources(lodestrapcore PRIVATE ${qrc_cpp})
+target_sources(lodestrapengine PRIVATE ${qrc_cpp})

@@ -1,13 +1,10 @@
-// The target drive, judged before anything is written: Windows' own drive is
-// never a USB target, another fixed disk is used only when the user says so,
-// SYSLINUX must be able to boot its file system, and the files must fit.
-#include "lodestrap.h"
+// Whether the files fit on the target drive, and what the boot setup adds.
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
 
 #include <QFile>
-#include <QMessageBox>
 
 namespace {
 
@@ -17,27 +14,11 @@ QString rootOf(const QString& drive)
     return root + '\\';
 }
 
-bool sameRoot(const QString& a, const QString& b) { return rootOf(a) == rootOf(b); }
-
-// What SYSLINUX's installer can make a drive start from.
-bool syslinuxBoots(const QString& fileSystem)
-{
-    static const QStringList bootable = {"FAT", "FAT12", "FAT16", "FAT32", "NTFS"};
-    return bootable.contains(fileSystem.trimmed(), Qt::CaseInsensitive);
-}
-
 qint64 resourceSize(const char* name) { return QFile(QString(":/") + name).size(); }
-
-void explain(const QString& title, const QString& text)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 } // namespace
 
-QString lodestrap::roomProblem(const QString& drive, qint64 needed)
+QString InstallEngine::roomProblem(const QString& drive, qint64 needed)
 {
     const qint64 free = platform::freeSpace(winfs::w(rootOf(drive)));
     if (free < 0 || needed <= free)
@@ -47,66 +28,11 @@ QString lodestrap::roomProblem(const QString& drive, qint64 needed)
         .arg(sizeText(quint64(needed)), rootOf(drive), sizeText(quint64(free)));
 }
 
-qint64 lodestrap::setupFilesSize() const
+qint64 InstallEngine::setupFilesSize() const
 {
-    if (typeselect->currentText() != tr("Hard Disk"))
+    if (!choices.hardDisk())
         return resourceSize("vesamenu.c32") + resourceSize("libcom32.c32") + resourceSize("libutil.c32");
     const qint64 program = winfs::size(programFilePath);
     return (program > 0 ? program : 0) + resourceSize("ldsldr") + resourceSize("ldsldr.mbr") +
            resourceSize("ldsldr.exe") + resourceSize("emtxfile.exe");
-}
-
-bool lodestrap::checkTargetDrive()
-{
-    const QString drive = driveselect->currentData().toString();
-    if (drive.isEmpty())
-        return true;
-    const QString root = rootOf(drive);
-    if (typeselect->currentText() == tr("USB Drive")) {
-        if (sameRoot(root, winfs::q(platform::systemDrive()))) {
-            explain(tr("Choose a USB drive"),
-                    tr("%1 is the drive Windows starts from; choose a USB drive.").arg(root));
-            return false;
-        }
-        if (platform::driveType(winfs::w(root)) == platform::DriveType::Fixed) {
-            QMessageBox box(QMessageBox::Question, tr("Not a USB drive"),
-                            tr("%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and "
-                               "write SYSLINUX's boot code to it. Use it anyway?")
-                                .arg(root),
-                            QMessageBox::Yes | QMessageBox::No);
-            box.setTextFormat(Qt::PlainText);
-            box.setDefaultButton(QMessageBox::No);
-            if (box.exec() != QMessageBox::Yes)
-                return false;
-        }
-        std::wstring fileSystem;
-        if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
-            explain(tr("Drive format not supported"),
-                    tr("%1 is formatted as %2. Format it as FAT32 and try again.").arg(root, winfs::q(fileSystem)));
-            return false;
-        }
-    }
-    // What the run copies as it is; a CD image is measured when it is listed.
-    qint64 needed = 0;
-    if (radioFloppy->isChecked() && diskimagetypeselect->currentText() == tr("Floppy"))
-        needed = winfs::size(FloppyPath->text()) + resourceSize("memdisk");
-    else if (radioManual->isChecked())
-        needed = winfs::size(KernelPath->text()) +
-                 (InitrdPath->text().trimmed().isEmpty() ? 0 : winfs::size(InitrdPath->text()));
-    if (needed > 0) {
-        const QString problem = roomProblem(root, needed + setupFilesSize());
-        if (!problem.isEmpty()) {
-            explain(tr("Not enough space"), problem);
-            return false;
-        }
-    }
-    // A download is judged by the size the catalog gives, before a byte of it is fetched.
-    if (radioDistro->isChecked()) {
-        const QString problem = downloadRoomProblem(root);
-        if (!problem.isEmpty()) {
-            explain(tr("Not enough space"), problem);
-            return false;
-        }
-    }
-    return true;
 }

@@ -1,54 +1,69 @@
-// One installation: the progress page, the run state, the boot files of the
-// chosen source, then the boot setup of the chosen target.
-#include "lodestrap.h"
+// One installation: the run state from the choices, then the steps of the
+// chosen source and target, each with the title a failure is told under.
+#include "engine/installengine.h"
 
+#include "engine/runsteps.h"
 #include "winfs.h"
 
-#include <QMessageBox>
+namespace {
 
-bool lodestrap::failRun(const QString& step, const QString& reason)
+// A failure always has a reason, even an empty one: a null text is success.
+QString failedBecause(const QString& why) { return why.isNull() ? QString("") : why; }
+
+} // namespace
+
+bool InstallEngine::failRun(const QString& step, const QString& reason)
 {
     // A stopped run reports nothing: the window is about to close.
     if (runStopRequested)
         return false;
-    QString told = reason;
+    lastError = failedBecause(reason);
+    // Outside a run each failing operation is told.
+    if (activeSteps.isEmpty())
+        failureTold = false;
+    endFailedRun(step, lastError);
+    return false;
+}
+
+void InstallEngine::endFailedRun(const QString& step, const QString& reason)
+{
+    if (failureTold)
+        return;
+    failureTold = true;
+    // The steps begun so far are undone, the last one first; an operation
+    // that fails outside a run undoes the hard-disk changes as the run's
+    // first step would.
+    if (activeSteps.isEmpty() && choices.hardDisk())
+        undoHardDiskRun();
+    undoSteps(activeSteps, stepsBegun);
+    stepsBegun = 0;
     // The system drive is left as it was; a USB drive keeps what arrived,
     // but every file the run replaced comes back.
-    QStringList left;
-    if (targetType == tr("Hard Disk")) {
-        undoHardDiskRun();
-        left = undoRunWrites();
-    } else {
-        left = putBackKeptAside();
-    }
+    const QStringList left = choices.hardDisk() ? undoRunWrites() : putBackKeptAside();
+    QString told = reason;
     if (!left.isEmpty())
         told += " " + tr("These could not be removed again: %1").arg(left.join(", "));
-    QMessageBox box(QMessageBox::Warning, tr("Installation failed"),
-                    tr("%1 failed: %2").arg(step, told), QMessageBox::Ok);
-    // An image's names and a tool's words are shown as they are, not as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    showFailurePage(step, told);
-    return false;
+    questions->tellFailure(step, told);
+    observer->failed(step, told);
 }
 
 // Copies a source file onto a boot file unless the user chose to keep the
 // boot file that is already there. The copy counts only when it is on the
 // drive with all its bytes: a drive that filled up or went away fails here.
-static bool placeBootFile(lodestrap& run, const QString& source, const QString& target,
+static bool placeBootFile(InstallEngine& run, const QString& source, const QString& target,
                           QString* error)
 {
     if (winfs::exists(target))
         return true;
     run.noteRunWrittenFile(target);
     if (!winfs::copy(source, target)) {
-        *error = lodestrap::tr("%1 could not be copied to %2: %3")
+        *error = InstallEngine::tr("%1 could not be copied to %2: %3")
                      .arg(source, target, winfs::lastError());
         return false;
     }
     const qint64 size = winfs::size(source);
     if (winfs::size(target) != size) {
-        *error = lodestrap::tr("%1 is not on the drive with its %2 bytes after the copy.")
+        *error = InstallEngine::tr("%1 is not on the drive with its %2 bytes after the copy.")
                      .arg(target)
                      .arg(size);
         return false;
@@ -58,20 +73,20 @@ static bool placeBootFile(lodestrap& run, const QString& source, const QString& 
 
 // Makes the install folder with its missing parents, noting each one made.
 // A drive without its medium is never brought back by making folders.
-static bool makeInstallDir(lodestrap& run, const QString& dir, QString* error)
+static bool makeInstallDir(InstallEngine& run, const QString& dir, QString* error)
 {
     QString level = dir.left(3); // the drive's root, "E:\"
     const QStringList parts = dir.mid(3).split('\\', Qt::SkipEmptyParts);
     if (!winfs::isDirectory(level)) {
         winfs::makeDirectory(dir); // only for the reason, in Windows words
-        *error = lodestrap::tr("The folder %1 could not be created: %2").arg(dir, winfs::lastError());
+        *error = InstallEngine::tr("The folder %1 could not be created: %2").arg(dir, winfs::lastError());
         return false;
     }
     for (const QString& part : parts) {
         level += part;
         if (!winfs::isDirectory(level)) {
             if (!winfs::makeDirectory(level)) {
-                *error = lodestrap::tr("The folder %1 could not be created: %2")
+                *error = InstallEngine::tr("The folder %1 could not be created: %2")
                              .arg(level, winfs::lastError());
                 return false;
             }
@@ -82,7 +97,7 @@ static bool makeInstallDir(lodestrap& run, const QString& dir, QString* error)
     return true;
 }
 
-static void removeArchiveTool(lodestrap& run, const QString& tempDir)
+static void removeArchiveTool(InstallEngine& run, const QString& tempDir)
 {
     // A write begun early is over before its files go.
     if (run.archiveToolWriting.valid())
@@ -92,40 +107,18 @@ static void removeArchiveTool(lodestrap& run, const QString& tempDir)
             winfs::remove(file);
 }
 
-void lodestrap::runInstallation()
+QList<RunStep> InstallEngine::installationSteps()
 {
-    runActive = true;
-    runStopRequested = false;
-    watchStopFlag(&runStopRequested);
+    using Source = RunChoices::Source;
+    const RunChoices c = choices;
+    const QString copying = tr("Copying the boot files");
+    QList<RunStep> steps;
 
-    firstlayer->setEnabled(false);
-    firstlayer->hide();
-    secondlayer->setEnabled(true);
-    secondlayer->show();
-    rebootlayer->setEnabled(false);
-    rebootlayer->hide();
-    progresslayer->setEnabled(true);
-    progresslayer->show();
-    resetProgressPage();
-    if (!radioDistro->isChecked())
-        leaveOutDownloadStage();
-    markStageCurrent(radioDistro->isChecked() ? sdesc1 : sdesc2);
-    tprogress->setValue(0);
-    // The archive tool is written while the page switches.
-    if ((radioFloppy->isChecked() && diskimagetypeselect->currentText() == tr("ISO")) ||
-        radioDistro->isChecked())
-        startArchiveToolWrite();
-
-    // Every step is followed by a look at the stop flag: after a stop
-    // nothing further runs.
-    auto steps = [this]() -> bool {
-        targetType = typeselect->currentText();
-        chosenDrive = driveselect->currentData().toString();
+    steps << RunStep{tr("Preparing the drive"), [this, c]() -> QString {
+        chosenDrive = c.drive;
         QString subdirectory;
-        if (targetType == tr("Hard Disk"))
+        if (c.hardDisk())
             subdirectory = "lodstrap/";
-        else if (targetType == tr("USB Drive"))
-            subdirectory = "";
         driveName = chosenDrive;
         driveName.remove('\\');
         driveIdentity = driveIdentityOf(driveName);
@@ -136,11 +129,25 @@ void lodestrap::runInstallation()
         initrdBootPath = QString("/%1ldsinit").arg(subdirectory);
         installDir = winfs::nativeSeparators(QString("%1%2").arg(chosenDrive, subdirectory));
         if (!makeInstallDir(*this, installDir, &lastError))
-            return failRun(tr("Preparing the drive"), lastError);
+            return failedBecause(lastError);
         // Windows' boot files are backed up before the run writes anything.
-        if (targetType == tr("Hard Disk") && !prepareHardDiskRun())
-            return failRun(tr("Preparing the drive"), lastError);
+        if (c.hardDisk() && !prepareHardDiskRun())
+            return failedBecause(lastError);
+        return QString();
+    },
+        // The hard-disk run's undo takes back every change to Windows' boot
+        // files, entries and records that any later step made as well.
+        [this, c] {
+            if (c.hardDisk())
+                undoHardDiskRun();
+        }};
 
+    QString sourceTitle = copying;
+    if (c.source == Source::CdImage)
+        sourceTitle = tr("Extracting and copying files");
+    else if (c.source == Source::Catalog)
+        sourceTitle = tr("Downloading and installing %1").arg(c.distribution);
+    steps << RunStep{sourceTitle, [this, c]() -> QString {
         const QString kernelFile = installDir + "ldskern";
         const QString initrdFile = installDir + "ldsinit";
         if (winfs::exists(kernelFile))
@@ -148,37 +155,37 @@ void lodestrap::runInstallation()
         if (winfs::exists(initrdFile))
             confirmOverwrite(initrdFile);
         if (runStopRequested)
-            return false;
-
-        const QString copying = tr("Copying the boot files");
-        if (radioFloppy->isChecked()) {
-            const QString image = FloppyPath->text();
-            if (diskimagetypeselect->currentText() == tr("Floppy")) {
-                if (!installResource("memdisk", kernelFile) || runStopRequested)
-                    return failRun(copying, lastError);
-                if (!placeBootFile(*this, image, initrdFile, &lastError))
-                    return failRun(copying, lastError);
-            } else if (diskimagetypeselect->currentText() == tr("ISO")) {
-                const bool installed = installDiskImage(image, installDir);
-                removeArchiveTool(*this, tempDir);
-                if (!installed || runStopRequested)
-                    return failRun(tr("Extracting and copying files"), lastError);
-            }
-        } else if (radioManual->isChecked()) {
-            if (!placeBootFile(*this, KernelPath->text(), kernelFile, &lastError) ||
-                (!InitrdPath->text().trimmed().isEmpty() &&
-                 !placeBootFile(*this, InitrdPath->text(), initrdFile, &lastError)))
-                return failRun(copying, lastError);
-            kernelOptions = OptionEnter->text();
+            return QString();
+        switch (c.source) {
+        case Source::FloppyImage:
+            if (!installResource("memdisk", kernelFile) || runStopRequested)
+                return failedBecause(lastError);
+            if (!placeBootFile(*this, c.imagePath, initrdFile, &lastError))
+                return failedBecause(lastError);
+            break;
+        case Source::CdImage: {
+            const bool installed = installDiskImage(c.imagePath, installDir);
+            removeArchiveTool(*this, tempDir);
+            if (!installed || runStopRequested)
+                return failedBecause(lastError);
+            break;
+        }
+        case Source::KernelByHand:
+            if (!placeBootFile(*this, c.kernelPath, kernelFile, &lastError) ||
+                (!c.initrdPath.trimmed().isEmpty() &&
+                 !placeBootFile(*this, c.initrdPath, initrdFile, &lastError)))
+                return failedBecause(lastError);
+            kernelOptions = c.kernelOptions;
             // Without an initrd the entries name none: a missing file would
             // stop the boot.
-            if (InitrdPath->text().trimmed().isEmpty()) {
+            if (c.initrdPath.trimmed().isEmpty()) {
                 initrdBootPath.clear();
                 initrdOption.clear();
             }
-        } else if (radioDistro->isChecked()) {
-            distroName = distroselect->currentText();
-            distroVersion = dverselect->currentText();
+            break;
+        case Source::Catalog: {
+            distroName = c.distribution;
+            distroVersion = c.version;
             distroVersion.remove("_Live");
             distroVersion.remove("_NetInstall");
             is64Bit = distroVersion.contains("_x64");
@@ -186,29 +193,76 @@ void lodestrap::runInstallation()
             const bool installed = installCatalogDistribution();
             removeArchiveTool(*this, tempDir);
             if (!installed || runStopRequested)
-                return failRun(tr("Downloading and installing %1").arg(distroName), lastError);
+                return failedBecause(lastError);
+            break;
         }
-        if (runStopRequested)
-            return false;
-        // Whatever the source, the boot setup needs the kernel on the drive.
-        if (!winfs::isFile(kernelFile) || winfs::size(kernelFile) <= 0)
-            return failRun(copying, tr("%1 is missing on the drive.").arg(kernelFile));
+        }
+        return QString();
+    }, {}};
 
-        markStageDone(sdesc1);
-        markStageDone(sdesc2);
-        markStageCurrent(sdesc3);
-        tprogress->setValue(0);
-        return installBootloader();
-    };
-    const bool completed = steps();
-    if (runStopRequested) {
-        finishStoppedRun();
-        return;
-    }
+    // Whatever the source, the boot setup needs the kernel on the drive.
+    steps << RunStep{copying, [this]() -> QString {
+        const QString kernelFile = installDir + "ldskern";
+        if (!winfs::isFile(kernelFile) || winfs::size(kernelFile) <= 0)
+            return tr("%1 is missing on the drive.").arg(kernelFile);
+        observer->stageDone(RunObserver::Stage::Download);
+        observer->stageDone(RunObserver::Stage::Copy);
+        observer->stageCurrent(RunObserver::Stage::Bootloader);
+        observer->progressValue(0);
+        return QString();
+    }, {}};
+
+    steps << RunStep{tr("Installing the boot loader"), [this]() -> QString {
+        return installBootloader() ? QString() : failedBecause(lastError);
+    }, {}};
+    return steps;
+}
+
+bool InstallEngine::runInstallation()
+{
+    runActive = true;
+    runStopRequested = false;
+    watchStopFlag(&runStopRequested);
+    observer->stageCurrent(RunObserver::Stage::Download);
+    observer->progressValue(0);
+    // The archive tool is written while the page switches.
+    if (choices.usesArchiveTool())
+        startArchiveToolWrite();
+
+    // Between the steps and within them the stop flag is watched: after a
+    // stop nothing further runs.
+    activeSteps = installationSteps();
+    stepsBegun = 0;
+    failureTold = false;
+    const RunOutcome outcome = runSteps(activeSteps, runStopRequested, &stepsBegun, [this](int step) {
+        observer->stepBegun(step, activeSteps.at(step).title);
+    });
+    if (runStopRequested)
+        return false; // undoStoppedRun takes the steps back
+    const bool completed = outcome.end == RunOutcome::End::Done;
+    if (!completed)
+        endFailedRun(outcome.step, outcome.reason);
+    activeSteps.clear();
+    stepsBegun = 0;
     // The files the run replaced are gone only once it has succeeded.
     if (completed)
         dropKeptAside();
     else
         putBackKeptAside();
+    runActive = false;
+    return completed;
+}
+
+void InstallEngine::undoStoppedRun()
+{
+    // The undo of the boot menu entry is the one program that still runs
+    // after a stop: without it the entry and the timeout would stay.
+    forgetStopFlag(&runStopRequested);
+    if (activeSteps.isEmpty() && choices.hardDisk())
+        undoHardDiskRun();
+    undoSteps(activeSteps, stepsBegun);
+    activeSteps.clear();
+    stepsBegun = 0;
+    undoRunWrites();
     runActive = false;
 }

@@ -1,7 +1,7 @@
 // The files a run replaces: moved aside on their own drive before anything is
 // written over them, so a stop, a damaged image or a full drive never leaves
 // the user with neither version.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-const char* const lodestrap::keptAsidePrefix = "ldskept";
+const char* const InstallEngine::keptAsidePrefix = "ldskept";
 
 namespace {
 
@@ -21,7 +21,7 @@ QString makeKeptFolder(const QString& base)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const QString folder = QString("%1%2%3\\")
-                                   .arg(base, lodestrap::keptAsidePrefix)
+                                   .arg(base, InstallEngine::keptAsidePrefix)
                                    .arg(QRandomGenerator::global()->bounded(100000000));
         // makeDirectory fails on a folder that is there, so the name is ours.
         if (!winfs::exists(folder.chopped(1)) && winfs::makeDirectory(folder.chopped(1)))
@@ -32,13 +32,13 @@ QString makeKeptFolder(const QString& base)
 
 } // namespace
 
-bool lodestrap::isKeptAside(const QString& path) const
+bool InstallEngine::isKeptAside(const QString& path) const
 {
     return !keptAsidePaths.isEmpty() &&
            keptAsidePaths.contains(winfs::nativeSeparators(path).toLower());
 }
 
-bool lodestrap::keepAside(const QString& path)
+bool InstallEngine::keepAside(const QString& path)
 {
     const QString native = winfs::nativeSeparators(path);
     const QString lower = native.toLower();
@@ -80,7 +80,7 @@ bool lodestrap::keepAside(const QString& path)
     return true;
 }
 
-void lodestrap::forgetKeptAside(const QString& drive)
+void InstallEngine::forgetKeptAside(const QString& drive)
 {
     for (qsizetype i = keptAsideFiles.size() - 1; i >= 0; --i) {
         if (drive.isEmpty() || driveOf(keptAsideFiles.at(i).original) == drive) {
@@ -94,7 +94,7 @@ void lodestrap::forgetKeptAside(const QString& drive)
         keptAsideFolders.remove(drive);
 }
 
-QStringList lodestrap::putBackKeptAside(const QString& onDrive)
+QStringList InstallEngine::putBackKeptAside(const QString& onDrive)
 {
     const QString drive = onDrive.left(2).toLower();
     QStringList left;
@@ -117,7 +117,7 @@ QStringList lodestrap::putBackKeptAside(const QString& onDrive)
     return left;
 }
 
-bool lodestrap::putBackKeptFile(const QString& path)
+bool InstallEngine::putBackKeptFile(const QString& path)
 {
     const QString lower = winfs::nativeSeparators(path).toLower();
     if (!keptAsidePaths.contains(lower))
@@ -135,7 +135,7 @@ bool lodestrap::putBackKeptFile(const QString& path)
     return false;
 }
 
-void lodestrap::dropKeptAside(const QString& onDrive)
+void InstallEngine::dropKeptAside(const QString& onDrive)
 {
     const QString drive = onDrive.left(2).toLower();
     // Only a file something took the place of is gone; one whose place the

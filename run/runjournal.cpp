@@ -1,12 +1,12 @@
 // What one run put on the target, kept so that a stopped or failed run can
 // leave the drive as it found it.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 #include "winfs.h"
 
 #include <algorithm>
 
-void lodestrap::noteRunWrittenFile(const QString& path)
+void InstallEngine::noteRunWrittenFile(const QString& path)
 {
     const QString native = winfs::nativeSeparators(path);
     // The private temporary folder goes as a whole when the program ends.
@@ -22,7 +22,7 @@ void lodestrap::noteRunWrittenFile(const QString& path)
     }
 }
 
-void lodestrap::noteRunCreatedDirectory(const QString& path)
+void InstallEngine::noteRunCreatedDirectory(const QString& path)
 {
     QString native = winfs::nativeSeparators(path);
     while (native.endsWith('\\') && native.size() > 3)
@@ -33,7 +33,7 @@ void lodestrap::noteRunCreatedDirectory(const QString& path)
     }
 }
 
-QStringList lodestrap::undoRunWrites()
+QStringList InstallEngine::undoRunWrites()
 {
     // The replaced files first: their folder may lie in one the run made.
     QStringList left = putBackKeptAside();

@@ -1,6 +1,6 @@
 #include "uninstall/installrecord.h"
 
-#include "app/startup.h"
+#include "uninstall/registrykeys.h"
 #include "platform/platform.h"
 #include "winfs.h"
 

@@ -1,7 +1,7 @@
 #include "uninstall/uefiremoval.h"
 
 #include "boot/efitexts.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "winfs.h"
@@ -17,7 +17,7 @@ ExternalAppResult runCommandLine(const QString& folder, const QString& commandLi
     winfs::remove(capture);
     ExternalAppResult result;
     if (!winfs::writeText(script, QString("%1 > %2\n").arg(commandLine, capture))) {
-        result.error = lodestrap::tr("%1 could not be written.").arg(script);
+        result.error = InstallEngine::tr("%1 could not be written.").arg(script);
         return result;
     }
     result = runExternalApp(script, QString());
@@ -39,14 +39,14 @@ bool isEntryIdentifier(const QString& id)
 QString removeFirmwareEntry(const QString& folder, const QString& id)
 {
     if (!isEntryIdentifier(id))
-        return lodestrap::tr("the recorded firmware entry %1 is not an identifier bcdedit gives.").arg(id);
+        return InstallEngine::tr("the recorded firmware entry %1 is not an identifier bcdedit gives.").arg(id);
     auto look = [&folder, &id](efi::FirmwareView* view) -> QString {
         QString output;
         const ExternalAppResult r = runCommandLine(folder, "bcdedit /enum firmware", &output);
         if (!r.started)
             return r.error;
         if (r.exitCode != 0)
-            return lodestrap::tr("bcdedit /enum firmware ended with code %1.").arg(r.exitCode);
+            return InstallEngine::tr("bcdedit /enum firmware ended with code %1.").arg(r.exitCode);
         *view = efi::firmwareViewOf(output, id);
         return QString();
     };
@@ -75,7 +75,7 @@ QString removeFirmwareEntry(const QString& folder, const QString& id)
         if (!problem.isEmpty())
             return problem;
         if (view.*step.listed)
-            return lodestrap::tr("%1 did not take effect (bcdedit ended with code %2).")
+            return InstallEngine::tr("%1 did not take effect (bcdedit ended with code %2).")
                 .arg(step.commandLine)
                 .arg(r.exitCode);
     }
@@ -116,11 +116,11 @@ QString removeRecordedUefiBoot(const QString& installDirectory)
     std::wstring why;
     const QString esp = winfs::q(platform::mountSystemPartition(&why));
     if (esp.isEmpty())
-        return lodestrap::tr("the EFI System Partition could not be given a drive letter: %1").arg(winfs::q(why));
+        return InstallEngine::tr("the EFI System Partition could not be given a drive letter: %1").arg(winfs::q(why));
     const bool removed = removeEfiFiles(esp, names);
     platform::unmountSystemPartition(winfs::w(esp));
     if (!removed)
-        return lodestrap::tr("files in %1 could not be removed.").arg(esp + "EFI\\Morva\\");
+        return InstallEngine::tr("files in %1 could not be removed.").arg(esp + "EFI\\Morva\\");
     return QString();
 }
 

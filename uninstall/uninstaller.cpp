@@ -2,9 +2,9 @@
 // boot menu change is undone and everything the installation listed goes.
 // It deletes and runs only what this installation wrote: the lists and the
 // undo script must match the digests in the registry record.
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
-#include "app/startup.h"
+#include "uninstall/registrykeys.h"
 #include "boot/bcdscripts.h"
 #include "boot/bootfileedits.h"
 #include "boot/bootmenukind.h"
@@ -14,7 +14,6 @@
 #include "uninstall/uefiremoval.h"
 #include "winfs.h"
 
-#include <QMessageBox>
 
 #include <functional>
 
@@ -30,7 +29,7 @@ bool mayDelete(const QString& line)
     for (const QString& part : QString(line).replace('/', '\\').split('\\'))
         if (part == "..")
             return false;
-    return !lodestrap::isReservedOnSystemDrive(line);
+    return !InstallEngine::isReservedOnSystemDrive(line);
 }
 
 // Puts boot.ini or config.sys back as it was before the installation: the
@@ -232,16 +231,9 @@ void removeRecord()
     platform::registryRemoveEmptyKey(installrecord::key());
 }
 
-void tell(QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // paths and bcdedit's words are no markup
-    box.exec();
-}
-
 } // namespace
 
-void removeInstallation()
+void removeInstallation(const RemovalReport& tell)
 {
     platform::registryRemoveValue(QString(startup::runOnceKey).toStdWString(), L"Morva Uninstaller");
     const QString location = installrecord::value(L"Location");
@@ -252,14 +244,14 @@ void removeInstallation()
     const QString problem = locationProblem(location);
     if (!problem.isEmpty()) {
         removeRecord();
-        tell(QMessageBox::Warning, notRemoved, problem);
+        tell(true, notRemoved, problem);
         return;
     }
     const QString installDirectory = winfs::nativeSeparators(location + "lodstrap/");
     const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
     const QString untrusted = untrustedFile(installDirectory, kinds.bcdStore);
     if (!untrusted.isEmpty()) {
-        tell(QMessageBox::Warning, notRemoved,
+        tell(true, notRemoved,
              uninstaller::tr("%1 is not the file that this installation wrote (it was changed, or put "
                              "there by something else). Nothing was removed. Put the original back or "
                              "delete the file, then start %2 again.")
@@ -277,7 +269,7 @@ void removeInstallation()
     if (kinds.bcdStore) {
         const QString undoProblem = undoBcdEntry(location);
         if (!undoProblem.isEmpty()) {
-            tell(QMessageBox::Warning, notRemoved,
+            tell(true, notRemoved,
                  uninstaller::tr("The boot menu entry could not be removed: %1").arg(undoProblem));
             return;
         }
@@ -288,7 +280,7 @@ void removeInstallation()
     }
     const QString uefiProblem = uefiremoval::removeRecordedUefiBoot(installDirectory);
     if (!uefiProblem.isEmpty()) {
-        tell(QMessageBox::Warning, notRemoved, uninstaller::tr("The boot menu entry could not be removed: %1").arg(uefiProblem));
+        tell(true, notRemoved, uninstaller::tr("The boot menu entry could not be removed: %1").arg(uefiProblem));
         return;
     }
 
@@ -340,10 +332,10 @@ void removeInstallation()
         QString names = QStringList(left.mid(0, shown)).join(", ");
         if (left.size() > shown)
             names += uninstaller::tr(" and %1 more").arg(left.size() - shown);
-        tell(QMessageBox::Warning, uninstaller::tr("%1 was not completely uninstalled").arg("Morva"),
+        tell(true, uninstaller::tr("%1 was not completely uninstalled").arg("Morva"),
              uninstaller::tr("The removal could not take everything away. Still there: %1").arg(names));
         return;
     }
-    tell(QMessageBox::Information, uninstaller::tr("Uninstallation Complete"),
+    tell(false, uninstaller::tr("Uninstallation Complete"),
          uninstaller::tr("%1 has been uninstalled.").arg("Morva"));
 }

@@ -37,7 +37,11 @@ if [ -n "$hotkey" ]; then
     # LDS_HOTKEY_SECONDS: how long the key is held (a UEFI start takes longer).
     python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" <<'PY' &
 import socket, sys, time
+import os
 path, keys, hold = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3])
+# Under software emulation the menu comes later the busier the machine is:
+# the key is held for longer in proportion (pressing it early is harmless).
+hold *= max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
 key, after = keys[0], keys[1:]
 for _ in range(100):
     try:
@@ -92,8 +96,15 @@ deadline=$(( SECONDS + limit ))
 while [ $SECONDS -lt $deadline ]; do
     if grep -q -- "$marker" "$log" 2>/dev/null; then
         found=1
-        # The command line follows the marker; give it a moment.
-        sleep 1
+        # Our initrd's guest writes what follows the marker, then powers off:
+        # qemu's end (with -no-reboot) says the log is complete. The floppy's
+        # boot sector halts after its marker, with nothing to follow.
+        case $marker in
+        *FLOPPY*) ;;
+        *) while [ $SECONDS -lt $deadline ] && kill -0 "$qemu" 2>/dev/null; do
+               sleep 0.2
+           done ;;
+        esac
         break
     fi
     kill -0 "$qemu" 2>/dev/null || break

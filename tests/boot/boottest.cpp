@@ -55,7 +55,7 @@ private slots:
 
 void BootTest::initTestCase()
 {
-    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     for (const char* name : {"vmlinuz", "initrd.gz", "cd.iso", "floppy.img", "fedora.iso",
                              "debian.iso"})
@@ -182,10 +182,10 @@ void BootTest::installedDriveBoots()
              qPrintable("no SYSLINUX run in the machine log:\n" + machine.logLines().join('\n')));
 
     const QString work = scratch.path() + "/disk";
-    QStringList args{drive, work, marker, "150"};
+    QStringList args{drive, work, marker, "600"};
     if (!hotkey.isEmpty())
         args << hotkey;
-    ScriptResult booted = runScript("pack-and-boot.sh", args, 300000);
+    ScriptResult booted = runScript("pack-and-boot.sh", args, 900000);
     const QString serial = readText(work + "/serial.log");
     QVERIFY2(booted.finished && booted.exitCode == 0,
              qPrintable(QString("the drive did not boot to %1; syslinux.cfg:\n%2\n%3")

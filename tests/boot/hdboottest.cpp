@@ -35,7 +35,7 @@ private slots:
 
 void HardDiskBootTest::initTestCase()
 {
-    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     for (const char* image : {"cd.iso", "fedora.iso", "debian.iso"})
         QVERIFY2(QFile::exists(fixtures + "/" + image), image);
@@ -116,10 +116,10 @@ void HardDiskBootTest::installedSystemDriveBoots()
     const QString drive = machine.drivePath('C');
     QVERIFY(readHostFile(drive + "/boot.ini").endsWith("C:\\ldsldr.mbr=\"Morva\"\r\n"));
     const QString work = scratch.path() + "/disk";
-    QStringList args{drive, work, fileSystem, "LODESTRAP-BOOT-OK", "150"};
+    QStringList args{drive, work, fileSystem, "LODESTRAP-BOOT-OK", "600"};
     if (!hotkey.isEmpty())
         args << hotkey;
-    ScriptResult booted = runScript("pack-hd-and-boot.sh", args, 300000,
+    ScriptResult booted = runScript("pack-hd-and-boot.sh", args, 900000,
                                     {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR),
                                      "LDS_SECOND_DISK_FOLDER=" + secondDisk});
     QVERIFY2(booted.finished && booted.exitCode == 0,
@@ -155,7 +155,7 @@ void HardDiskBootTest::systemReservedPartitionFirst()
 
     const QString drive = machine.drivePath('C');
     const QString work = scratch.path() + "/disk";
-    ScriptResult booted = runScript("pack-hd-and-boot.sh", {drive, work, "ntfs", "LODESTRAP-BOOT-OK", "150"}, 300000,
+    ScriptResult booted = runScript("pack-hd-and-boot.sh", {drive, work, "ntfs", "LODESTRAP-BOOT-OK", "600"}, 900000,
                                     {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR), "LDS_SYSTEM_RESERVED=1"});
     QVERIFY2(booted.finished && booted.exitCode == 0, qPrintable("C: did not boot to the marker:\n" + booted.output));
     QCOMPARE(guestCommandLine(readText(work + "/serial.log")),

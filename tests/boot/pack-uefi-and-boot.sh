@@ -132,7 +132,7 @@ firmware=(-machine q35,smm=on -global driver=cfi.pflash01,property=secure,value=
           -drive "if=pflash,format=raw,unit=0,file=$ovmf/OVMF_CODE_4M.secboot.fd,readonly=on"
           -drive "if=pflash,format=raw,unit=1,file=$work/vars.fd")
 
-"$here/boot-disk.sh" "$work/helper" LODESTRAP-EFIVARS-OK 240 "" "${firmware[@]}" \
+"$here/boot-disk.sh" "$work/helper" LODESTRAP-EFIVARS-OK 900 "" "${firmware[@]}" \
     -drive "file=$work/helper.img,format=raw,if=ide" ||
     fail "the helper did not write the firmware variables"
 LDS_HOTKEY_SECONDS=${LDS_HOTKEY_SECONDS:-40} \

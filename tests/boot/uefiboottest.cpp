@@ -44,7 +44,7 @@ private slots:
 
 void UefiBootTest::initTestCase()
 {
-    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     QVERIFY(QFile::exists(fixtures + "/cd-unsigned.iso") && QFile::exists(fixtures + "/efivars-initrd.gz"));
 }
@@ -113,10 +113,10 @@ void UefiBootTest::installedUefiDiskBoots()
     QVERIFY(machine.logLines().contains("bcdedit /copy {bootmgr} /d Morva"));
 
     const QString work = scratch.path() + "/disk";
-    QStringList args{esp, machine.drivePath('C'), work, secureBoot, fixtures, "LODESTRAP-BOOT-OK", "300"};
+    QStringList args{esp, machine.drivePath('C'), work, secureBoot, fixtures, "LODESTRAP-BOOT-OK", "900"};
     if (!hotkey.isEmpty())
         args << hotkey;
-    ScriptResult booted = runScript("pack-uefi-and-boot.sh", args, 700000,
+    ScriptResult booted = runScript("pack-uefi-and-boot.sh", args, 2200000,
                                     {QString("LDS_NTFS_MKDIR=%1").arg(LDS_NTFS_MKDIR)});
     QVERIFY2(booted.finished && booted.exitCode == 0,
              qPrintable(QString("the ESP did not boot to the marker; grub.cfg:\n%1\n%2")

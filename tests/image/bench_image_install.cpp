@@ -237,7 +237,7 @@ int main(int argc, char** argv)
                 RunWindow run;
                 run.w.chosenDrive = root;
                 run.w.installDir = installDir;
-                run.w.targetType = letter == 'C' ? "Hard Disk" : "USB Drive";
+                run.w.choices.target = letter == 'C' ? RunChoices::Target::HardDisk : RunChoices::Target::UsbDrive;
                 // The progress page, as a run shows it.
                 for (const char* hidden : {"firstlayer", "rebootlayer"})
                     if (auto* layer = run.w.findChild<QWidget*>(hidden))

@@ -1,5 +1,7 @@
 #include "imagefixture.h"
 
+#include "platform/platform.h"
+
 #include "winfs.h"
 
 #include <QDir>
@@ -77,6 +79,24 @@ QStringList hostTree(const QString& hostDir)
     files.sort();
     return files;
 }
+
+EngineRun::EngineRun()
+{
+    w.tempDir = winfs::q(platform::createPrivateTempDir());
+    w.chosenDrive = "E:\\";
+    w.installDir = "E:\\";
+    w.kernelBootPath = "/ldskern";
+    w.initrdBootPath = "/ldsinit";
+    w.driveIdentity = "LABEL=STICK";
+}
+
+EngineRun::~EngineRun()
+{
+    if (!w.tempDir.isEmpty())
+        QDir(winfs::toHostPath(w.tempDir)).removeRecursively();
+}
+
+QStringList EngineRun::tempFiles() const { return hostTree(winfs::toHostPath(w.tempDir)); }
 
 RunWindow::RunWindow()
 {

@@ -39,6 +39,16 @@ QByteArray hostFile(const QString& hostPath);
 // All files below a host directory, relative, with "/" separators, sorted.
 QStringList hostTree(const QString& hostDir);
 
+// An engine with the run state of a USB run onto E:\, without a window.
+class EngineRun {
+public:
+    EngineRun();
+    ~EngineRun();
+    InstallEngine w;
+    // Files left in the run's temporary directory.
+    QStringList tempFiles() const;
+};
+
 // A prepared window with the run state of a USB run onto E:\.
 class RunWindow {
 public:

@@ -179,12 +179,12 @@ void HostileNames::leftOutAndNamed()
     QFETCH(QStringList, named);
 
     TestMachine machine;
-    RunWindow run;
+    EngineRun run;
     const QString root = machine.drivePath(hardDisk ? 'C' : 'E');
     if (hardDisk) {
         run.w.chosenDrive = "C:\\";
         run.w.installDir = "C:\\lodstrap\\";
-        run.w.targetType = "Hard Disk";
+        run.w.choices.target = RunChoices::Target::HardDisk;
         QVERIFY(QDir(root).mkpath("lodstrap"));
     }
     for (auto it = drive.begin(); it != drive.end(); ++it)

@@ -19,13 +19,13 @@ private slots:
 
 private:
     TestMachine* machine = nullptr;
-    RunWindow* run = nullptr;
+    EngineRun* run = nullptr;
 };
 
 void ImageConfig::init()
 {
     machine = new TestMachine;
-    run = new RunWindow;
+    run = new EngineRun;
 }
 
 void ImageConfig::cleanup()
@@ -353,8 +353,8 @@ void ImageConfig::defaultEntryGivesTheBootFiles()
         tree.sized(file, 1000000);
     const QString iso = tree.build();
     const ArchiveListing l = run->w.listArchive(iso);
-    QCOMPARE(lodestrap::chooseKernel(l.files, l.sizes), QString("install\\gtk\\vmlinuz"));
-    QCOMPARE(lodestrap::chooseInitrd(l.files, l.sizes), QString("install\\gtk\\initrd.gz"));
+    QCOMPARE(InstallEngine::chooseKernel(l.files, l.sizes), QString("install\\gtk\\vmlinuz"));
+    QCOMPARE(InstallEngine::chooseInitrd(l.files, l.sizes), QString("install\\gtk\\initrd.gz"));
 
     QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
     const QString drive = machine->drivePath('E');
@@ -368,7 +368,7 @@ void ImageConfig::defaultEntryGivesTheBootFiles()
     for (const char* file :
          {"install/gtk/vmlinuz", "install/gtk/initrd.gz", "live/vmlinuz", "live/initrd.img"})
         bare.sized(file, 1000000);
-    RunWindow second;
+    EngineRun second;
     QDir(drive).removeRecursively();
     QDir().mkpath(drive);
     QVERIFY2(second.w.installDiskImage(bare.build(), "E:\\"), qPrintable(second.w.lastError));

@@ -2,7 +2,7 @@
 // written to the simulated machine (no image, so no include is followed).
 #include "image/configparse.h"
 #include "image/grub2menu.h"
-#include "lodestrap.h"
+#include "engine/installengine.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
@@ -38,7 +38,7 @@ private:
     QString fixture(const QByteArray& text);
     TestMachine* machine = nullptr;
     QTemporaryDir* dir = nullptr;
-    lodestrap* window = nullptr;
+    InstallEngine* window = nullptr;
     int written = 0;
 };
 
@@ -46,7 +46,7 @@ void ConfigText::init()
 {
     machine = new TestMachine;
     dir = new QTemporaryDir;
-    window = new lodestrap;
+    window = new InstallEngine;
     window->kernelBootPath = "/ldskern";
     window->initrdBootPath = "/ldsinit";
     window->driveIdentity = "LABEL=STICK";
@@ -73,9 +73,9 @@ void ConfigText::preparedLines()
 {
     const QString path = fixture("  append quiet splash # safe mode  \r\n#only a comment\n\t"
                                  "LABEL live\t\nkernel /a#b#c");
-    QCOMPARE(lodestrap::preparedLines(path),
+    QCOMPARE(InstallEngine::preparedLines(path),
              QStringList({"append quiet splash", "", "LABEL live", "kernel /a"}));
-    QVERIFY(lodestrap::preparedLines("Z:\\no\\such\\file.cfg").isEmpty());
+    QVERIFY(InstallEngine::preparedLines("Z:\\no\\such\\file.cfg").isEmpty());
 }
 
 void ConfigText::words_data()
@@ -96,7 +96,7 @@ void ConfigText::words()
 {
     QFETCH(QString, text);
     QFETCH(QString, word);
-    QCOMPARE(lodestrap::firstWord(text), word);
+    QCOMPARE(InstallEngine::firstWord(text), word);
 }
 
 void ConfigText::rewrites_data()
@@ -488,7 +488,7 @@ void ConfigText::pathLookups()
     QFETCH(QStringList, named);
     // Asked twice: a second answer comes from what the first one found.
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(lodestrap::findInListing(pathText, lookupFiles), found);
+        QCOMPARE(InstallEngine::findInListing(pathText, lookupFiles), found);
         QCOMPARE(configparse::filesNamed(name, lookupFiles), named);
     }
 }
@@ -497,10 +497,10 @@ void ConfigText::pathLookups()
 void ConfigText::lookupsFollowAChangedListing()
 {
     QStringList files = lookupFiles;
-    QCOMPARE(lodestrap::findInListing("/live/vmlinuz", files), QString());
+    QCOMPARE(InstallEngine::findInListing("/live/vmlinuz", files), QString());
     QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList());
     files << "live\\vmlinuz" << "live\\live.cfg";
-    QCOMPARE(lodestrap::findInListing("/live/vmlinuz", files), QString("/live/vmlinuz"));
+    QCOMPARE(InstallEngine::findInListing("/live/vmlinuz", files), QString("/live/vmlinuz"));
     QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList{"live\\live.cfg"});
     files.removeLast();
     QCOMPARE(configparse::filesNamed("live.cfg", files), QStringList());

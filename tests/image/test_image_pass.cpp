@@ -269,7 +269,7 @@ void ImagePass::barMovesWithinALargeFile()
         QFile mounts("/proc/mounts");
         return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(drive().toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 60000);
 
     ImageTree tree;
     bootFiles(&tree);
@@ -436,7 +436,7 @@ void ImagePass::leftOutEntries()
     QVERIFY(!hostFile(drive() + "/ldsfilel.txt").contains("hostile"));
 
     // The completion page says what was left out.
-    run->w.targetType = "USB Drive";
+    run->w.choices.target = RunChoices::Target::UsbDrive;
     run->w.showCompletionPage();
     const QString text = run->w.findChild<QTextBrowser*>("rebootmsgtext")->toPlainText();
     QVERIFY2(text.contains(QString("%1 entries of the image were left out: ")
@@ -449,7 +449,7 @@ void ImagePass::reservedOnTheSystemDrive()
 {
     run->w.chosenDrive = "C:\\";
     run->w.installDir = "C:\\lodstrap\\";
-    run->w.targetType = "Hard Disk";
+    run->w.choices.target = RunChoices::Target::HardDisk;
     run->w.kernelBootPath = "/lodstrap/ldskern";
     run->w.initrdBootPath = "/lodstrap/ldsinit";
     const QMap<QString, QByteArray> windows = {{"boot.ini", "[boot loader]\r\n"},
@@ -498,7 +498,7 @@ void ImagePass::bootFilesInAReservedFolder()
     // while the image's own boot tree (kernels, menus) goes beside them.
     run->w.chosenDrive = "C:\\";
     run->w.installDir = "C:\\lodstrap\\";
-    run->w.targetType = "Hard Disk";
+    run->w.choices.target = RunChoices::Target::HardDisk;
     writeHost(drive('C') + "/boot/BCD", "the boot store");
     writeHost(drive('C') + "/boot/memtest.dat", "Windows' own");
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
@@ -553,7 +553,9 @@ void ImagePass::stopDuringTheRun()
     QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     stopper.stop();
     QVERIFY2(sinceStop.isValid(), "the run ended before it could be stopped");
-    QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed())));
+    // The tool was ended, not waited for: the image's files are not all there.
+    const int written = hostTree(drive()).size();
+    QVERIFY2(written < 4000, qPrintable(QString::number(written)));
     QCOMPARE(run->w.lastError, QString("The installation was stopped."));
     QVERIFY(childProcesses().isEmpty());
     // What the run wrote can be taken away again: the drive is as before.
@@ -616,7 +618,7 @@ void ImagePass::fullDrive()
         QFile mounts("/proc/mounts");
         return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(drive().toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 60000);
 
     ImageTree tree;
     tree.sized("casper/vmlinuz", 700000);

@@ -143,7 +143,7 @@ void ImageText::sizeTexts()
 {
     QFETCH(quint64, size);
     QFETCH(QString, text);
-    QCOMPARE(lodestrap::sizeText(size), text);
+    QCOMPARE(InstallEngine::sizeText(size), text);
 }
 
 void ImageText::progressPerMille_data()
@@ -201,9 +201,9 @@ void ImageText::narrowing()
 {
     QFETCH(QStringList, paths);
     QFETCH(QStringList, kept);
-    QCOMPARE(lodestrap::narrowByPatterns(paths, ignorePatterns), kept);
-    QCOMPARE(lodestrap::narrowToOne(paths, ignorePatterns), kept.value(0));
-    QCOMPARE(lodestrap::narrowByPatterns(paths, {}), paths);
+    QCOMPARE(InstallEngine::narrowByPatterns(paths, ignorePatterns), kept);
+    QCOMPARE(InstallEngine::narrowToOne(paths, ignorePatterns), kept.value(0));
+    QCOMPARE(InstallEngine::narrowByPatterns(paths, {}), paths);
 }
 
 void ImageText::patternLists()

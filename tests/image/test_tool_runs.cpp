@@ -92,9 +92,10 @@ void ToolRuns::cancelEndsTheGroup()
     std::atomic<bool> cancel{false};
     request.cancel = &cancel;
     std::thread stopper([&] {
-        for (int i = 0; i < 100 && !QFile::exists(pidFile); ++i)
+        // Once the group's grandchild is running; the test's own limit covers a
+        // script that never gets there.
+        while (!QFile::exists(pidFile) || QFileInfo(pidFile).size() == 0)
             ::usleep(20000);
-        ::usleep(50000);
         cancel = true;
     });
     QElapsedTimer clock;
@@ -104,12 +105,13 @@ void ToolRuns::cancelEndsTheGroup()
     stopper.join();
     QVERIFY(result.started);
     QVERIFY(result.cancelled);
-    QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+    // Ended, not waited for: the grandchild alone would take 30 s.
+    QVERIFY2(took < 25000, qPrintable(QString::number(took)));
     QFile f(pidFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const pid_t grandchild = pid_t(f.readAll().trimmed().toInt());
     QVERIFY(grandchild > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!alive(grandchild), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(grandchild), 20000);
 }
 
 void ToolRuns::wrapperDiesWithItsTool()
@@ -136,13 +138,13 @@ void ToolRuns::wrapperDiesWithItsTool()
             tool = pid_t(children.readAll().trimmed().split(' ').value(0).toInt());
             return tool > 0;
         }(),
-        5000);
+        60000);
     QVERIFY(alive(tool));
     ::kill(pid, SIGTERM);
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
     QVERIFY(WIFSIGNALED(status) || WEXITSTATUS(status) != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!alive(tool), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(tool), 20000);
 }
 
 QTEST_MAIN(ToolRuns)

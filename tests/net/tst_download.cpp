@@ -98,7 +98,8 @@ struct Session {
     explicit Session(const char* target)
     {
         w.prepareWindow();
-        w.targetType = QCoreApplication::translate("lodestrap", target);
+        w.choices.target = QByteArray(target) == "Hard Disk" ? RunChoices::Target::HardDisk
+                                                             : RunChoices::Target::UsbDrive;
     }
     ~Session() { QDir(tempHost()).removeRecursively(); }
 

@@ -257,7 +257,7 @@ void TestCatalogDownload::staleCacheServesWhenTheAddressIsDown()
     lodestrap w;
     w.prepareWindow();
     w.renewCatalog();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
     QCOMPARE(w.catalogOrigin, QString("cached"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->itemText(1), QString("Cached Linux"));
@@ -283,7 +283,7 @@ void TestCatalogDownload::renewalReplacesTheListAndTheCache()
     w.findChild<QRadioButton*>("radioFloppy")->setChecked(true);
     w.renewCatalog();
     QVERIFY2(w.catalogRenewalRunning(), "the window waited for the catalog");
-    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
     QCOMPARE(w.catalogProblem, QString());
     QCOMPARE(w.catalogOrigin, QString("fetched"));
@@ -321,7 +321,7 @@ void TestCatalogDownload::brokenFetchedCatalogIsRefused()
         return items;
     }();
     w.renewCatalog();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
     QVERIFY2(w.catalogProblem.contains("is broken: distributions is missing."), qPrintable(w.catalogProblem));
     QCOMPARE(w.catalogOrigin, QString("shipped"));

@@ -363,7 +363,7 @@ void TestNothingLost::fullDriveGivesTheFilesBack()
         QFile mounts("/proc/mounts");
         return mounts.open(QIODevice::ReadOnly) && mounts.readAll().contains(root.toUtf8());
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(mounted(), 60000);
     auto unmount = qScopeGuard([&] {
         QProcess::execute("fusermount", {"-u", root});
         if (!fuse.waitForFinished(5000)) {

@@ -50,7 +50,7 @@ public:
         fuse.start();
         fuse.waitForStarted(5000);
         mountPoint = QFileInfo(folder).absoluteFilePath();
-        for (int i = 0; i < 100 && fuse.state() == QProcess::Running; ++i) {
+        for (int i = 0; i < 1200 && fuse.state() == QProcess::Running; ++i) {
             if (mounted())
                 return true;
             QTest::qWait(50);

@@ -64,7 +64,7 @@ static void setEntries(lodestrap& w, const QStringList& entries)
 static void prepareUsbRun(lodestrap& w)
 {
     w.prepareWindow();
-    w.targetType = "USB Drive";
+    w.choices.target = RunChoices::Target::UsbDrive;
     w.driveName = "E:";
     w.installDir = "E:\\";
     w.kernelBootPath = "/ldskern";

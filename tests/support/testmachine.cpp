@@ -143,7 +143,7 @@ case "$1" in
 /set) [ -e "$here/noset" ] && exit 1; echo 'The operation completed successfully.';;
 *) echo 'The operation completed successfully.';;
 esac
-[ -n "$hold" ] && { touch "$here/holding"; exec sleep 20; }
+[ -n "$hold" ] && { touch "$here/holding"; exec sleep 600; }
 exit 0
 )SH").replace("ID", stubEntryId));
     stub.close();

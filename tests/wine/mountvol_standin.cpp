@@ -33,18 +33,42 @@ std::wstring lineOf(const std::wstring& text, int index)
     return line;
 }
 
-// Wine starts host programs by their Z: path.
-int runHost(std::wstring commandLine)
+// Wine starts a host program without a process handle to wait on (the
+// handle is null), so the host command leaves its exit code in `resultFile`
+// (a host path, written whole by a rename) and this waits for that file:
+// mountvol succeeds only once the link is really there, or gone. No time
+// limit of its own; the test's covers it.
+int runHost(const std::wstring& command, const std::wstring& resultFile)
 {
+    const std::wstring windowsResult = L"Z:" + [&] {
+        std::wstring p = resultFile;
+        for (wchar_t& c : p)
+            if (c == L'/')
+                c = L'\\';
+        return p;
+    }();
+    DeleteFileW(windowsResult.c_str());
+    std::wstring commandLine = L"Z:\\bin\\sh -c \"" + command + L"; echo $? > '" + resultFile +
+                               L".part' && mv '" + resultFile + L".part' '" + resultFile + L"'\"";
     STARTUPINFOW si = {};
     si.cb = sizeof si;
-    PROCESS_INFORMATION pi;
+    PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return 1;
-    WaitForSingleObject(pi.hProcess, 10000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return 0;
+    if (pi.hThread)
+        CloseHandle(pi.hThread);
+    if (pi.hProcess)
+        CloseHandle(pi.hProcess);
+    while (GetFileAttributesW(windowsResult.c_str()) == INVALID_FILE_ATTRIBUTES)
+        Sleep(20);
+    int code = 1;
+    if (std::FILE* f = _wfopen(windowsResult.c_str(), L"rb")) {
+        if (std::fscanf(f, "%d", &code) != 1)
+            code = 1;
+        std::fclose(f);
+    }
+    DeleteFileW(windowsResult.c_str());
+    return code;
 }
 
 } // namespace
@@ -70,9 +94,11 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring esp = lineOf(config, 0), dosdevices = lineOf(config, 1);
     std::wstring letter(1, wchar_t(towlower(argv[1][0])));
     const std::wstring link = dosdevices + L"/" + letter + L":";
+    // Beside the prefix's drive links, where both sides can reach it.
+    const std::wstring result = dosdevices + L"/../mountvol-" + letter + L".result";
     if (std::wstring(argv[2]) == L"/s")
-        return runHost(L"Z:\\bin\\ln -sfn " + esp + L" " + link);
+        return runHost(L"ln -sfn '" + esp + L"' '" + link + L"'", result);
     if (std::wstring(argv[2]) == L"/d")
-        return runHost(L"Z:\\bin\\rm -f " + link);
+        return runHost(L"rm -f '" + link + L"'", result);
     return 1;
 }

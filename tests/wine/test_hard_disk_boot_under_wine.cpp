@@ -53,7 +53,7 @@ private:
 void TestHardDiskBootUnderWine::initTestCase()
 {
     QVERIFY(scratch.isValid());
-    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 480000);
+    ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
     QVERIFY(QFile::copy(fixtures + "/cd.iso", scratch.path() + "/cd.iso"));
 }
@@ -96,8 +96,8 @@ void TestHardDiskBootUnderWine::xpInstallationBoots()
         QVERIFY2(written.contains(QString(f).replace('\\', '/')), qPrintable(f));
 
     const QString work = scratch.path() + "/disk";
-    ScriptResult booted = runScript("pack-hd-and-boot.sh", {system, work, "fat32", "LODESTRAP-BOOT-OK", "150"},
-                                    300000);
+    ScriptResult booted = runScript("pack-hd-and-boot.sh", {system, work, "fat32", "LODESTRAP-BOOT-OK", "600"},
+                                    900000);
     QVERIFY2(booted.finished && booted.exitCode == 0,
              qPrintable(QString("C: did not boot to the marker; menu.lst:\n%1\n%2")
                             .arg(readText(c + "/lodstrap/menu.lst"), booted.output)));

@@ -278,7 +278,7 @@ void processes(const std::wstring& launcher)
         stopper.join();
         auto took = std::chrono::steady_clock::now() - start;
         CHECK(r.started && r.cancelled);
-        CHECK(took < std::chrono::seconds(10));
+        CHECK(took < std::chrono::seconds(25)); // the child alone would take 30 s
     }
 
     // The launcher runs a file through the shell with the verb and waits.

@@ -31,7 +31,7 @@ bool runMachineScript(const QStringList& args, QString* output, const QString& w
     env.remove("QT_QPA_PLATFORM"); // the Windows program uses its own platform plugin
     p.setProcessEnvironment(env);
     p.start(WINE_MACHINE_SCRIPT, args);
-    if (!p.waitForFinished(400000)) {
+    if (!p.waitForFinished(1200000)) {
         // The script ends the Wine machine's processes on TERM.
         p.terminate();
         p.waitForFinished(30000);

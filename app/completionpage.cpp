@@ -16,16 +16,16 @@ void lodestrap::showCompletionPage()
     backbutton->hide();
     markStageDone(sdesc3);
     markStageCurrent(sdesc4);
-    if (targetType == tr("Hard Disk") && !uefiRun)
+    if (choices.hardDisk() && !uefiRun)
         rebootmsgtext->setText(
             tr("After rebooting, select the Morva menu entry to boot.%1\nReboot now?").arg(QString()));
-    if (targetType == tr("Hard Disk") && uefiRun)
+    if (choices.hardDisk() && uefiRun)
         rebootmsgtext->setText(tr("\"Reboot Now\" starts Morva's system once; the start after that is Windows "
                                   "again. The firmware's boot menu keeps a \"Morva\" entry until Morva is "
                                   "uninstalled.\nReboot now?"));
-    if (targetType == tr("Hard Disk") && !bitLockerNote.isEmpty())
+    if (choices.hardDisk() && !bitLockerNote.isEmpty())
         rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + bitLockerNote);
-    if (targetType == tr("USB Drive")) {
+    if (choices.usbDrive()) {
         // Said from what is on the drive now, not from what was asked for.
         std::wstring fileSystem;
         if (!platform::fileSystemName(winfs::w(chosenDrive), &fileSystem))

@@ -6,7 +6,6 @@
 
 #include "catalog/catalogrenewal.h"
 #include "platform/platform.h"
-#include "run/sizetext.h"
 #include "startup.h"
 #include "winfs.h"
 
@@ -38,17 +37,7 @@ QString descriptionOf(const CatalogDistribution& d, const QString& language)
     return page;
 }
 
-QString catalogSizeText(qint64 size) { return sizetext::size(quint64(qMax<qint64>(size, 0))); }
-
 } // namespace
-
-QString lodestrap::versionText(const CatalogDistribution& distribution, const CatalogVersion& version)
-{
-    for (const CatalogVersion& other : distribution.versions)
-        if (other.architecture != version.architecture)
-            return QString("%1 (%2, %3)").arg(version.label, version.architecture, catalogSizeText(version.size));
-    return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
-}
 
 QString lodestrap::catalogCacheDirectory()
 {

@@ -1,4 +1,4 @@
-#include "lodestrap.h"
+#include "engine/installengine.h"
 
 void BootEntryLists::append(const QString& kernel, const QString& initrd, const QString& label,
                             const QString& option)

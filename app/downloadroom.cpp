@@ -21,17 +21,6 @@ const CatalogVersion* lodestrap::chosenCatalogVersion() const
     return nullptr;
 }
 
-const lodestrap::KeptDownload* lodestrap::keptDownloadOf(const CatalogVersion& version) const
-{
-    auto it = keptDownloads.constFind(version.url);
-    if (it == keptDownloads.constEnd() || !winfs::isFile(it->file))
-        return nullptr;
-    // A catalog that names another checksum by now wants another image.
-    if (!version.sha256.isEmpty() && version.sha256.compare(it->sha256, Qt::CaseInsensitive) != 0)
-        return nullptr;
-    return &*it;
-}
-
 QString lodestrap::downloadRoomProblem(const QString& root) const
 {
     const CatalogVersion* version = chosenCatalogVersion();

@@ -1,0 +1,26 @@
+// What a run asks the person in front of it. The window answers with its
+// message boxes; tests answer directly.
+#pragma once
+
+#include <QString>
+
+class RunQuestions {
+public:
+    enum class Overwrite { Yes, YesToAll, No };
+
+    virtual ~RunQuestions() = default;
+    // `path` exists: may the run replace it?
+    virtual Overwrite overwrite(const QString& path) = 0;
+    // BitLocker protects `drive`: go on anyway?
+    virtual bool goOnDespiteBitLocker(const QString& drive) = 0;
+    // The run failed: say so before the failure page (step title, reason).
+    virtual void tellFailure(const QString& step, const QString& reason) = 0;
+};
+
+// Answers as a person who always goes on would.
+class GoOnQuestions : public RunQuestions {
+public:
+    Overwrite overwrite(const QString&) override { return Overwrite::YesToAll; }
+    bool goOnDespiteBitLocker(const QString&) override { return true; }
+    void tellFailure(const QString&, const QString&) override {}
+};
