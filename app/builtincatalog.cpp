@@ -35,7 +35,7 @@ void lodestrap::fillBuiltInCatalog()
         distroselect->addItem(name, QStringList{defaultVersion, descriptionText} + versions);
     };
 
-    add("== Select Distribution ==", "== Select Version ==", welcomeText(), {"== Select Version =="});
+    add(tr("== Select Distribution =="), tr("== Select Version =="), welcomeText(), {tr("== Select Version ==")});
     add("BLAG", "90001-i386",
         description(":/blag.png", "http://www.blagblagblag.org/",
                     tr("<b>Homepage:</b> %1<br/><b>Description:</b> BLAG Linux And GNU is a free "

@@ -112,8 +112,9 @@ void lodestrap::showCatalogFile()
             source = r;
     distroselect->blockSignals(true);
     distroselect->clear();
-    distroselect->addItem("== Select Distribution ==",
-                          QStringList{"== Select Version ==", welcomeText(), "== Select Version =="});
+    const QString noVersion = tr("== Select Version ==");
+    distroselect->addItem(tr("== Select Distribution =="),
+                          QStringList{noVersion, welcomeText(), noVersion});
     for (const CatalogDistribution& d : catalog.distributions) {
         QStringList entry{QString(), descriptionOf(d, language)};
         for (const CatalogVersion& v : d.versions) {

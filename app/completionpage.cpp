@@ -1,7 +1,9 @@
 // The last page: how to boot the new system, and the reboot.
 #include "lodestrap.h"
 
+#include "boot/firmwaresentence.h"
 #include "platform/platform.h"
+#include "winfs.h"
 
 void lodestrap::showCompletionPage()
 {
@@ -11,6 +13,7 @@ void lodestrap::showCompletionPage()
     rebootlayer->show();
     frebootbutton->setEnabled(true);
     frebootbutton->show();
+    backbutton->hide();
     markStageDone(sdesc3);
     markStageCurrent(sdesc4);
     if (choices.hardDisk() && !uefiRun)
@@ -22,10 +25,16 @@ void lodestrap::showCompletionPage()
                                   "uninstalled.\nReboot now?"));
     if (choices.hardDisk() && !bitLockerNote.isEmpty())
         rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + bitLockerNote);
-    if (choices.usbDrive())
+    if (choices.usbDrive()) {
+        // Said from what is on the drive now, not from what was asked for.
+        std::wstring fileSystem;
+        if (!platform::fileSystemName(winfs::w(chosenDrive), &fileSystem))
+            fileSystem.clear();
+        const QString starts = firmwaresentence::sentence(firmwaresentence::startsOn(
+            firmwaresentence::hasUefiLoader(chosenDrive), winfs::q(fileSystem)));
         rebootmsgtext->setText(
-            tr("After rebooting, select the USB boot option in the BIOS boot menu.%1\nReboot now?")
-                .arg(QString()));
+            tr("After rebooting, select the USB drive in the PC's boot menu. %1\nReboot now?").arg(starts));
+    }
     const QString note = systemDriveNote();
     if (!note.isEmpty())
         rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + note);
@@ -52,11 +61,14 @@ void lodestrap::showFailurePage(const QString& step, const QString& reason)
     // A drive that did not get its boot files must not be rebooted into.
     frebootbutton->setEnabled(false);
     frebootbutton->hide();
+    backbutton->setEnabled(true);
+    backbutton->show();
     for (QLabel* stage : {sdesc1, sdesc2, sdesc3, sdesc4})
         if (stage->text().contains("(Current)"))
             stage->setText(stage->text().replace("(Current)", tr("(Failed)")));
     rebootmsgtext->setPlainText(
-        tr("The installation did not complete.\n%1 failed: %2\nPress Exit to close Morva.")
+        tr("The installation did not complete.\n%1 failed: %2\nPress Back to choose again, or Exit to "
+           "close Morva.")
             .arg(step, reason));
 }
 

@@ -2,6 +2,11 @@
 // target type, or all of them.
 #include "lodestrap.h"
 
+#include "drives/driveentry.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+
 QStringList lodestrap::listDrivesForType()
 {
     if (typeselect->currentIndex() < 0)
@@ -17,7 +22,17 @@ QStringList lodestrap::listOfferedDrives()
 void lodestrap::refreshDriveList()
 {
     driveselect->clear();
-    driveselect->addItems(listOfferedDrives());
+    // The entry names the drive as people know it; its data is the root
+    // that the run works with.
+    for (const QString& root : listOfferedDrives())
+        driveselect->addItem(driveentry::textOf(root), root);
+    // The open list shows whole entries, even where the field cuts them.
+    int widest = 0;
+    const QFontMetrics metrics(driveselect->view()->font());
+    for (int i = 0; i < driveselect->count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(driveselect->itemText(i)));
+    driveselect->view()->setMinimumWidth(widest + 32);
+    showDriveNote();
 }
 
 void lodestrap::on_typeselect_currentIndexChanged(int typeselectIndex)

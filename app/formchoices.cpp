@@ -5,7 +5,8 @@ RunChoices lodestrap::choicesOfForm() const
 {
     RunChoices c;
     c.target = RunChoices::Target(typeselect->currentData().toInt());
-    c.drive = driveselect->currentText();
+    // The entry names the drive for people; its data is the root.
+    c.drive = driveselect->currentData().toString();
     if (radioFloppy->isChecked())
         c.source = RunChoices::Source(diskimagetypeselect->currentData().toInt());
     else if (radioManual->isChecked())

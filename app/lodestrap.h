@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "run/progressline.h"
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     QStringList listDrivesForType();
     QStringList listOfferedDrives();
     void refreshDriveList();
+    // What the first page says about the chosen drive's file system.
+    void showDriveNote();
 
     // Catalog
     void fillCatalog();
@@ -64,6 +67,14 @@ public:
     bool checkTargetDrive();
     // Switches to the progress page and runs the installation.
     void runInstallation();
+    // The catalog file's version chosen on the first page; none for the
+    // built-in lists.
+    const CatalogVersion* chosenCatalogVersion() const;
+    // Why the chosen catalog version does not fit on `root` or into the
+    // temporary folder, with the figures; empty when it fits.
+    QString downloadRoomProblem(const QString& root) const;
+    // The rate and time left of the download in hand.
+    ProgressLine downloadProgress;
     void showCompletionPage();
     void showFailurePage(const QString& step, const QString& reason);
     // The first page's choice to keep the live system's changes on a USB
@@ -90,6 +101,9 @@ private slots:
     void on_okbutton_clicked();
     void on_frebootbutton_clicked();
     void on_fexitbutton_clicked();
+    void on_stopbutton_clicked();
+    void on_driveselect_currentIndexChanged();
+    void on_backbutton_clicked();
 
 public slots:
     void dlprogressupdate(int dlbytes, int maxbytes);
@@ -132,8 +146,16 @@ private:
     // The checksum lists of pattern versions, fetched to name their release.
     std::vector<std::shared_ptr<catalogrenewal>> releaseLookups;
     void lookUpReleases();
-    // After a stop: what the run wrote goes, and the window closes.
+    // After a stop: what the run wrote goes, and the window closes (or the
+    // first page comes back, after the Stop button).
     void finishStoppedRun();
+    bool askToStop();
+    bool stopReturnsToFirstPage = false;
+    // The first page again with the choices kept, the run's own notes gone.
+    void showFirstPageAgain();
+    void resetProgressPage();
+    // A source on the user's disk has no download stage.
+    void leaveOutDownloadStage();
     void setFieldText(QLineEdit* field, const QString& text);
     QString openFileDialog(const QString& caption);
 };

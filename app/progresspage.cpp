@@ -36,7 +36,13 @@ QLabel* lodestrap::lineLabel(int line) const
     }
 }
 
-void lodestrap::stageCurrent(Stage stage) { markStageCurrent(stageLabel(stage)); }
+void lodestrap::stageCurrent(Stage stage)
+{
+    // Without a download the extraction is the first stage shown.
+    if (stage == Stage::Download && sdesc1->isHidden())
+        stage = Stage::Copy;
+    markStageCurrent(stageLabel(stage));
+}
 
 void lodestrap::stageDone(Stage stage) { markStageDone(stageLabel(stage)); }
 
@@ -64,6 +70,9 @@ void lodestrap::pathLine(int line, const QString& html, const QString& path)
 
 void lodestrap::clearLine(int line)
 {
+    // A download ends with its lines: the next one's rate starts afresh.
+    if (line == 1)
+        downloadProgress.start();
     lineLabel(line)->setText(QString());
     lineLabel(line)->setToolTip(QString());
 }
@@ -85,8 +94,8 @@ void lodestrap::dlprogressupdate(int dlbytes, int maxbytes)
     // The range first: a value above the old maximum would be refused.
     tprogress->setMaximum(maxbytes);
     tprogress->setValue(dlbytes);
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
+                downloadProgress.text(quint64(qMax(dlbytes, 0)), quint64(qMax(maxbytes, 0))));
 }
 
 void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
@@ -98,6 +107,7 @@ void lodestrap::dlprogressupdate64(qint64 dlbytes, qint64 maxbytes)
         tprogress->setRange(0, 0);
         tprogress->setValue(0);
     }
-    pdesc1->setText(tr("<b>Downloaded:</b> %1 of %2 bytes")
-                        .arg(QString::number(dlbytes), QString::number(maxbytes)));
+    setPathLine(pdesc1, tr("<b>Downloaded:</b> %1"),
+                downloadProgress.text(quint64(qMax<qint64>(dlbytes, 0)),
+                                      quint64(qMax<qint64>(maxbytes, 0))));
 }

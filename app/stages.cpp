@@ -9,6 +9,8 @@
 
 void lodestrap::markStageCurrent(QLabel* stage)
 {
+    if (stage->text().contains("(Current)"))
+        return;
     stage->setText(QString("<b>%1 (Current)</b>").arg(stage->text()));
 }
 

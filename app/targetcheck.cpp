@@ -92,5 +92,13 @@ bool lodestrap::checkTargetDrive()
             return false;
         }
     }
+    // A download is judged by the size the catalog gives, before a byte of it is fetched.
+    if (choices.source == RunChoices::Source::Catalog) {
+        const QString problem = downloadRoomProblem(root);
+        if (!problem.isEmpty()) {
+            explain(tr("Not enough space"), problem);
+            return false;
+        }
+    }
     return true;
 }

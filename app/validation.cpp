@@ -16,13 +16,13 @@ static void explain(const QString& title, const QString& text)
 bool lodestrap::validateChoices()
 {
     const int usb = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (typeselect->currentIndex() == usb && usb >= 0 && driveselect->currentText().isEmpty()) {
+    if (typeselect->currentIndex() == usb && usb >= 0 && driveselect->currentData().toString().isEmpty()) {
         explain(tr("Insert a USB flash drive"),
                 tr("No USB flash drives were found. If you have already inserted a USB drive, try "
                    "reformatting it as FAT32."));
         return false;
     }
-    const int prompt = distroselect->findText("== Select Distribution ==",
+    const int prompt = distroselect->findText(tr("== Select Distribution =="),
                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (radioDistro->isChecked() && prompt >= 0 && distroselect->currentIndex() == prompt) {
         explain(tr("Select a distro"), tr("You must select a distribution to load."));

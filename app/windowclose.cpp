@@ -20,21 +20,34 @@ void lodestrap::closeEvent(QCloseEvent* event)
     // The run's call stack is below this event; it has to unwind before the
     // window may go, so the close waits for the run to notice the stop.
     event->ignore();
-    if (runStopRequested)
+    if (runStopRequested) {
+        // A stop under way from the button: the window goes once it is done.
+        stopReturnsToFirstPage = false;
         return;
+    }
+    if (!askToStop())
+        return;
+    if (runActive) {
+        stopReturnsToFirstPage = false;
+        requestStop();
+    } else {
+        close(); // the run ended while the question was open
+    }
+}
+
+bool lodestrap::askToStop()
+{
     QMessageBox box(QMessageBox::Question, "Morva", tr("Stop the installation?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    if (runActive)
-        requestStop();
-    else
-        close(); // the run ended while the question was open
+    return box.exec() == QMessageBox::Yes;
 }
 
 void lodestrap::finishStoppedRun()
 {
     undoStoppedRun();
-    close();
+    if (stopReturnsToFirstPage)
+        showFirstPageAgain();
+    else
+        close();
 }

@@ -13,6 +13,9 @@ void lodestrap::runInstallation()
     rebootlayer->hide();
     progresslayer->setEnabled(true);
     progresslayer->show();
+    resetProgressPage();
+    if (choices.source != RunChoices::Source::Catalog)
+        leaveOutDownloadStage();
     InstallEngine::runInstallation();
     if (runStopRequested)
         finishStoppedRun();

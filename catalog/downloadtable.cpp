@@ -8,6 +8,7 @@
 #include "catalog/customver.h"
 #include "catalog/downloadhosts.h"
 #include "net/randtmpfile.h"
+#include "run/sizetext.h"
 #include "winfs.h"
 
 #include <QRegularExpression>
@@ -39,13 +40,7 @@ const DownloadRow builtInTable[] = {
     {"UTUTO", "xs2008_intel64", "ftp", "ututo", "/gnu+linux-distros/ututo-e/UTUTO-XS2008_DVD-intel64.iso"},
 };
 
-QString catalogSizeText(qint64 size)
-{
-    const double mib = double(size) / (1024.0 * 1024.0);
-    if (mib >= 1024.0)
-        return QString("%1 GB").arg(mib / 1024.0, 0, 'f', 1);
-    return QString("%1 MB").arg(qMax<qint64>(1, qRound64(mib)));
-}
+QString catalogSizeText(qint64 size) { return sizetext::size(quint64(qMax<qint64>(size, 0))); }
 
 QString customText(const QString& key) { return customcatalog::text(key); }
 
@@ -92,7 +87,9 @@ QString InstallEngine::versionText(const CatalogDistribution& distribution, cons
     return QString("%1 (%2)").arg(version.label, catalogSizeText(version.size));
 }
 
-bool InstallEngine::installCatalogVersion(const CatalogVersion& listed)
+// The image of `listed` downloaded into the temporary folder and checked
+// against its published checksum; empty on a failure (lastError says why).
+QString InstallEngine::fetchCatalogVersion(const CatalogVersion& listed)
 {
     // A version that names its file by a pattern gets the name from the list.
     CatalogVersion version = listed;
@@ -104,38 +101,38 @@ bool InstallEngine::installCatalogVersion(const CatalogVersion& listed)
         const QString list = randtmpfile::randomFileName(tempDir, "txt");
         if (list.isEmpty()) {
             lastError = tr("No temporary file could be made in %1.").arg(tempDir);
-            return false;
+            return QString();
         }
         if (!downloadFile(version.checksumList, list)) {
             lastError = tr("The checksum list could not be fetched. %1").arg(lastError);
-            return false;
+            return QString();
         }
         QByteArray text;
         winfs::read(list, &text);
         winfs::remove(list);
         if (byPattern && !releasefile::resolve(text, &version, &lastError))
-            return false;
+            return QString();
         const checksumlist::Lookup lookup = checksumlist::find(text, version.checksumFile);
         expected = lookup.sha256;
         if (expected.isEmpty() && !lookup.otherNames.isEmpty()) {
             lastError = tr("The checksum list %1 does not list %2; it names %3.")
                             .arg(version.checksumList, version.checksumFile, lookup.otherNames.mid(0, 3).join(", "));
-            return false;
+            return QString();
         }
         if (expected.isEmpty()) {
             lastError = tr("The checksum list %1 holds no SHA-256 for %2.")
                             .arg(version.checksumList, version.checksumFile);
-            return false;
+            return QString();
         }
         source = version.checksumList;
     }
     const QString image = randtmpfile::randomFileName(tempDir, version.floppy ? "img" : "iso");
     if (image.isEmpty()) {
         lastError = tr("No temporary file could be made in %1.").arg(tempDir);
-        return false;
+        return QString();
     }
     if (!downloadFile(version.url, image) || runStopRequested)
-        return false;
+        return QString();
     if (expected.isEmpty()) {
         runFinalNotes << tr("The download of %1 was not checked: the catalog gives no checksum for it.")
                              .arg(version.url);
@@ -143,16 +140,27 @@ bool InstallEngine::installCatalogVersion(const CatalogVersion& listed)
         const QString actual = checkDownload(image);
         if (actual.isEmpty()) {
             winfs::remove(image);
-            return false;
+            return QString();
         }
         if (actual != expected) {
             winfs::remove(image);
             lastError = tr("The download of %1 is not the published image: its SHA-256 is %2, but %3 "
                            "gives %4. The file was removed.")
                             .arg(version.url, actual, source, expected);
-            return false;
+            return QString();
         }
+        // Kept under the catalog's own address, by which a retry asks for it.
+        keptDownloads.insert(listed.url, {image, expected});
     }
+    return image;
+}
+
+bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
+{
+    const KeptDownload* kept = keptDownloadOf(version);
+    const QString image = kept ? kept->file : fetchCatalogVersion(version);
+    if (image.isEmpty() || runStopRequested)
+        return false;
     if (!version.floppy)
         return installDiskImage(image, installDir);
     const QString kernelFile = installDir + "ldskern";

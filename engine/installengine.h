@@ -321,6 +321,18 @@ private:
     ArchiveListing readArchiveListing(const QString& archivePath, QStringList* refused,
                                       QString* problem);
     bool installCatalogVersion(const CatalogVersion& version);
+    // The image of a version fetched into the temporary folder and checked.
+    QString fetchCatalogVersion(const CatalogVersion& version);
+public:
+    // Downloaded and checked images, by address: they stay in the temporary
+    // folder until Morva ends, so another try does not fetch them again.
+    struct KeptDownload {
+        QString file;
+        QString sha256;
+    };
+    QHash<QString, KeptDownload> keptDownloads;
+    const KeptDownload* keptDownloadOf(const CatalogVersion& version) const;
+private:
     // The steps of a run for `choices`, in their order.
     QList<RunStep> installationSteps();
     // Undoes the steps begun and the journal, and tells why the run failed

@@ -1,6 +1,7 @@
 // The archive tool: the only way the program looks into a CD image.
 #include "image/listing.h"
 #include "engine/installengine.h"
+#include "run/sizetext.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
 
@@ -309,14 +310,7 @@ QStringList InstallEngine::extractFiles(const QString& archivePath, const QStrin
     return extracted;
 }
 
-QString InstallEngine::sizeText(quint64 size)
-{
-    if (size <= 9999)
-        return QString("%1 B").arg(size);
-    if (size <= 10239999)
-        return QString("%1 KB").arg(size / 1024);
-    return QString("%1 MB").arg(size / 1048576);
-}
+QString InstallEngine::sizeText(quint64 size) { return sizetext::size(size); }
 
 QStringList InstallEngine::makeDirectories(const QString& baseDirectory, const QStringList& directories)
 {

@@ -6,9 +6,11 @@
 #include "image/listing.h"
 #include "engine/installengine.h"
 #include "net/randtmpfile.h"
+#include "run/progressline.h"
 #include "run/offmainthread.h"
 #include "winfs.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QMutex>
@@ -146,7 +148,7 @@ InstallEngine::extractInOnePass(const QString& archivePath, const QString& outpu
         observer->busy(true);
         observer->progressValue(0);
         observer->line(5, tr("Extracting files, please wait..."));
-        observer->line(4, tr("<b>Archive:</b> %1").arg(archivePath));
+        observer->pathLine(4, tr("<b>Archive:</b> %1"), archivePath);
         observer->line(3, tr("<b>Source:</b>"));
         observer->line(2, tr("<b>Destination:</b>"));
         observer->line(1, tr("<b>Extracted:</b> 0 of %1 files").arg(listed));
@@ -162,12 +164,27 @@ InstallEngine::extractInOnePass(const QString& archivePath, const QString& outpu
     // within a large file, and never less than the files it has finished.
     quint64 finishedBytes = 0;
     quint64 percentBytes = 0;
+    ProgressLine bytesLine;
+    bytesLine.start();
+    QElapsedTimer sinceCounted;
+    auto showCount = [&] {
+        sinceCounted.start();
+        const QString html = tr("<b>Extracted:</b> %1 of %2 files — %3")
+                                 .arg(qMax(pass.filesReported - 1, 0))
+                                 .arg(listed)
+                                 .arg(QString("%1"));
+        observer->pathLine(1, html, bytesLine.text(qMax(finishedBytes, percentBytes), totalBytes));
+    };
     auto showNewest = [&] {
         if (!showProgress)
             return;
         observer->progressBytes(qMax(finishedBytes, percentBytes), totalBytes);
-        if (newest.isEmpty())
+        // The rate and the time left move while one large file is written.
+        if (newest.isEmpty()) {
+            if (pass.filesReported > 0 && sinceCounted.isValid() && sinceCounted.elapsed() >= 250)
+                showCount();
             return;
+        }
         const QString shown = winfs::nativeSeparators(newest);
         observer->pathLine(3,
                     tr("<b>Source:</b> %1 (%2)")
@@ -175,8 +192,7 @@ InstallEngine::extractInOnePass(const QString& archivePath, const QString& outpu
                     shown);
         observer->pathLine(2, tr("<b>Destination:</b> %1%2").arg(QString("%1"), QString()),
                     destinationPrefix + shown);
-        observer->line(1, 
-            tr("<b>Extracted:</b> %1 of %2 files").arg(pass.filesReported - 1).arg(listed));
+        showCount();
         newest.clear();
     };
     auto takeLine = [&](const QByteArray& raw) {

@@ -3,6 +3,7 @@
 #include "engine/installengine.h"
 
 #include "platform/platform.h"
+#include "run/progressline.h"
 #include "winfs.h"
 
 #include <QCoreApplication>
@@ -21,15 +22,18 @@ QString InstallEngine::checkDownload(const QString& file)
     }
     observer->line(5, QString());
     observer->line(4, tr("Checking the download…"));
-    observer->line(3, tr("<b>File:</b> %1").arg(file.toHtmlEscaped()));
+    observer->pathLine(3, tr("<b>File:</b> %1"), file);
     observer->line(2, QString());
     // Per mille: a bar holds an int, an image may exceed it in bytes.
     observer->progressRange(1000);
     observer->progressValue(0);
-    QCoreApplication::processEvents();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 done = 0;
+    ProgressLine line;
+    line.start();
+    observer->pathLine(1, tr("<b>Checked:</b> %1"), line.text(0, quint64(total)));
+    QCoreApplication::processEvents();
     QElapsedTimer shown;
     shown.start();
     bool failed = false;
@@ -46,7 +50,7 @@ QString InstallEngine::checkDownload(const QString& file)
         if (shown.elapsed() >= 40) {
             shown.restart();
             observer->progressValue(total > 0 ? int(done * 1000 / total) : 0);
-            observer->line(1, tr("<b>Checked:</b> %1 of %2 bytes").arg(done).arg(total));
+            observer->pathLine(1, tr("<b>Checked:</b> %1"), line.text(quint64(done), quint64(total)));
             QCoreApplication::processEvents();
             if (runStopRequested)
                 break;
@@ -54,7 +58,7 @@ QString InstallEngine::checkDownload(const QString& file)
     }
     std::fclose(in);
     for (int line : {4, 3, 1})
-        observer->line(line, QString());
+        observer->clearLine(line);
     observer->progressValue(0);
     if (runStopRequested)
         return QString();

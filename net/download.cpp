@@ -7,6 +7,7 @@
 #include "net/randtmpfile.h"
 #include "net/resumecheck.h"
 #include "platform/platform.h"
+#include "run/sizetext.h"
 #include "winfs.h"
 
 #include <QElapsedTimer>
@@ -190,8 +191,12 @@ private:
 
     void report(InstallEngine* window)
     {
-        if (!keepingBody() || (response.received == shownBytes && announced == shownTotal))
+        // Unchanged counts are shown again now and then, so the rate falls
+        // while nothing arrives.
+        const bool unchanged = response.received == shownBytes && announced == shownTotal;
+        if (!keepingBody() || (unchanged && sinceShown.isValid() && sinceShown.elapsed() < 500))
             return;
+        sinceShown.start();
         shownBytes = response.received;
         shownTotal = announced;
         const qint64 bytes = response.base + shownBytes;
@@ -289,9 +294,17 @@ private:
     qint64 announced = 0;
     qint64 headerBytes = 0;
     QElapsedTimer sinceLastByte;
+    QElapsedTimer sinceShown;
     qint64 shownBytes = -1;
     qint64 shownTotal = -1;
 };
+
+// An address as a link's target, with no "%" left that a later fill of the
+// line's own %1 could take for its marker.
+QString linkTarget(const QString& url)
+{
+    return url.toHtmlEscaped().replace("%", "&#37;");
+}
 
 } // namespace
 
@@ -337,11 +350,15 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
     resumecheck::FileIdentity firstIdentity;
     int mismatches = 0;
     for (;;) {
-        observer->line(5, resumeNote);
+        observer->pathLine(5, "%1", resumeNote);
         observer->line(4, tr("Downloading files, plese wait..."));
-        observer->line(3, tr("<b>Source:</b> <a href=\"%1\">%1</a>").arg(shownUrl.toHtmlEscaped()));
-        observer->line(2, tr("<b>Destination:</b> %1").arg(destination.toHtmlEscaped()));
-        observer->line(1, tr("<b>Downloaded:</b> 0 bytes"));
+        // The link keeps the whole address where the line shows only part of it.
+        observer->pathLine(3,
+                           tr("<b>Source:</b> <a href=\"%1\">%1</a>")
+                               .replace("href=\"%1\"", "href=\"" + linkTarget(shownUrl) + "\""),
+                           shownUrl);
+        observer->pathLine(2, tr("<b>Destination:</b> %1"), destination);
+        observer->line(1, tr("<b>Downloaded:</b> %1").arg(sizetext::size(quint64(resumeFrom))));
 
         const QString scheme = current.scheme();
         const bool ftp = scheme == QLatin1String("ftp");
@@ -362,8 +379,9 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
         auto startOver = [&]() -> bool {
             std::fclose(out);
             out = platform::openFile(winfs::w(workFile), "wb");
-            observer->line(5, tr("The server does not resume downloads; the download starts again "
-                               "from the beginning."));
+            observer->pathLine(5, "%1",
+                               tr("The server does not resume downloads; the download starts again "
+                                  "from the beginning."));
             return out != nullptr;
         };
         Response response = Transfer(current, ftp, &out, resumeFrom, startOver, firstIdentity).run(this);
@@ -429,9 +447,9 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
             resumeNote = cannotResume
                              ? tr("The server does not resume downloads; the download starts "
                                   "again from the beginning.")
-                             : tr("The connection broke off after %1 bytes; the download goes on "
+                             : tr("The connection broke off after %1; the download goes on "
                                   "from there (attempt %2 of %3).")
-                                   .arg(received)
+                                   .arg(sizetext::size(quint64(have)))
                                    .arg(resumes + 1)
                                    .arg(maxResumes + 1);
             continue;
@@ -519,7 +537,7 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
         winfs::remove(workFile);
 
     for (int line = 5; line >= 1; --line)
-        observer->line(line, QString());
+        observer->clearLine(line);
     observer->progressValue(0);
     return arrived ? true : failed();
 }

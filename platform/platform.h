@@ -38,6 +38,11 @@ bool volumeFileSystem(const std::wstring& root, std::wstring* name);
 // Whether the disk behind a root such as "E:\" is on the USB bus or in an
 // SD/MMC reader: USB hard disks and many sticks report themselves as fixed.
 bool onUsbBus(const std::wstring& root);
+// The size in bytes of the volume of a root such as "E:\"; -1 when unknown.
+std::int64_t volumeSize(const std::wstring& root);
+// The model of the disk behind a root ("SanDisk Cruzer Blade") as the disk
+// names itself; empty when it gives none.
+std::wstring diskModel(const std::wstring& root);
 
 // Registry values below HKEY_LOCAL_MACHINE; key like "Software\Microsoft\...".
 bool registryHasValue(const std::wstring& key, const std::wstring& name);

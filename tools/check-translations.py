@@ -8,9 +8,13 @@ Beyond single messages: nothing unfinished outside "customver", nothing
 translated inside "customver", "ISO" kept as "ISO", "Hard Disk" and
 "USB Drive" told apart, and the Vietnamese file marked language="vi".
 Across files: every file holds the same messages, so none is left in English.
+In the program's sources: no text handed to a widget or a message box as a bare
+string literal, which no translation can reach (only "Morva" and the texts the
+program keeps in English on purpose may be).
 
-Usage: tools/check-translations.py [file.ts ...]
-With no arguments it checks every lodestrap_*.ts. Exit status 1 on any problem.
+Usage: tools/check-translations.py [file.ts ...] [--sources DIR ...]
+With no .ts files it checks every lodestrap_*.ts; with no --sources and no .ts
+files, the program's own source folders too. Exit status 1 on any problem.
 """
 import collections
 import glob
@@ -92,10 +96,57 @@ def check_file(path):
     return problems, len(finished)
 
 
+# A string literal as the first argument of a call that shows text, or as the
+# title or text of a message box: tr("...") and QString("...%1").arg(...) are
+# not matched, as the literal is not what the call receives.
+SHOWN_LITERAL = re.compile(
+    r'\b(?:addItem|insertItem|setText|setPlainText|setHtml|setToolTip|setWindowTitle|'
+    r'setPlaceholderText|setStatusTip|setInformativeText|setDetailedText)\s*\(\s*"((?:[^"\\]|\\.)*)"'
+    r'|QMessageBox\s+\w+\s*\(\s*[\w:]+\s*,\s*"((?:[^"\\]|\\.)*)"')
+# Kept as they are in every language.
+KEPT_LITERALS = {"Morva", "Extracting bootloader configuration"}
+SOURCE_FOLDERS = ("app", "boot", "catalog", "drives", "image", "net", "run", "uninstall")
+
+
+def untranslated_literals(folders):
+    problems = []
+    for folder in folders:
+        for path in sorted(glob.glob(os.path.join(folder, "**", "*.cpp"), recursive=True)):
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            for match in SHOWN_LITERAL.finditer(text):
+                literal = match.group(1) if match.group(1) is not None else match.group(2)
+                # Markers and markup without a word are nothing to translate.
+                if literal in KEPT_LITERALS or not re.search(r"[A-Za-z]{2}", re.sub(r"<[^>]*>|%\d", "", literal)):
+                    continue
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{os.path.relpath(path)}:{line}: {literal[:60]!r} is shown without tr()")
+    return problems
+
+
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
-    files = argv or sorted(glob.glob(os.path.join(here, "..", "resources", "translations", "lodestrap_*.ts")))
-    failed = False
+    source_folders = []
+    ts_files = []
+    args = iter(argv)
+    for arg in args:
+        if arg == "--sources":
+            source_folders.append(next(args, ""))
+        else:
+            ts_files.append(arg)
+    if not ts_files and not source_folders:
+        source_folders = [os.path.join(here, "..", name) for name in SOURCE_FOLDERS]
+    if source_folders:
+        literals = untranslated_literals(source_folders)
+        print(f"sources: {len(literals)} text(s) shown without tr()")
+        for problem in literals:
+            print(f"  {problem}")
+        if not ts_files and argv:
+            return 1 if literals else 0
+    else:
+        literals = []
+    files = ts_files or sorted(glob.glob(os.path.join(here, "..", "resources", "translations", "lodestrap_*.ts")))
+    failed = bool(literals)
     messages = {}
     for path in files:
         try:

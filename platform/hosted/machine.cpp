@@ -166,6 +166,8 @@ std::unique_ptr<Machine> load(const std::string& file)
             d.freeBytes = bytesFromText(valueOf(ini, group + "/free"));
             const QString bus = valueOf(ini, group + "/bus").toLower();
             d.usbBus = bus == "usb" || bus == "sd" || bus == "mmc";
+            d.model = valueOf(ini, group + "/model").trimmed().toStdWString();
+            d.sizeBytes = bytesFromText(valueOf(ini, group + "/size"));
             m->drives[letter] = d;
         }
     }

@@ -20,6 +20,8 @@ struct Drive {
     std::wstring fileSystem;
     std::int64_t freeBytes = -1;
     bool usbBus = false; // bus=usb: a fixed disk on the USB bus
+    std::wstring model;            // model=: the disk's name for itself
+    std::int64_t sizeBytes = -1;   // size=: the volume's size (-1: the folder's file system)
 };
 
 struct Machine {

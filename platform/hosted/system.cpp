@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -101,6 +102,25 @@ bool onUsbBus(const std::wstring& root)
 {
     const hosted::Drive* d = driveOf(root);
     return d && d->usbBus;
+}
+
+std::int64_t volumeSize(const std::wstring& root)
+{
+    const hosted::Drive* d = mountedDrive(root);
+    if (!d)
+        return -1;
+    if (d->sizeBytes >= 0)
+        return d->sizeBytes;
+    struct statvfs st;
+    if (::statvfs(d->hostPath.c_str(), &st) != 0)
+        return -1;
+    return std::int64_t(st.f_blocks) * std::int64_t(st.f_frsize);
+}
+
+std::wstring diskModel(const std::wstring& root)
+{
+    const hosted::Drive* d = driveOf(root);
+    return d ? d->model : std::wstring();
 }
 
 // The lock is a file beside the machine file, so that each simulated machine

@@ -184,6 +184,60 @@ bool onUsbBus(const std::wstring& root)
            descriptor->BusType == BusTypeMmc;
 }
 
+std::int64_t volumeSize(const std::wstring& root)
+{
+    QuietErrors quiet;
+    ULARGE_INTEGER total;
+    if (!GetDiskFreeSpaceExW(driveRoot(root).c_str(), nullptr, &total, nullptr))
+        return -1;
+    return std::int64_t(total.QuadPart);
+}
+
+// The descriptor's vendor and product strings: ASCII, NUL-ended, padded with
+// blanks, at offsets that are 0 when the disk gives none.
+static std::wstring descriptorString(const unsigned char* buffer, DWORD got, DWORD offset)
+{
+    std::wstring text;
+    if (offset == 0 || offset >= got)
+        return text;
+    for (DWORD i = offset; i < got && buffer[i] != 0; ++i)
+        text += wchar_t(buffer[i]);
+    const auto first = text.find_first_not_of(L' ');
+    if (first == std::wstring::npos)
+        return std::wstring();
+    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+std::wstring diskModel(const std::wstring& root)
+{
+    if (root.size() < 2 || root[1] != L':')
+        return std::wstring();
+    const std::wstring volume = L"\\\\.\\" + root.substr(0, 2);
+    QuietErrors quiet;
+    HANDLE device = CreateFileW(volume.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (device == INVALID_HANDLE_VALUE)
+        return std::wstring();
+    STORAGE_PROPERTY_QUERY query = {};
+    query.PropertyId = StorageDeviceProperty;
+    query.QueryType = PropertyStandardQuery;
+    alignas(STORAGE_DEVICE_DESCRIPTOR) unsigned char buffer[1024] = {};
+    DWORD got = 0;
+    const BOOL ok = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
+                                    buffer, sizeof buffer - 1, &got, nullptr);
+    CloseHandle(device);
+    if (!ok || got < sizeof(STORAGE_DEVICE_DESCRIPTOR))
+        return std::wstring();
+    const auto* descriptor = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(buffer);
+    const std::wstring vendor = descriptorString(buffer, got, descriptor->VendorIdOffset);
+    const std::wstring product = descriptorString(buffer, got, descriptor->ProductIdOffset);
+    if (vendor.empty())
+        return product;
+    if (product.empty() || product.rfind(vendor, 0) == 0)
+        return product.empty() ? vendor : product;
+    return vendor + L" " + product;
+}
+
 bool volumeFileSystem(const std::wstring& root, std::wstring* name)
 {
     if (root.size() < 2 || root[1] != L':')

@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Прызначэнне:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Спампавана:&lt;/b&gt; 0 байтаў</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 не з&apos;яўляецца адрасам HTTP, HTTPS або FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>не ўдалося ўстанавіць абароненае злучэнне.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Спампавана (байтаў):&lt;/b&gt; %1 з %2</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Не ўдалося запісаць архіватар у %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Перазагрузіць зараз?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Пасля перазагрузкі выберыце загрузку з USB у загрузачным меню BIOS.%1
-Перазагрузіць зараз?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Збой)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>Усталёўка не завершана.
-Збой на этапе «%1»: %2
-Націсніце «Выхад», каб закрыць Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva паказвае замест яго свой каталог.</translation
         <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Праверана (байтаў):&lt;/b&gt; %1 з %2</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Спампаваны файл %1 не ўдалося прачытаць да канца.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Сервер не працягвае спампоўванні; спампоўванне пачынаецца зноў з пачатку.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>Злучэнне перарвалася пасля %1 байтаў; спампоўванне працягваецца адтуль (спроба %2 з %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva паказвае замест яго свой каталог.</translation
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>файлы ў %1 не ўдалося выдаліць.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 у фармаце %2: шмат якіх ПК з UEFI не могуць загрузіцца з яго.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>ПК з BIOS загружаюцца з дыска як ёсць. Адфарматаваны ў FAT32, ён загружаецца і на ПК з UEFI, калі ў вобразе ёсць загрузчык UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Пасля перазагрузкі выберыце USB-дыск у загрузачным меню ПК. %1
+Перазагрузіць зараз?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>Усталяванне не завершана.
+Збой на кроку «%1»: %2
+Націсніце «Назад», каб выбраць нанова, або «Выхад», каб закрыць Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Дыск загружаецца на ПК з BIOS і з UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Дыск загружаецца на ПК з BIOS, а на ПК з UEFI — толькі калі прашыўка чытае яго файлавую сістэму: шмат якія чытаюць толькі FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Дыск загружаецца толькі на ПК з BIOS: у вобразе няма загрузчыка UEFI, таму ПК, які загружаецца толькі праз UEFI, з яго не загрузіцца.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Дыстрыбутыў ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Версія ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 трэба каля %2 на %3 (%4 вобраза і тое, што дадаюць кластары дыска па %5), але там вольна толькі %6. Вызваліце месца на дыску або выберыце іншы.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Для спампоўвання %1 трэба %2 у часовай папцы %3, але там вольна толькі %4. Вызваліце там месца і паспрабуйце зноў.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Вынята:&lt;/b&gt; %1 з %2 файлаў — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Праверана:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Спампавана:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Злучэнне абарвалася пасля %1; спампоўванне працягваецца з гэтага месца (спроба %2 з %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>засталося каля %1 с</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>засталося каля %1 хв</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>засталося каля %1 г %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva паказвае замест яго свой каталог.</translation
     <message>
         <source>Reboot Now</source>
         <translation>Перазапуск</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Спыніць усталяванне і вярнуць тое, што яно змяніла</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Спыніць</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Назад на першую старонку, з ранейшым выбарам</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>

@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Ziel:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; 0 Byte</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 ist keine HTTP-, HTTPS- oder FTP-Adresse.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>es konnte keine sichere Verbindung hergestellt werden.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1 von %2 Byte</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Das Archivprogramm konnte nicht nach %1 geschrieben werden.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Jetzt neu starten?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Wählen Sie nach dem Neustart im BIOS-Bootmenü die Option zum Starten von USB.%1
-Jetzt neu starten?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Fehlgeschlagen)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>Die Installation wurde nicht abgeschlossen.
-Schritt „%1“ fehlgeschlagen: %2
-Klicken Sie auf „Beenden“, um Morva zu schließen.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva zeigt stattdessen seinen eigenen Katalog.</translation>
         <translation>&lt;b&gt;Datei:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Geprüft:&lt;/b&gt; %1 von %2 Byte</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Die heruntergeladene Datei %1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Der Server setzt Downloads nicht fort; der Download beginnt noch einmal von vorn.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>Die Verbindung brach nach %1 Byte ab; der Download geht von dort aus weiter (Versuch %2 von %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva zeigt stattdessen seinen eigenen Katalog.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>Dateien in %1 konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 ist %2: Viele UEFI-PCs können davon nicht starten.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>BIOS-PCs starten das Laufwerk, wie es ist. Als FAT32 formatiert startet es auch auf UEFI-PCs, wenn das Abbild einen UEFI-Lader hat.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Wählen Sie nach dem Neustart das USB-Laufwerk im Startmenü des PCs. %1
+Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>Die Installation wurde nicht abgeschlossen.
+%1 fehlgeschlagen: %2
+Mit „Zurück“ wählen Sie neu, mit „Beenden“ schließen Sie Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Das Laufwerk startet auf PCs mit BIOS und mit UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Das Laufwerk startet auf BIOS-PCs, auf UEFI-PCs nur, wenn die Firmware sein Dateisystem liest: Viele lesen nur FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Das Laufwerk startet nur auf BIOS-PCs: Das Abbild hat keinen UEFI-Lader, ein PC, der nur mit UEFI startet, startet also nicht davon.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Distribution wählen ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Version wählen ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 braucht etwa %2 auf %3 (die %4 des Abbilds und was die Cluster des Laufwerks von %5 hinzufügen), aber dort sind nur %6 frei. Schaffen Sie Platz auf dem Laufwerk oder wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Der Download von %1 braucht %2 im temporären Ordner %3, aber dort sind nur %4 frei. Schaffen Sie dort Platz und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Entpackt:&lt;/b&gt; %1 von %2 Dateien — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Geprüft:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Heruntergeladen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Die Verbindung brach nach %1 ab; der Download geht von dort aus weiter (Versuch %2 von %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>noch etwa %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>noch etwa %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva zeigt stattdessen seinen eigenen Katalog.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Die Installation anhalten und zurücksetzen, was sie geändert hat</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Zurück zur ersten Seite, die Auswahl bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>

@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Descargado:&lt;/b&gt; 0 bytes</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 no es una dirección HTTP, HTTPS ni FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>no se pudo establecer una conexión segura.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1 de %2 bytes</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>No se pudo escribir la herramienta de archivado en %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 ¿Reiniciar ahora?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Tras reiniciar, seleccione la opción de arranque desde USB en el menú de arranque del BIOS.%1
-¿Reiniciar ahora?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Fallido)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>La instalación no se completó.
-Falló el paso «%1»: %2
-Pulse Salir para cerrar Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>&lt;b&gt;Archivo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Comprobado:&lt;/b&gt; %1 de %2 bytes</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>No se pudo leer hasta el final el archivo descargado %1.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>El servidor no reanuda descargas; la descarga empieza de nuevo desde el principio.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>La conexión se cortó tras %1 bytes; la descarga sigue desde ahí (intento %2 de %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva muestra en su lugar su propio catálogo.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>no se pudieron quitar archivos de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 está en %2: muchos PC UEFI no pueden arrancar desde ella.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>Los PC con BIOS arrancan la unidad tal como está. Formateada en FAT32 también arranca en PC UEFI, si la imagen tiene un cargador UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Después de reiniciar, elija la unidad USB en el menú de arranque del PC. %1
+¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>La instalación no se completó.
+%1 falló: %2
+Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>La unidad arranca en PC con BIOS y con UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>La unidad arranca en PC con BIOS, y en PC UEFI solo si el firmware lee su sistema de archivos: muchos solo leen FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>La unidad arranca solo en PC con BIOS: la imagen no tiene cargador UEFI, así que un PC que solo arranca con UEFI no arrancará desde ella.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Distribución ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Versión ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 necesita unos %2 en %3 (los %4 de la imagen y lo que añaden los clústeres de %5 de la unidad), pero allí solo hay %6 libres. Libere espacio en la unidad o elija otra.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>La descarga de %1 necesita %2 en la carpeta temporal %3, pero allí solo hay %4 libres. Libere espacio allí y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 archivos — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Comprobado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La conexión se cortó después de %1; la descarga continúa desde ahí (intento %2 de %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>quedan unas %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva muestra en su lugar su propio catálogo.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Detener la instalación y devolver lo que cambió</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Volver a la primera página, con las elecciones como estaban</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>

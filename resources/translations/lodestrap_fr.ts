@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Destination&#xa0;:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Téléchargé&#xa0;:&lt;/b&gt; 0 octet</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 n&apos;est pas une adresse HTTP, HTTPS ou FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>aucune connexion sécurisée n&apos;a pu être établie.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Téléchargé&#xa0;:&lt;/b&gt; %1 octets sur %2</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>L&apos;outil d&apos;archivage n&apos;a pas pu être écrit dans %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Après le redémarrage, choisissez le démarrage sur USB dans le menu d&apos;amorçage du BIOS.%1
-Redémarrer maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Échec)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>L&apos;installation ne s&apos;est pas terminée.
-Échec de l&apos;étape «&#xa0;%1&#xa0;»&#xa0;: %2
-Cliquez sur Quitter pour fermer Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva affiche son propre catalogue à la place.</translation>
         <translation>&lt;b&gt;Fichier&#xa0;:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Vérifié&#xa0;:&lt;/b&gt; %1 octets sur %2</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Le fichier téléchargé %1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Le serveur ne reprend pas les téléchargements&#xa0;; le téléchargement recommence depuis le début.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>La connexion s&apos;est interrompue après %1 octets&#xa0;; le téléchargement reprend à partir de là (essai %2 sur %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva affiche son propre catalogue à la place.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>des fichiers de %1 n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 est en %2 : beaucoup de PC UEFI ne peuvent pas démarrer dessus.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>Les PC BIOS démarrent le lecteur tel quel. Formaté en FAT32, il démarre aussi sur les PC UEFI, si l’image a un chargeur UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Après le redémarrage, choisissez le lecteur USB dans le menu de démarrage du PC. %1
+Redémarrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>L’installation ne s’est pas terminée.
+Échec de %1 : %2
+Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Le lecteur démarre sur les PC avec BIOS et avec UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Le lecteur démarre sur les PC BIOS, et sur les PC UEFI seulement si le micrologiciel lit son système de fichiers : beaucoup ne lisent que FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Le lecteur ne démarre que sur les PC BIOS : l’image n’a pas de chargeur UEFI, donc un PC qui démarre seulement en UEFI ne démarrera pas dessus.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Distribution ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Version ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 demande environ %2 sur %3 (les %4 de l’image et ce qu’ajoutent les clusters de %5 du lecteur), mais seuls %6 y sont libres. Libérez de la place sur le lecteur ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Le téléchargement de %1 demande %2 dans le dossier temporaire %3, mais seuls %4 y sont libres. Libérez-y de la place et réessayez.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Extraits :&lt;/b&gt; %1 fichiers sur %2 — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Vérifié :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Téléchargé :&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La connexion a été coupée après %1 ; le téléchargement reprend à partir de là (essai %2 sur %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>environ %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva affiche son propre catalogue à la place.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Arrêter l’installation et remettre ce qu’elle a changé</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Retour à la première page, avec les choix tels qu’ils étaient</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>

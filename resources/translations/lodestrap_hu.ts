@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Cél:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; 0 bájt</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>A(z) %1 nem HTTP-, HTTPS- vagy FTP-cím.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>nem sikerült biztonságos kapcsolatot létesíteni.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1 / %2 bájt</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Az archiválóeszközt nem sikerült ide írni: %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Újraindítja most?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Újraindítás után válassza a BIOS rendszerindító menüjében az USB-ről indítást.%1
-Újraindítja most?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Sikertelen)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>A telepítés nem fejeződött be.
-Sikertelen lépés – %1: %2
-A Morva bezárásához nyomja meg a Kilépés gombot.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ A Morva helyette a saját katalógusát mutatja.</translation>
         <translation>&lt;b&gt;Fájl:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Ellenőrizve:&lt;/b&gt; %1 / %2 bájt</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>A letöltött %1 fájlt nem sikerült végig beolvasni.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>A kiszolgáló nem folytatja a letöltéseket; a letöltés elölről kezdődik.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>A kapcsolat %1 bájt után megszakadt; a letöltés onnan folytatódik (%2. kísérlet a %3-ból).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ A Morva helyette a saját katalógusát mutatja.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>a(z) %1 mappában lévő fájlokat nem sikerült eltávolítani.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 %2 formátumú: sok UEFI-s PC nem tud róla indulni.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>A BIOS-os PC-k így is elindítják a meghajtót. FAT32-re formázva UEFI-s PC-ken is indul, ha a képfájlban van UEFI-betöltő.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Újraindítás után válassza ki az USB-meghajtót a PC rendszerindító menüjében. %1
+Újraindítja most?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>A telepítés nem fejeződött be.
+%1 sikertelen: %2
+A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva programot.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>A meghajtó BIOS-os és UEFI-s PC-ken is elindul.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>A meghajtó BIOS-os PC-ken elindul, UEFI-s PC-ken csak ott, ahol a firmware olvassa a fájlrendszerét: sok csak FAT32-t olvas.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>A meghajtó csak BIOS-os PC-ken indul: a képfájlban nincs UEFI-betöltő, ezért a csak UEFI-vel induló PC nem indul róla.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Disztribúció ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Verzió ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 körülbelül %2 helyet igényel a(z) %3 meghajtón (a képfájl %4 mérete és amit a meghajtó %5 méretű klaszterei hozzáadnak), de ott csak %6 szabad. Szabadítson fel helyet a meghajtón, vagy válasszon másikat.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>%1 letöltéséhez %2 kell a(z) %3 ideiglenes mappában, de ott csak %4 szabad. Szabadítson fel ott helyet, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Kibontva:&lt;/b&gt; %1 / %2 fájl — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Ellenőrizve:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>A kapcsolat %1 után megszakadt; a letöltés onnan folytatódik (kísérlet: %2 / %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bájt</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>kb. %1 mp van hátra</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>kb. %1 perc van hátra</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>kb. %1 óra %2 perc van hátra</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ A Morva helyette a saját katalógusát mutatja.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Újraindítás</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>A telepítés leállítása és a módosításai visszaállítása</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Vissza az első oldalra, a korábbi választásokkal</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
     </message>
 </context>
 <context>

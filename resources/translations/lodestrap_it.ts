@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Destinazione:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Scaricati:&lt;/b&gt; 0 byte</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 non è un indirizzo HTTP, HTTPS o FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>impossibile stabilire una connessione sicura.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Scaricati:&lt;/b&gt; %1 di %2 byte</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Impossibile scrivere lo strumento di archiviazione in %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Riavviare ora?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Dopo il riavvio, seleziona l&apos;opzione di avvio da USB nel menu di avvio del BIOS.%1
-Riavviare ora?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Non riuscito)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>L&apos;installazione non è stata completata.
-Passaggio «%1» non riuscito: %2
-Premi Esci per chiudere Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva mostra invece il proprio catalogo.</translation>
         <translation>&lt;b&gt;File:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Controllati:&lt;/b&gt; %1 di %2 byte</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Non è stato possibile leggere fino in fondo il file scaricato %1.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Il server non riprende i download; il download ricomincia dall&apos;inizio.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>La connessione si è interrotta dopo %1 byte; il download riprende da lì (tentativo %2 di %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva mostra invece il proprio catalogo.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>non è stato possibile rimuovere file in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 è %2: molti PC UEFI non possono avviarsi da essa.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>I PC BIOS avviano l’unità così com’è. Formattata in FAT32 si avvia anche sui PC UEFI, se l’immagine ha un caricatore UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Dopo il riavvio, scegli l’unità USB nel menu di avvio del PC. %1
+Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>L’installazione non è stata completata.
+%1 non riuscito: %2
+Premi Indietro per scegliere di nuovo, o Esci per chiudere Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>L’unità si avvia sui PC con BIOS e con UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>L’unità si avvia sui PC BIOS, e sui PC UEFI solo se il firmware legge il suo file system: molti leggono solo FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>L’unità si avvia solo sui PC BIOS: l’immagine non ha un caricatore UEFI, quindi un PC che si avvia solo con UEFI non si avvierà da essa.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Distribuzione ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Versione ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 richiede circa %2 su %3 (i %4 dell’immagine e ciò che aggiungono i cluster da %5 dell’unità), ma lì sono liberi solo %6. Libera spazio sull’unità o scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Lo scaricamento di %1 richiede %2 nella cartella temporanea %3, ma lì sono liberi solo %4. Libera spazio lì e riprova.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Estratti:&lt;/b&gt; %1 di %2 file — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Controllato:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Scaricato:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>La connessione si è interrotta dopo %1; lo scaricamento riprende da lì (tentativo %2 di %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>circa %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>circa %1 min rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>circa %1 h %2 min rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva mostra invece il proprio catalogo.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Ferma l’installazione e rimetti ciò che ha cambiato</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Torna alla prima pagina, con le scelte com’erano</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>

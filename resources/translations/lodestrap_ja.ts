@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;保存先:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; 0 バイト</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 は HTTP、HTTPS、FTP のいずれのアドレスでもありません。</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>安全な接続を確立できませんでした。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1 / %2 バイト</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>アーカイブツールを %1 に書き込めませんでした。</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 今すぐ再起動しますか？</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>再起動後、BIOS のブートメニューで USB からの起動を選んでください。%1
-今すぐ再起動しますか？</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>（失敗）</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>インストールは完了しませんでした。
-「%1」に失敗しました: %2
-「終了」を押して Morva を閉じてください。</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva は代わりに自身のカタログを表示します。</translation>
         <translation>&lt;b&gt;ファイル:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;確認済み:&lt;/b&gt; %1 / %2 バイト</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>ダウンロードしたファイル %1 を最後まで読み取れませんでした。</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>サーバーはダウンロードの再開に対応していません。最初からダウンロードし直します。</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>%1 バイトで接続が切れました。そこからダウンロードを続けます (試行 %2 / %3)。</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva は代わりに自身のカタログを表示します。</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>%1 内のファイルを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 は %2 です: 多くの UEFI PC はここから起動できません。</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>BIOS PC はこのままでドライブから起動します。FAT32 でフォーマットすると、イメージに UEFI ローダーがあれば UEFI PC でも起動します。</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>再起動後、PC の起動メニューで USB ドライブを選んでください。%1
+今すぐ再起動しますか？</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>インストールは完了しませんでした。
+%1 に失敗しました: %2
+「戻る」で選び直すか、「終了」で Morva を閉じてください。</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>このドライブは BIOS と UEFI の両方の PC で起動します。</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>このドライブは BIOS PC で起動し、UEFI PC ではファームウェアがそのファイルシステムを読める場合のみ起動します: 多くは FAT32 しか読めません。</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>このドライブは BIOS PC でのみ起動します: イメージに UEFI ローダーがないため、UEFI でしか起動しない PC はここから起動しません。</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== ディストリ選択 ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== バージョン選択 ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 には %3 に約 %2 が必要です (イメージの %4 と、ドライブの %5 のクラスターによる増分) が、空きは %6 しかありません。ドライブの空きを増やすか、別のドライブを選んでください。</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>%1 のダウンロードには一時フォルダー %3 に %2 が必要ですが、空きは %4 しかありません。空きを増やしてからやり直してください。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;確認済み:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>%1 で接続が切れました。そこからダウンロードを続けます (試行 %2 / %3)。</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>残り約 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>残り約 %1 分</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>残り約 %1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva は代わりに自身のカタログを表示します。</translation>
     <message>
         <source>Reboot Now</source>
         <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>インストールを中止し、変更したものを元に戻す</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>選択をそのままにして最初のページに戻る</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>

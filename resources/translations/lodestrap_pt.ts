@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Transferido:&lt;/b&gt; 0 bytes</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 não é um endereço HTTP, HTTPS ou FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>não foi possível estabelecer uma ligação segura.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Transferido:&lt;/b&gt; %1 de %2 bytes</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Não foi possível escrever a ferramenta de arquivo em %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Reiniciar agora?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Após reiniciar, selecione a opção de arranque por USB no menu de arranque do BIOS.%1
-Reiniciar agora?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Falhou)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>A instalação não foi concluída.
-O passo «%1» falhou: %2
-Prima Sair para fechar o Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
         <translation>&lt;b&gt;Arquivo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Verificado:&lt;/b&gt; %1 de %2 bytes</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Não foi possível ler até o fim o arquivo baixado %1.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>O servidor não retoma downloads; o download recomeça do início.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>A conexão caiu após %1 bytes; o download continua a partir daí (tentativa %2 de %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>não foi possível remover ficheiros em %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 está em %2: muitos PCs UEFI não conseguem iniciar a partir dela.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>PCs com BIOS iniciam a unidade como está. Formatada em FAT32 ela também inicia em PCs UEFI, se a imagem tiver um carregador UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Após reiniciar, escolha a unidade USB no menu de inicialização do PC. %1
+Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>A instalação não foi concluída.
+%1 falhou: %2
+Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>A unidade inicia em PCs com BIOS e com UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>A unidade inicia em PCs com BIOS, e em PCs UEFI só onde o firmware lê o seu sistema de arquivos: muitos só leem FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>A unidade inicia só em PCs com BIOS: a imagem não tem carregador UEFI, então um PC que só inicia com UEFI não vai iniciar a partir dela.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Distribuição ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Versão ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 precisa de cerca de %2 em %3 (os %4 da imagem e o que os clusters de %5 da unidade acrescentam), mas só há %6 livres lá. Libere espaço na unidade ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>O download de %1 precisa de %2 na pasta temporária %3, mas só há %4 livres lá. Libere espaço lá e tente de novo.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 arquivos — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Verificado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Baixado:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>A conexão caiu após %1; o download continua daí (tentativa %2 de %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>cerca de %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>cerca de %1 min restantes</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>cerca de %1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Parar a instalação e repor o que ela mudou</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Voltar à primeira página, com as escolhas como estavam</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>

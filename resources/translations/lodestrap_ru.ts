@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Назначение:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Скачано:&lt;/b&gt; 0 байт</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 не является адресом HTTP, HTTPS или FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>не удалось установить защищённое соединение.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Скачано (байт):&lt;/b&gt; %1 из %2</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Не удалось записать архиватор в %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Перезагрузить сейчас?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>После перезагрузки выберите загрузку с USB в загрузочном меню BIOS.%1
-Перезагрузить сейчас?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Сбой)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>Установка не завершена.
-Сбой на этапе «%1»: %2
-Нажмите «Выход», чтобы закрыть Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva показывает вместо него свой каталог.</trans
         <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Проверено (байт):&lt;/b&gt; %1 из %2</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Загруженный файл %1 не удалось прочитать до конца.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Сервер не продолжает загрузки; загрузка начинается заново с начала.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>Соединение оборвалось после %1 байт; загрузка продолжается с этого места (попытка %2 из %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva показывает вместо него свой каталог.</trans
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>файлы в %1 не удалось удалить.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 в формате %2: многие ПК с UEFI не могут загрузиться с него.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>ПК с BIOS загружаются с диска как есть. Отформатированный в FAT32, он загружается и на ПК с UEFI, если в образе есть загрузчик UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>После перезагрузки выберите USB-диск в загрузочном меню ПК. %1
+Перезагрузить сейчас?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>Установка не завершена.
+Сбой на шаге «%1»: %2
+Нажмите «Назад», чтобы выбрать заново, или «Выход», чтобы закрыть Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Диск загружается на ПК с BIOS и с UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Диск загружается на ПК с BIOS, а на ПК с UEFI — только если прошивка читает его файловую систему: многие читают только FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Диск загружается только на ПК с BIOS: в образе нет загрузчика UEFI, поэтому ПК, который загружается только через UEFI, с него не загрузится.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Дистрибутив ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Версия ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 нужно около %2 на %3 (%4 образа и то, что добавляют кластеры диска по %5), но там свободно только %6. Освободите место на диске или выберите другой.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Для загрузки %1 нужно %2 во временной папке %3, но там свободно только %4. Освободите там место и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Извлечено:&lt;/b&gt; %1 из %2 файлов — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Проверено:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Скачано:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Соединение оборвалось после %1; загрузка продолжается с этого места (попытка %2 из %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>осталось около %1 с</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>осталось около %1 мин</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>осталось около %1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva показывает вместо него свой каталог.</trans
     <message>
         <source>Reboot Now</source>
         <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Остановить установку и вернуть то, что она изменила</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Назад на первую страницу, с прежним выбором</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>

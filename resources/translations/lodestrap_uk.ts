@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Призначення:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Звантажено:&lt;/b&gt; 0 байтів</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 не є адресою HTTP, HTTPS або FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>не вдалося встановити захищене з&apos;єднання.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Звантажено (байтів):&lt;/b&gt; %1 з %2</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Не вдалося записати архіватор до %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Перезавантажити зараз?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Після перезавантаження виберіть завантаження з USB у меню завантаження BIOS.%1
-Перезавантажити зараз?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Збій)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>Встановлення не завершено.
-Збій на етапі «%1»: %2
-Натисніть «Вийти», щоб закрити Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva показує замість нього власний каталог.</t
         <translation>&lt;b&gt;Файл:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Перевірено (байтів):&lt;/b&gt; %1 з %2</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Завантажений файл %1 не вдалося прочитати до кінця.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Сервер не продовжує завантаження; завантаження починається знову з початку.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>З&apos;єднання обірвалося після %1 байтів; завантаження триває з цього місця (спроба %2 з %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva показує замість нього власний каталог.</t
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>файли в %1 не вдалося видалити.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 у форматі %2: багато ПК з UEFI не можуть завантажитися з нього.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>ПК з BIOS завантажуються з диска як є. Відформатований у FAT32, він завантажується й на ПК з UEFI, якщо в образі є завантажувач UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Після перезавантаження виберіть USB-диск у меню завантаження ПК. %1
+Перезавантажити зараз?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>Встановлення не завершено.
+Збій на кроці «%1»: %2
+Натисніть «Назад», щоб вибрати знову, або «Вийти», щоб закрити Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Диск завантажується на ПК з BIOS і з UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Диск завантажується на ПК з BIOS, а на ПК з UEFI — лише якщо прошивка читає його файлову систему: багато читають лише FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Диск завантажується лише на ПК з BIOS: в образі немає завантажувача UEFI, тож ПК, що завантажується лише через UEFI, з нього не завантажиться.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Дистрибутив ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Версія ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 потрібно близько %2 на %3 (%4 образу і те, що додають кластери диска по %5), але там вільно лише %6. Звільніть місце на диску або виберіть інший.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Для завантаження %1 потрібно %2 у тимчасовій теці %3, але там вільно лише %4. Звільніть там місце і спробуйте знову.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Видобуто:&lt;/b&gt; %1 з %2 файлів — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Перевірено:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Завантажено:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>З’єднання обірвалося після %1; завантаження продовжується з цього місця (спроба %2 з %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>лишилося близько %1 с</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>лишилося близько %1 хв</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>лишилося близько %1 год %2 хв</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 з %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva показує замість нього власний каталог.</t
     <message>
         <source>Reboot Now</source>
         <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Зупинити встановлення і повернути те, що воно змінило</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Назад на першу сторінку, з попереднім вибором</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>

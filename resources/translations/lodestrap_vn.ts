@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;Đích:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;Đã tải xuống:&lt;/b&gt; 0 byte</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 không phải là địa chỉ HTTP, HTTPS hay FTP.</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>không thể tạo kết nối an toàn.</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Đã tải xuống:&lt;/b&gt; %1 trên %2 byte</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>Không thể ghi công cụ nén tệp vào %1.</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 Khởi động lại ngay bây giờ?</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>Sau khi khởi động lại, hãy chọn tùy chọn khởi động từ USB trong menu khởi động của BIOS.%1
-Khởi động lại ngay bây giờ?</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>(Thất bại)</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>Quá trình cài đặt chưa hoàn tất.
-Bước “%1” thất bại: %2
-Nhấn Thoát để đóng Morva.</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
         <translation>&lt;b&gt;Tệp:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;Đã kiểm tra:&lt;/b&gt; %1 trên %2 byte</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Không thể đọc hết tệp đã tải %1.</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Máy chủ không hỗ trợ tải tiếp; việc tải bắt đầu lại từ đầu.</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>Kết nối bị ngắt sau %1 byte; việc tải tiếp tục từ đó (lần thử %2 trên %3).</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>không thể xóa các tệp trong %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 là %2: nhiều máy tính UEFI không thể khởi động từ nó.</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>Máy tính BIOS khởi động ổ đĩa như hiện tại. Khi định dạng FAT32, nó cũng khởi động trên máy tính UEFI nếu ảnh đĩa có trình nạp UEFI.</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>Sau khi khởi động lại, hãy chọn ổ USB trong menu khởi động của máy tính. %1
+Khởi động lại ngay?</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>Cài đặt chưa hoàn tất.
+%1 thất bại: %2
+Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>Ổ đĩa khởi động được trên máy tính có BIOS và có UEFI.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>Ổ đĩa khởi động trên máy tính BIOS, và trên máy tính UEFI chỉ khi firmware đọc được hệ thống tệp của nó: nhiều máy chỉ đọc FAT32.</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>Ổ đĩa chỉ khởi động trên máy tính BIOS: ảnh đĩa không có trình nạp UEFI, nên máy tính chỉ khởi động bằng UEFI sẽ không khởi động từ nó.</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== Chọn bản phân phối ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== Chọn phiên bản ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 cần khoảng %2 trên %3 (%4 của ảnh đĩa và phần các cụm %5 của ổ đĩa thêm vào), nhưng ở đó chỉ còn trống %6. Hãy giải phóng chỗ trên ổ đĩa hoặc chọn ổ khác.</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>Việc tải %1 cần %2 trong thư mục tạm %3, nhưng ở đó chỉ còn trống %4. Hãy giải phóng chỗ ở đó rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;Đã giải nén:&lt;/b&gt; %1 trên %2 tệp — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Đã kiểm tra:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Đã tải:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>Kết nối bị ngắt sau %1; việc tải tiếp tục từ đó (lần thử %2 trên %3).</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>còn khoảng %1 giây</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>còn khoảng %1 phút</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>còn khoảng %1 giờ %2 phút</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 trên %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
     <message>
         <source>Reboot Now</source>
         <translation>Khởi động lại</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>Dừng cài đặt và trả lại những gì nó đã thay đổi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>Quay lại trang đầu, giữ nguyên các lựa chọn</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
     </message>
 </context>
 <context>

@@ -192,10 +192,6 @@
         <translation>&lt;b&gt;目标：&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
-        <translation>&lt;b&gt;已下载：&lt;/b&gt; 0 字节</translation>
-    </message>
-    <message>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 不是 HTTP、HTTPS 或 FTP 地址。</translation>
     </message>
@@ -268,10 +264,6 @@
         <translation>无法建立安全连接。</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;已下载：&lt;/b&gt; %1/%2 字节</translation>
-    </message>
-    <message>
         <source>The archive tool could not be written to %1.</source>
         <translation>无法将解压工具写入 %1。</translation>
     </message>
@@ -342,22 +334,8 @@ Reboot now?</source>
 现在重新启动吗？</translation>
     </message>
     <message>
-        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1
-Reboot now?</source>
-        <translation>重新启动后，请在 BIOS 启动菜单中选择从 USB 启动。%1
-现在重新启动吗？</translation>
-    </message>
-    <message>
         <source>(Failed)</source>
         <translation>（失败）</translation>
-    </message>
-    <message>
-        <source>The installation did not complete.
-%1 failed: %2
-Press Exit to close Morva.</source>
-        <translation>安装未完成。
-“%1”失败：%2
-请按“退出”关闭 Morva。</translation>
     </message>
     <message>
         <source>Installing the boot loader</source>
@@ -842,20 +820,12 @@ Morva 将改为显示自带的目录。</translation>
         <translation>&lt;b&gt;文件：&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Checked:&lt;/b&gt; %1 of %2 bytes</source>
-        <translation>&lt;b&gt;已检查：&lt;/b&gt; %1/%2 字节</translation>
-    </message>
-    <message>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>无法完整读取已下载的文件 %1。</translation>
     </message>
     <message>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>服务器不支持断点续传；下载将从头重新开始。</translation>
-    </message>
-    <message>
-        <source>The connection broke off after %1 bytes; the download goes on from there (attempt %2 of %3).</source>
-        <translation>连接在 %1 字节后中断；下载从该处继续（第 %2 次尝试，共 %3 次）。</translation>
     </message>
     <message>
         <source>The files need %1 on %2, but only %3 are free there. Make room on the drive or choose another one.</source>
@@ -912,6 +882,92 @@ Morva 将改为显示自带的目录。</translation>
     <message>
         <source>files in %1 could not be removed.</source>
         <translation>无法删除 %1 中的文件。</translation>
+    </message>
+    <message>
+        <source>%1 is %2: many UEFI PCs cannot start from it.</source>
+        <translation>%1 为 %2 格式：许多 UEFI 电脑无法从它启动。</translation>
+    </message>
+    <message>
+        <source>BIOS PCs start the drive as it is. Formatted as FAT32 it also starts on UEFI PCs, when the image has a UEFI loader.</source>
+        <translation>BIOS 电脑可以直接从该驱动器启动。格式化为 FAT32 后，如果映像带有 UEFI 加载程序，UEFI 电脑也能启动。</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB drive in the PC&apos;s boot menu. %1
+Reboot now?</source>
+        <translation>重新启动后，请在电脑的启动菜单中选择 USB 驱动器。%1
+现在重新启动吗？</translation>
+    </message>
+    <message>
+        <source>The installation did not complete.
+%1 failed: %2
+Press Back to choose again, or Exit to close Morva.</source>
+        <translation>安装没有完成。
+%1 失败：%2
+按“返回”重新选择，或按“退出”关闭 Morva。</translation>
+    </message>
+    <message>
+        <source>The drive starts on PCs with BIOS and with UEFI.</source>
+        <translation>该驱动器可在 BIOS 和 UEFI 电脑上启动。</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system: many read only FAT32.</source>
+        <translation>该驱动器可在 BIOS 电脑上启动；在 UEFI 电脑上，仅当固件能读取其文件系统时才能启动：许多固件只能读取 FAT32。</translation>
+    </message>
+    <message>
+        <source>The drive starts on BIOS PCs only: the image has no UEFI loader, so a PC that starts only with UEFI will not start from it.</source>
+        <translation>该驱动器只能在 BIOS 电脑上启动：映像没有 UEFI 加载程序，因此只能用 UEFI 启动的电脑无法从它启动。</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== 选择发行版 ==</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== 选择版本 ==</translation>
+    </message>
+    <message>
+        <source>%1 needs about %2 on %3 (the image&apos;s %4 and what the drive&apos;s clusters of %5 add), but only %6 are free there. Make room on the drive or choose another one.</source>
+        <translation>%1 在 %3 上需要约 %2（映像的 %4，加上驱动器 %5 簇所增加的空间），但那里只有 %6 可用。请在驱动器上腾出空间，或选择其他驱动器。</translation>
+    </message>
+    <message>
+        <source>The download of %1 needs %2 in the temporary folder %3, but only %4 are free there. Make room there and try again.</source>
+        <translation>下载 %1 需要临时文件夹 %3 中有 %2，但那里只有 %4 可用。请在那里腾出空间后重试。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files — %3</source>
+        <translation>&lt;b&gt;已解压：&lt;/b&gt; %1 / %2 个文件 — %3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;已校验：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;已下载：&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
+        <translation>连接在 %1 后中断；下载将从该处继续（第 %2 次尝试，共 %3 次）。</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>剩余约 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <translation>剩余约 %1 分钟</translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <translation>剩余约 %1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1119,22 @@ Morva 将改为显示自带的目录。</translation>
     <message>
         <source>Reboot Now</source>
         <translation>立即重新启动</translation>
+    </message>
+    <message>
+        <source>Stop the installation and put back what it changed</source>
+        <translation>停止安装并还原它所做的更改</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Back to the first page, with the choices as they were</source>
+        <translation>返回第一页，保留原来的选择</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>

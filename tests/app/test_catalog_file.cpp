@@ -285,12 +285,12 @@ void TestCatalogFile::versionTexts_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("twoArchitectures");
     QTest::addColumn<QString>("text");
-    QTest::newRow("floppy") << qint64(1474560) << false << "1.0 (1 MB)";
-    QTest::newRow("a few bytes") << qint64(5) << false << "1.0 (1 MB)";
+    QTest::newRow("floppy") << qint64(1474560) << false << "1.0 (1.40 MB)";
+    QTest::newRow("a few bytes") << qint64(5) << false << "1.0 (5 bytes)";
     QTest::newRow("netinst") << qint64(790000000) << false << "1.0 (753 MB)";
-    QTest::newRow("just under 1 GB") << qint64(1073741823) << false << "1.0 (1024 MB)";
-    QTest::newRow("DVD") << qint64(4700000000) << false << "1.0 (4.4 GB)";
-    QTest::newRow("one of two architectures") << qint64(1288490189) << true << "1.0 (amd64, 1.2 GB)";
+    QTest::newRow("just under 1 GB") << qint64(1073741823) << false << "1.0 (0.99 GB)";
+    QTest::newRow("DVD") << qint64(4700000000) << false << "1.0 (4.37 GB)";
+    QTest::newRow("one of two architectures") << qint64(1288490189) << true << "1.0 (amd64, 1.20 GB)";
 }
 
 void TestCatalogFile::versionTexts()
@@ -328,7 +328,7 @@ void TestCatalogFile::firstPageShowsTheShippedCatalog()
 
     distros->setCurrentIndex(distros->findText("Debian"));
     // Every version with its architecture and size; the catalog's default is chosen.
-    const QRegularExpression shown("^\\S.* \\(\\d+(\\.\\d)? (MB|GB)\\)$");
+    const QRegularExpression shown("^\\S.* \\(\\d+(\\.\\d{1,2})? (MB|GB)\\)$");
     for (const QString& v : itemsOf(versions))
         QVERIFY2(shown.match(v).hasMatch(), qPrintable(v));
     QVERIFY(versions->currentText().startsWith("13 live GNOME ("));
@@ -362,8 +362,8 @@ void TestCatalogFile::descriptionPageOfAFileEntry()
                           "Install Notes: Needs 2 GB."}));
     QVERIFY(distros->itemData(1).toStringList().at(1).startsWith("<img src=\":/blag.png\" /><br/>"));
     QCOMPARE(itemsOf(w.findChild<QComboBox*>("dverselect")),
-             QStringList({"1.0 (amd64, 1.2 GB)", "1.0 floppy (i386, 1 MB)"}));
-    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 floppy (i386, 1 MB)"));
+             QStringList({"1.0 (amd64, 1.20 GB)", "1.0 floppy (i386, 1.40 MB)"}));
+    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 floppy (i386, 1.40 MB)"));
 }
 
 void TestCatalogFile::catalogChosenAtStart_data()

@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestDrives : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void offeredDrivesFollowTheTargetType();
     void showAllDrivesWidensUntilTheTypeChanges();
     void noRemovableDriveLeavesTheListEmpty();
+    void entriesNameTheDriveAsPeopleKnowIt();
     void identityPrefersTheSerial_data();
     void identityPrefersTheSerial();
     void labelStaysOneKernelOption_data();
@@ -48,7 +51,7 @@ static QStringList itemsOf(QComboBox* combo)
 {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
+        items << combo->itemData(i).toString();
     return items;
 }
 
@@ -78,7 +81,7 @@ void TestDrives::showAllDrivesWidensUntilTheTypeChanges()
     all->click();
     QCOMPARE(itemsOf(drives), QStringList({"A:\\", "B:\\", "C:\\", "D:\\", "E:\\", "F:\\", "G:\\", "H:\\",
                                            "I:\\", "J:\\", "K:\\", "L:\\", "M:\\"}));
-    QCOMPARE(drives->currentText(), QString("A:\\"));
+    QCOMPARE(drives->currentData().toString(), QString("A:\\"));
     type->setCurrentIndex(type->findText("Hard Disk"));
     QVERIFY(!all->isChecked());
     type->setCurrentIndex(type->findText("USB Drive"));
@@ -93,6 +96,39 @@ void TestDrives::noRemovableDriveLeavesTheListEmpty()
     w.prepareWindow();
     QCOMPARE(w.findChild<QComboBox*>("driveselect")->count(), 0);
     QCOMPARE(w.listDrivesForType(), QStringList());
+}
+
+void TestDrives::entriesNameTheDriveAsPeopleKnowIt()
+{
+    // 16,008,609,792 bytes: what a "16 GB" stick holds, 14.9 GB to Windows.
+    machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM", "NTFS", "", "", "120G", "Samsung SSD 870"},
+                                   {'E', "removable", "", "MORVASTICK", "", "", "", "16008609792",
+                                    "SanDisk Cruzer"},
+                                   {'F', "removable", "", "", "", "", "", "1G"},
+                                   {'G', "removable", "", "LIVE", "", "", "", "", "Kingston DataTraveler"},
+                                   {'K', "removable", "", "GONE", "", "", "", "", "Card Reader"}}));
+    QDir(machine->drivePath('K')).removeRecursively(); // a reader without its card
+    lodestrap w;
+    w.prepareWindow();
+    auto* drives = w.findChild<QComboBox*>("driveselect");
+    QStringList shown;
+    for (int i = 0; i < drives->count(); ++i)
+        shown << drives->itemText(i);
+    QCOMPARE(shown.value(0), QString("E:\\ MORVASTICK (14.9 GB, SanDisk Cruzer)"));
+    QCOMPARE(shown.value(1), QString("F:\\ (1.00 GB)"));
+    // Without size= the folder's file system gives the size.
+    QVERIFY2(QRegularExpression("^G:\\\\ LIVE \\(\\d[\\d.]* [KMGT]B, Kingston DataTraveler\\)$")
+                 .match(shown.value(2))
+                 .hasMatch(),
+             qPrintable(shown.value(2)));
+    QCOMPARE(shown.value(3), QString("K:\\ (Card Reader)"));
+    QCOMPARE(itemsOf(drives), QStringList({"E:\\", "F:\\", "G:\\", "K:\\"}));
+    // The whole entry can be read in the open list, though the field is narrower.
+    QVERIFY(drives->view()->minimumWidth() > drives->width());
+    auto* type = w.findChild<QComboBox*>("typeselect");
+    type->setCurrentIndex(type->findText("Hard Disk"));
+    QCOMPARE(drives->currentText(), QString("C:\\ SYSTEM (120 GB, Samsung SSD 870)"));
+    QCOMPARE(drives->currentData().toString(), QString("C:\\"));
 }
 
 void TestDrives::identityPrefersTheSerial_data()

@@ -57,7 +57,7 @@ void TestFirstPage::preparedWindowOffersUsbAndTheWelcome()
     QVERIFY(child<QWidget>(w, "formatdrivecheckbox")->isHidden());
     QCOMPARE(child<QComboBox>(w, "typeselect")->currentText(), QString("USB Drive"));
     QCOMPARE(child<QComboBox>(w, "typeselect")->count(), 2);
-    QCOMPARE(child<QComboBox>(w, "driveselect")->currentText(), QString("E:\\"));
+    QCOMPARE(child<QComboBox>(w, "driveselect")->currentData().toString(), QString("E:\\"));
     QCOMPARE(child<QComboBox>(w, "diskimagetypeselect")->currentText(), QString("ISO"));
     QVERIFY(child<QAbstractButton>(w, "radioDistro")->isChecked());
     QCOMPARE(child<QComboBox>(w, "distroselect")->currentText(), QString("== Select Distribution =="));

@@ -41,7 +41,7 @@ void TestForm::widgetsStandWhereTheFormPutsThem_data()
     row("okbutton", "QPushButton", "firstlayer", {343, 325, 80, 25}, "OK", "");
     row("cancelbutton", "QPushButton", "firstlayer", {433, 325, 80, 25}, "Cancel", "");
     row("labeldrive", "QLabel", "firstlayer", {150, 325, 41, 25}, "Drive:", "Select the target drive to install to");
-    row("driveselect", "QComboBox", "firstlayer", {190, 325, 111, 25}, "", "Select the target drive to install to");
+    row("driveselect", "QComboBox", "firstlayer", {190, 325, 145, 25}, "", "Select the target drive to install to");
     row("labeltype", "QLabel", "firstlayer", {10, 325, 32, 25}, "Type:", "Select the installation target type");
     row("typeselect", "QComboBox", "firstlayer", {50, 325, 91, 25}, "", "Select the installation target type");
     row("dverselect", "QComboBox", "firstlayer", {313, 20, 200, 25}, "", "Select the distribution version");
@@ -61,11 +61,13 @@ void TestForm::widgetsStandWhereTheFormPutsThem_data()
     row("CfgFileSelector", "QPushButton", "customlayer", {388, 50, 25, 25}, "...", "Select syslinux.cfg or isolinux.cfg file");
     row("OptionEnter", "QLineEdit", "customlayer", {60, 50, 321, 25}, "", "Specify parameters and options to pass to the kernel");
     row("labeloption", "QLabel", "customlayer", {0, 50, 61, 25}, "Options:", "Specify parameters and options to pass to the kernel");
+    row("drivenote", "QLabel", "firstlayer", {265, 292, 246, 31}, "", "");
     row("showalldrivescheckbox", "QCheckBox", "firstlayer", {10, 295, 251, 25}, "Show All Drives (Use with Care)", nullptr);
     row("formatdrivecheckbox", "QCheckBox", "firstlayer", {260, 295, 251, 25}, "Format Drive (Wipes Out Data)", nullptr);
     row("secondlayer", "QWidget", "lodestrapui", {0, 0, 524, 360}, "", "");
     row("progresslayer", "QWidget", "secondlayer", {0, 150, 524, 210}, "", "");
-    row("tprogress", "QProgressBar", "progresslayer", {10, 170, 501, 23}, "", "");
+    row("tprogress", "QProgressBar", "progresslayer", {10, 170, 401, 23}, "", "");
+    row("stopbutton", "QPushButton", "progresslayer", {420, 167, 91, 29}, "Stop", "Stop the installation and put back what it changed");
     row("pdesc5", "QLabel", "progresslayer", {10, 10, 501, 20}, "", "");
     row("pdesc4", "QLabel", "progresslayer", {10, 40, 501, 20}, "", "");
     row("pdesc3", "QLabel", "progresslayer", {10, 70, 501, 20}, "", "");
@@ -79,6 +81,7 @@ void TestForm::widgetsStandWhereTheFormPutsThem_data()
     row("rebootlayer", "QWidget", "secondlayer", {0, 150, 524, 210}, "", "");
     row("fexitbutton", "QPushButton", "rebootlayer", {420, 170, 100, 29}, "Exit", "");
     row("frebootbutton", "QPushButton", "rebootlayer", {310, 170, 100, 29}, "Reboot Now", "");
+    row("backbutton", "QPushButton", "rebootlayer", {310, 170, 100, 29}, "Back", "Back to the first page, with the choices as they were");
     row("rebootmsgtext", "QTextBrowser", "rebootlayer", {20, 10, 501, 151}, "", "");
 }
 

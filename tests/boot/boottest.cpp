@@ -153,7 +153,7 @@ void BootTest::installedDriveBoots()
     auto* driveselect = widget<QComboBox>(w, "driveselect");
     QVERIFY(typeselect && driveselect);
     QCOMPARE(typeselect->currentText(), QString("USB Drive"));
-    QCOMPARE(driveselect->currentText(), QString("E:\\"));
+    QCOMPARE(driveselect->currentData().toString(), QString("E:\\"));
 
     if (source == "custom") {
         auto* radio = widget<QRadioButton>(w, "radioManual");

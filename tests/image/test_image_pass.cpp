@@ -211,8 +211,10 @@ void ImagePass::progressWhileTheToolRuns()
     const int total = count + 4;
     static const QRegularExpression source(
         "^<b>Source:</b> (data\\\\d\\d?\\\\file\\d+\\.dat|casper\\\\\\w+(\\.gz)?|"
-        "isolinux\\\\\\w+\\.cfg) \\(\\d+ (K?B)\\)$");
-    static const QRegularExpression counted("^<b>Extracted:</b> (\\d+) of (\\d+) files$");
+        "isolinux\\\\\\w+\\.cfg) \\([\\d.]+ (bytes|KB|MB)\\)$");
+    // The count, then the bytes of all the files with the rate once there is one.
+    static const QRegularExpression counted(
+        "^<b>Extracted:</b> (\\d+) of (\\d+) files — [\\d.]+ (bytes|KB|MB) of [\\d.]+ (KB|MB)( — .*)?$");
     QSet<int> counts;
     int bar = 0;
     for (const QStringList& texts : std::as_const(watcher.painted)) {

@@ -131,12 +131,12 @@ void ImageText::sizeTexts_data()
 {
     QTest::addColumn<quint64>("size");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << quint64(0) << "0 B";
-    QTest::newRow("9999") << quint64(9999) << "9999 B";
-    QTest::newRow("10000") << quint64(10000) << "9 KB";
-    QTest::newRow("10239999") << quint64(10239999) << "9999 KB";
-    QTest::newRow("10240000") << quint64(10240000) << "9 MB";
-    QTest::newRow("huge") << quint64(0xFFFFFFFFFFFFFFFFull) << "17592186044415 MB";
+    // As Windows shows them: three digits in the largest unit below 1000.
+    QTest::newRow("zero") << quint64(0) << "0 bytes";
+    QTest::newRow("9999") << quint64(9999) << "9.76 KB";
+    QTest::newRow("10239999") << quint64(10239999) << "9.76 MB";
+    QTest::newRow("10240000") << quint64(10240000) << "9.76 MB";
+    QTest::newRow("huge") << quint64(0xFFFFFFFFFFFFFFFFull) << "16.0 EB";
 }
 
 void ImageText::sizeTexts()

@@ -183,11 +183,11 @@ void ImageTool::extractionProgress()
     const QString wait = "Extracting files, please wait...";
     QCOMPARE(seen,
              QList<QStringList>(
-                 {{wait, archive, "<b>Source:</b> a.txt (9 KB)", "<b>Destination:</b> E:\\a.txt",
+                 {{wait, archive, "<b>Source:</b> a.txt (9.76 KB)", "<b>Destination:</b> E:\\a.txt",
                    "<b>Extracted:</b> 0 of 3 files", "0"},
-                  {wait, archive, "<b>Source:</b> missing.txt (1 B)",
+                  {wait, archive, "<b>Source:</b> missing.txt (1 bytes)",
                    "<b>Destination:</b> E:\\missing.txt", "<b>Extracted:</b> 1 of 3 files", "1"},
-                  {wait, archive, "<b>Source:</b> d\\b.txt (5 B)",
+                  {wait, archive, "<b>Source:</b> d\\b.txt (5 bytes)",
                    "<b>Destination:</b> E:\\d\\b.txt", "<b>Extracted:</b> 2 of 3 files", "2"}}));
     for (const char* name : {"pdesc5", "pdesc4", "pdesc3", "pdesc2", "pdesc1"})
         QCOMPARE(run->w.findChild<QLabel*>(name)->text(), QString());

@@ -1,5 +1,6 @@
 // Downloads against real HTTP and FTP servers on loopback addresses.
 #include "lodestrap.h"
+#include "run/sizetext.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
@@ -19,6 +20,9 @@
 namespace {
 
 const qint64 bigSize = 2 * 1024 * 1024;
+// "<b>Downloaded:</b> 1.20 MB of 2.00 MB", maybe followed by the rate and the time left.
+const char* const downloadedLine =
+    "^<b>Downloaded:</b> ([\\d.]+ (?:bytes|KB|MB))(?: of ([\\d.]+ (?:bytes|KB|MB)))?(?: — .*)?$";
 
 QByteArray bigContent()
 {
@@ -267,11 +271,11 @@ void tst_download::arrivesWholeWithProgress()
 
     bool sawPartialLabel = false, sawBar = false, sawSourceAndStatus = false;
     bool destinationGrew = false, tempGrew = false, destinationEarly = false;
-    const QRegularExpression downloaded("^<b>Downloaded:</b> (\\d+) of (\\d+) bytes$");
+    const QRegularExpression downloaded(downloadedLine);
     for (const Sample& sample : samples) {
         const auto m = downloaded.match(sample.downloaded);
-        if (m.hasMatch() && m.captured(1).toLongLong() > 0 && m.captured(1).toLongLong() < bigSize
-            && m.captured(2).toLongLong() == announced)
+        if (m.hasMatch() && m.captured(1) != "0 bytes" && m.captured(1) != sizetext::size(bigSize)
+            && m.captured(2) == (announced > 0 ? sizetext::size(quint64(announced)) : QString()))
             sawPartialLabel = true;
         if (sample.value > 0 && sample.maximum == announced)
             sawBar = true;
@@ -320,13 +324,12 @@ void tst_download::ftpArrives()
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
-    const QRegularExpression downloaded("^<b>Downloaded:</b> (\\d+) of (\\d+) bytes$");
+    const QRegularExpression downloaded(downloadedLine);
     bool sawPartial = false, sawDestinationEarly = false;
     for (const Sample& sample : watcher.samples) {
         const auto m = downloaded.match(sample.downloaded);
-        const qint64 bytes = m.captured(1).toLongLong();
-        sawPartial |= m.hasMatch() && bytes > 0 && bytes < bigSize
-                      && m.captured(2).toLongLong() == bigSize;
+        sawPartial |= m.hasMatch() && m.captured(1) != "0 bytes" && m.captured(1) != sizetext::size(bigSize)
+                      && m.captured(2) == sizetext::size(bigSize);
         sawDestinationEarly |= sample.destinationSize >= 0;
     }
     if (!watch)
@@ -370,8 +373,9 @@ void tst_download::progressSlots()
     auto* bar = s.widget<QProgressBar>("tprogress");
     QCOMPARE(bar->value(), barValue);
     QCOMPARE(bar->maximum(), barMaximum);
+    // The first report knows no rate yet.
     QCOMPARE(s.widget<QLabel>("pdesc1")->text(),
-             QString("<b>Downloaded:</b> %1 of %2 bytes").arg(bytes).arg(total));
+             "<b>Downloaded:</b> " + sizetext::progress(quint64(bytes), quint64(total), -1, -1));
 }
 
 void tst_download::redirectsDeliverIntoTheDestination_data()
@@ -596,7 +600,9 @@ void tst_download::brokenTransferResumes()
     QStringList notes;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString shown = s.widget<QLabel>("pdesc5")->text();
+        // A line cut to fit carries the whole of it as its tool tip.
+        auto* line = s.widget<QLabel>("pdesc5");
+        const QString shown = line->toolTip().isEmpty() ? line->text() : line->toolTip();
         if (!shown.isEmpty() && !notes.contains(shown))
             notes << shown;
     });

@@ -252,8 +252,8 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds()
     w.prepareWindow();
     QCOMPARE(w.catalogOrigin, QString("file"));
     FirstPage page(w);
-    page.chooseDistribution("Test Linux", "1.0 (1 MB)");
-    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 (1 MB)"));
+    page.chooseDistribution("Test Linux", "1.0 (976 KB)");
+    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 (976 KB)"));
     BoxAnswerer answers;
     QStringList progress;
     QTimer watch;
@@ -338,7 +338,7 @@ void TestCatalogDownload::renewalReplacesTheListAndTheCache()
     QCOMPARE(distros->itemText(1), QString("Fetched Linux"));
     QVERIFY(w.findChild<QRadioButton*>("radioFloppy")->isChecked());
     distros->setCurrentIndex(1);
-    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("2 (1.9 GB)"));
+    QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("2 (1.86 GB)"));
     QCOMPARE(readHostFile(cacheHost(machine)), fresh);
     const QString stamp = QString::fromUtf8(readHostFile(machine.root() + "/appdata/Lodestrap/catalog-fetched.txt"));
     QVERIFY2(stamp.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ "

@@ -250,7 +250,7 @@ void TestHardDisk::defaultMachineTakesAHardDiskInstallAndItsRemoval()
     {
         lodestrap w;
         w.prepareWindow();
-        QCOMPARE(w.findChild<QComboBox*>("driveselect")->currentText(), QString("E:\\"));
+        QCOMPARE(w.findChild<QComboBox*>("driveselect")->currentData().toString(), QString("E:\\"));
         w.programFilePath = winfs::fromHostPath(files.path() + "/vmlinuz");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");

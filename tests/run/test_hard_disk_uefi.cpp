@@ -415,8 +415,8 @@ void TestHardDiskUefi::tooLittleSpaceOnTheEsp()
     BoxAnswerer answers;
     runCustom(w, fakeKernel(), &answers);
     QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3072 KB free \\(3145728 bytes\\), and Morva "
-                                "needs [0-9]+ KB \\([0-9]+ bytes\\)")
+    QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3.00 MB free \\(3145728 bytes\\), and Morva "
+                                "needs [0-9.]+ [KM]B \\([0-9]+ bytes\\)")
                  .match(answers.texts.value(0))
                  .hasMatch(),
              qPrintable(answers.texts.value(0)));

@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +26,60 @@ private slots:
     void unusableImageEndsOnTheFailurePage();
     void grub2OnlyImageOnBothTargets_data();
     void grub2OnlyImageOnBothTargets();
+    void finalPageSaysWhichFirmwareStartsTheDrive_data();
+    void finalPageSaysWhichFirmwareStartsTheDrive();
 
 private:
     std::unique_ptr<TestMachine> machine;
     QTemporaryDir files;
     QString e(const QString& name) const { return machine->drivePath('E') + "/" + name; }
 };
+
+void TestRun::finalPageSaysWhichFirmwareStartsTheDrive_data()
+{
+    QTest::addColumn<QString>("loader");     // path in the image; empty: none
+    QTest::addColumn<QString>("fileSystem"); // the stick's
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("note");       // on the first page before OK
+    const QString both = "The drive starts on PCs with BIOS and with UEFI.";
+    const QString biosOnly = "The drive starts on BIOS PCs only: the image has no UEFI loader";
+    QTest::newRow("no UEFI loader") << QString() << "FAT32" << biosOnly << QString();
+    QTest::newRow("UEFI loader") << "EFI/BOOT/BOOTX64.EFI" << "FAT32" << both << QString();
+    QTest::newRow("UEFI loader, lower case") << "efi/boot/bootx64.efi" << "FAT32" << both << QString();
+    QTest::newRow("another architecture's loader only") << "EFI/BOOT/BOOTIA32.EFI" << "FAT32" << biosOnly
+                                                        << QString();
+    QTest::newRow("UEFI loader on NTFS")
+        << "EFI/BOOT/BOOTX64.EFI" << "NTFS"
+        << "The drive starts on BIOS PCs, and on UEFI PCs only where the firmware reads its file system"
+        << "E:\\ is NTFS: many UEFI PCs cannot start from it.";
+}
+
+void TestRun::finalPageSaysWhichFirmwareStartsTheDrive()
+{
+    QFETCH(QString, loader);
+    QFETCH(QString, fileSystem);
+    QFETCH(QString, starts);
+    QFETCH(QString, note);
+    machine->setDriveFileSystem('E', fileSystem);
+    QMap<QString, QByteArray> extra;
+    if (!loader.isEmpty())
+        extra[loader] = QByteArray(4096, 'M');
+    QTemporaryDir own; // the image's files only
+    const QString iso = buildIso(own.path(), "fw.iso", liveCdFiles(extra));
+    QVERIFY(!iso.isEmpty());
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    QCOMPARE(page.text("drivenote"), note);
+    BoxAnswerer answers;
+    page.pressOk();
+    QVERIFY2(page.visible("frebootbutton"), qPrintable(answers.texts.join('\n')));
+    const QString said = page.text("rebootmsgtext");
+    QVERIFY2(said.startsWith("After rebooting, select the USB drive in the PC's boot menu. " + starts),
+             qPrintable(said));
+    QVERIFY(!said.contains("BIOS boot menu"));
+}
 
 // Samples a stage label while the run waits in its nested loops.
 struct StageWatch {
@@ -61,10 +110,12 @@ void TestRun::cdImageRun()
     page.pressOk();
     QCOMPARE(answers.titles, QStringList());
     QVERIFY(watch.wasCurrent);
-    QCOMPARE(page.text("sdesc1"), QString("1. Downloading Files (Done)"));
-    QCOMPARE(page.text("sdesc2"), QString("2. Extracting and Copying Files (Done)"));
-    QCOMPARE(page.text("sdesc3"), QString("3. Installing Bootloader (Done)"));
-    QCOMPARE(page.text("sdesc4"), QString("<b>4. Installation Complete, Reboot (Current)</b>"));
+    // Nothing was downloaded: the stages begin with the extraction.
+    QVERIFY(w.findChild<QLabel*>("sdesc1")->isHidden());
+    QCOMPARE(page.text("sdesc2"), QString("1. Extracting and Copying Files (Done)"));
+    QCOMPARE(page.text("sdesc3"), QString("2. Installing Bootloader (Done)"));
+    QCOMPARE(page.text("sdesc4"), QString("<b>3. Installation Complete, Reboot (Current)</b>"));
+    QCOMPARE(w.findChild<QLabel*>("sdesc2")->y(), 10);
     QVERIFY(page.visible("rebootlayer") && !page.visible("progresslayer") && !page.visible("firstlayer"));
     QVERIFY(page.visible("frebootbutton"));
     QCOMPARE(readHostFile(e("ldskern")), fakeKernel());
@@ -89,13 +140,11 @@ void TestRun::floppyRun()
     w.prepareWindow();
     FirstPage page(w);
     page.chooseDiskImage(winfs::fromHostPath(image), "Floppy");
-    StageWatch watch(w, "sdesc2");
     BoxAnswerer answers;
     page.pressOk();
     QCOMPARE(answers.titles, QStringList());
-    QVERIFY(!watch.wasCurrent);
-    QCOMPARE(page.text("sdesc2"), QString("2. Extracting and Copying Files (Done)"));
-    QCOMPARE(page.text("sdesc4"), QString("<b>4. Installation Complete, Reboot (Current)</b>"));
+    QCOMPARE(page.text("sdesc2"), QString("1. Extracting and Copying Files (Done)"));
+    QCOMPARE(page.text("sdesc4"), QString("<b>3. Installation Complete, Reboot (Current)</b>"));
     QFile memdisk(":/memdisk");
     memdisk.open(QIODevice::ReadOnly);
     QCOMPARE(readHostFile(e("ldskern")), memdisk.readAll());
@@ -110,12 +159,10 @@ void TestRun::customRunWithoutInitrd()
     w.prepareWindow();
     FirstPage page(w);
     page.chooseCustom(winfs::fromHostPath(files.path() + "/bzImage"), "  ", "console=ttyS0 quiet");
-    StageWatch watch(w, "sdesc2");
     BoxAnswerer answers;
     page.pressOk();
     QCOMPARE(answers.titles, QStringList());
-    QVERIFY(!watch.wasCurrent);
-    QCOMPARE(page.text("sdesc1"), QString("1. Downloading Files (Done)"));
+    QVERIFY(w.findChild<QLabel*>("sdesc1")->isHidden());
     QCOMPARE(readHostFile(e("ldskern")), fakeKernel("mine"));
     QVERIFY(!QFile::exists(e("ldsinit")));
     QCOMPARE(w.kernelOptions, QString("console=ttyS0 quiet"));

@@ -189,7 +189,9 @@ void TestStop::closingDuringADownload()
     const QString temp = winfs::toHostPath(w.tempDir);
     const QSet<int> childrenBefore = childProcesses();
     Closer closer(w, stop ? QMessageBox::Yes : QMessageBox::No, [&] {
-        return page.text("pdesc1").contains(" of ") && !page.text("pdesc1").contains(" 0 of");
+        // Some bytes in: without a length the line has no total.
+        const QString line = page.text("pdesc1");
+        return line.startsWith("<b>Downloaded:</b> ") && !line.startsWith("<b>Downloaded:</b> 0 bytes");
     });
     page.pressOk();
     const qint64 afterAnswer = closer.answered.isValid() ? closer.answered.elapsed() : -1;

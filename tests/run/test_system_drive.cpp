@@ -601,7 +601,7 @@ void TestSystemDrive::driveChecks_data()
     QTest::newRow("stick too small") << "USB Drive" << "E:\\" << "" << "100K" << none << "Not enough space"
                                      << "only 100 KB are free";
     QTest::newRow("system drive full") << "Hard Disk" << "C:\\" << "" << "1M" << none << "Not enough space"
-                                       << "only 1024 KB are free";
+                                       << "only 1.00 MB are free";
 }
 
 void TestSystemDrive::driveChecks()
@@ -635,8 +635,8 @@ void TestSystemDrive::driveChecks()
     if (target == "USB Drive") {
         w.findChild<QCheckBox*>("showalldrivescheckbox")->click();
         auto* drivesList = w.findChild<QComboBox*>("driveselect");
-        QVERIFY(drivesList->findText(drive) >= 0);
-        drivesList->setCurrentIndex(drivesList->findText(drive));
+        QVERIFY(drivesList->findData(drive) >= 0);
+        drivesList->setCurrentIndex(drivesList->findData(drive));
     }
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
     BoxAnswerer answers({QMessageBox::StandardButton(answer)}, QMessageBox::Ok);
@@ -648,7 +648,7 @@ void TestSystemDrive::driveChecks()
     QCOMPARE(answers.titles.value(0), title);
     if (title == "Not enough space") {
         // Both figures: what the files need and what is free.
-        QVERIFY2(QRegularExpression("^The files need \\d+ KB on [CE]:\\\\, but ").match(answers.texts.value(0)).hasMatch() &&
+        QVERIFY2(QRegularExpression("^The files need [\\d.]+ (KB|MB) on [CE]:\\\\, but ").match(answers.texts.value(0)).hasMatch() &&
                      answers.texts.value(0).contains(text),
                  qPrintable(answers.texts.value(0)));
     } else {

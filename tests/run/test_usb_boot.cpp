@@ -106,7 +106,8 @@ void TestUsbBoot::setupWritesMenuAndModules()
     QVERIFY(QFileInfo(machine.drivePath('E')).isDir());
     FirstPage page(w);
     QVERIFY(page.visible("rebootlayer"));
-    QVERIFY(page.text("rebootmsgtext").contains("select the USB boot option in the BIOS boot menu"));
+    QVERIFY(page.text("rebootmsgtext").contains("select the USB drive in the PC's boot menu"));
+    QVERIFY(page.text("rebootmsgtext").contains("starts on BIOS PCs only"));
 }
 
 void TestUsbBoot::keptMenuFileStaysWhileModulesAreCopied()

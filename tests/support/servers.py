@@ -45,6 +45,8 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
                                   on the server between the two requests
     /_test/ranges?path=PATH       the Range header of each request for PATH, one line each
                                   ("-" for none)
+    /_test/log                    every path asked for so far (query included), one line each,
+                                  the requests for /_test/log itself left out
 Plain files honour "Range: bytes=N-" with 206 and Content-Range.
 Only 127.0.0.0/8 addresses are accepted.
 """
@@ -65,6 +67,7 @@ import urllib.parse
 
 HITS = {}
 RANGES = {}
+LOG = []
 CUT = set()
 WRONG = {}
 HITS_LOCK = threading.Lock()
@@ -143,6 +146,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         with HITS_LOCK:
             HITS[path] = HITS.get(path, 0) + 1
             RANGES.setdefault(path, []).append(self.headers.get("Range", "-"))
+            if path != "/_test/log":
+                LOG.append(self.path)
 
         if not path.startswith("/_test/"):
             full = self.file_or_404(path, send_body)
@@ -166,6 +171,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with HITS_LOCK:
                 count = HITS.get(query.get("path", [""])[0], 0)
             self.send_plain(200, str(count), send_body=send_body)
+        elif kind == "log":
+            with HITS_LOCK:
+                lines = list(LOG)
+            self.send_plain(200, "".join(line + "\n" for line in lines), send_body=send_body)
         elif kind == "ranges":
             with HITS_LOCK:
                 lines = RANGES.get(query.get("path", [""])[0], [])

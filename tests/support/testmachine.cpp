@@ -47,6 +47,10 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "bus=" << d.bus << "\n";
         if (!d.ntfsSerial.isEmpty())
             out << "ntfsSerial=" << d.ntfsSerial << "\n";
+        if (!d.size.isEmpty())
+            out << "size=" << d.size << "\n";
+        if (!d.model.isEmpty())
+            out << "model=" << d.model << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";

@@ -15,6 +15,8 @@ struct TestDrive {
     QString free = QString();       // free=; empty: the folder's
     QString bus = QString();        // "usb": a fixed disk on the USB bus
     QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
+    QString size = QString();       // size=: the volume's size, K/M/G allowed
+    QString model = QString();      // model=: the disk's own name
 };
 
 class TestMachine {

@@ -135,7 +135,7 @@ void drive()
         auto* targets = w->findChild<QComboBox*>("typeselect");
         targets->setCurrentIndex(targets->findText("Hard Disk"));
     }
-    report << "drive: " + w->findChild<QComboBox*>("driveselect")->currentText();
+    report << "drive: " + w->findChild<QComboBox*>("driveselect")->currentData().toString();
     report << "type: " + w->findChild<QComboBox*>("typeselect")->currentText();
 
     // The run happens inside the click; boxes it shows are answered meanwhile.

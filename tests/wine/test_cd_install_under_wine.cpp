@@ -70,7 +70,7 @@ void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
     QCOMPARE(boxes.first(), QString("box: Installation failed | Installing the boot loader failed: The "
                                     "SYSLINUX installer could not make E: bootable (exit code 1). "
                                     "Reading boot sector: Invalid function."));
-    QVERIFY2(said.contains("page sdesc3: <b>3. Installing Bootloader (Failed)</b>"), qPrintable(said));
+    QVERIFY2(said.contains("page sdesc3: <b>2. Installing Bootloader (Failed)</b>"), qPrintable(said));
 
     // What was written up to the failing step is what the hosted build wrote.
     const QMap<QString, QByteArray> wine = filesBelow(usb);

@@ -70,7 +70,7 @@ void TestHardDiskBootUnderWine::xpInstallationBoots()
 
     const QString installed = driveWindow(dir, "harddisk", scratch.path() + "/cd.iso");
     QVERIFY(!installed.isEmpty());
-    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+    QVERIFY2(installed.contains("page sdesc4: <b>3. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
     QVERIFY(QString::fromUtf8(readHostFile(c + "/boot.ini")).endsWith("C:\\ldsldr.mbr=\"Morva\"\r\n"));
 

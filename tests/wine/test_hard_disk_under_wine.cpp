@@ -85,7 +85,7 @@ void TestHardDiskUnderWine::bootIniInstallAndRemoval()
     const QString installed = drive("harddisk");
     QVERIFY(!installed.isEmpty());
     QCOMPARE(lines(installed, "box: "), QStringList());
-    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+    QVERIFY2(installed.contains("page sdesc4: <b>3. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
     for (auto it = hosted.begin(); it != hosted.end(); ++it)
         QVERIFY2(readHostFile(c + "/" + it.key()) == it.value(), qPrintable(it.key() + " differs"));
@@ -123,7 +123,7 @@ void TestHardDiskUnderWine::bcdEntryInstallAndRemoval()
     const QString installed = drive("harddisk");
     QVERIFY(!installed.isEmpty());
     QCOMPARE(lines(installed, "box: "), QStringList());
-    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+    QVERIFY2(installed.contains("page sdesc4: <b>3. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
     QVERIFY2(!QFile::exists(planted), "the bcdedit.bat of the start folder ran");
     const QString id = "{6a2f0c1e-1b2c-11ee-9f00-00155d000001}";
@@ -205,7 +205,7 @@ void TestHardDiskUnderWine::uefiInstallAndRemoval()
     const QString installed = drive("harddisk-uefi");
     QVERIFY(!installed.isEmpty());
     QCOMPARE(lines(installed, "box: "), QStringList());
-    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+    QVERIFY2(installed.contains("page sdesc4: <b>3. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
     const QString id = "{0b4e5c7a-4c3b-11ef-8f3a-00155d010001}";
     auto calls = [&system32](const char* log) {

@@ -77,7 +77,7 @@ void TestNamesUnderWine::everyNameOntoTheHardDiskAndRemoved()
     const QString installed = driveWindow(dir, "harddisk", iso);
     QVERIFY(!installed.isEmpty());
     QCOMPARE(installed.split('\n').filter(QRegularExpression("^box: ")), QStringList());
-    QVERIFY2(installed.contains("page sdesc4: <b>4. Installation Complete, Reboot (Current)</b>"),
+    QVERIFY2(installed.contains("page sdesc4: <b>3. Installation Complete, Reboot (Current)</b>"),
              qPrintable(installed));
     // Windows 10: the boot configuration store only.
     QVERIFY(!QFile::exists(c + "/boot.ini") && !QFile::exists(c + "/config.sys"));
