@@ -398,10 +398,10 @@ void TestCatalogDownload::patternVersionShowsAndInstallsTheReleaseFound()
     page.chooseDistribution("Debian", "13 netinst (1 MB)");
     w.renewCatalog();
     auto* versions = w.findChild<QComboBox*>("dverselect");
-    QTRY_COMPARE_WITH_TIMEOUT(versions->itemText(0), QString("13.8.0 netinst (1 MB)"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(versions->itemText(0), QString("13.8.0 netinst (976 KB)"), 15000);
     qunsetenv("LODESTRAP_CATALOG_URL");
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->currentText(), QString("Debian"));
-    QCOMPARE(versions->currentText(), QString("13.8.0 netinst (1 MB)"));
+    QCOMPARE(versions->currentText(), QString("13.8.0 netinst (976 KB)"));
     BoxAnswerer answers;
     page.pressOk();
     QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));

@@ -14,9 +14,9 @@ struct TestDrive {
     QString fileSystem = QString(); // filesystem=; empty: the machine's default
     QString free = QString();       // free=; empty: the folder's
     QString bus = QString();        // "usb": a fixed disk on the USB bus
-    QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
     QString size = QString();       // size=: the volume's size, K/M/G allowed
     QString model = QString();      // model=: the disk's own name
+    QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
 };
 
 class TestMachine {
