@@ -156,12 +156,14 @@ WindowsVersion windowsVersion()
                                      info.dwBuildNumber);
 }
 
-bool onUsbBus(const std::wstring& root)
+// The storage descriptor of the disk under the volume of `root` into
+// `buffer` (one byte kept free, so its strings end); `got` is its length.
+// No access rights are asked for: the query needs none, and so needs no
+// administrator and touches no medium.
+static bool storageDescriptor(const std::wstring& root, unsigned char (&buffer)[1024], DWORD* got)
 {
     if (root.size() < 2 || root[1] != L':')
         return false;
-    // No access rights are asked for: the query needs none, and so needs no
-    // administrator and touches no medium.
     const std::wstring volume = L"\\\\.\\" + root.substr(0, 2);
     QuietErrors quiet;
     HANDLE device = CreateFileW(volume.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -171,13 +173,20 @@ bool onUsbBus(const std::wstring& root)
     STORAGE_PROPERTY_QUERY query = {};
     query.PropertyId = StorageDeviceProperty;
     query.QueryType = PropertyStandardQuery;
+    *got = 0;
+    const BOOL ok = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
+                                    buffer, sizeof buffer - 1, got, nullptr);
+    CloseHandle(device);
+    return ok != FALSE;
+}
+
+bool onUsbBus(const std::wstring& root)
+{
     // The descriptor is followed by variable strings; its fixed part is enough.
     alignas(STORAGE_DEVICE_DESCRIPTOR) unsigned char buffer[1024] = {};
     DWORD got = 0;
-    const BOOL ok = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
-                                    buffer, sizeof buffer, &got, nullptr);
-    CloseHandle(device);
-    if (!ok || got < offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) + sizeof(STORAGE_BUS_TYPE))
+    if (!storageDescriptor(root, buffer, &got) ||
+        got < offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) + sizeof(STORAGE_BUS_TYPE))
         return false;
     const auto* descriptor = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(buffer);
     return descriptor->BusType == BusTypeUsb || descriptor->BusType == BusTypeSd ||
@@ -210,23 +219,9 @@ static std::wstring descriptorString(const unsigned char* buffer, DWORD got, DWO
 
 std::wstring diskModel(const std::wstring& root)
 {
-    if (root.size() < 2 || root[1] != L':')
-        return std::wstring();
-    const std::wstring volume = L"\\\\.\\" + root.substr(0, 2);
-    QuietErrors quiet;
-    HANDLE device = CreateFileW(volume.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (device == INVALID_HANDLE_VALUE)
-        return std::wstring();
-    STORAGE_PROPERTY_QUERY query = {};
-    query.PropertyId = StorageDeviceProperty;
-    query.QueryType = PropertyStandardQuery;
     alignas(STORAGE_DEVICE_DESCRIPTOR) unsigned char buffer[1024] = {};
     DWORD got = 0;
-    const BOOL ok = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query,
-                                    buffer, sizeof buffer - 1, &got, nullptr);
-    CloseHandle(device);
-    if (!ok || got < sizeof(STORAGE_DEVICE_DESCRIPTOR))
+    if (!storageDescriptor(root, buffer, &got) || got < sizeof(STORAGE_DEVICE_DESCRIPTOR))
         return std::wstring();
     const auto* descriptor = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(buffer);
     const std::wstring vendor = descriptorString(buffer, got, descriptor->VendorIdOffset);
