@@ -131,13 +131,16 @@ public:
     qint64 setupFilesSize() const;
     // Keeping the live system's changes on a USB drive: the room it takes
     // (0 when none was chosen); after the image's menus are read, the file on
-    // the stick and the option in its live entries (false, lastError says
+    // the stick and the option in its live entries, in Morva's menu and in
+    // the image's GRUB menus among `writtenFiles` (paths under `drive`, which
+    // this run copied there) (false, lastError says
     // why, when the file cannot be made; an image whose live system cannot
     // keep changes gets a note); the file this run made, which a failure
     // takes away.
     qint64 persistenceRoom() const;
     bool applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
-                          const QString& defaultKernel);
+                          const QString& defaultKernel, const QString& drive,
+                          const QStringList& writtenFiles);
     void discardPersistence();
     QString persistenceFile;
     bool installCatalogDistribution();

@@ -643,7 +643,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     };
     const QString kernelSource = onDrive(menuKernel) ? menuKernel : kernel;
     const QString initrdSource = onDrive(menuInitrd) ? menuInitrd : initrd;
-    if (!applyPersistence(listing, entries, kernelSource))
+    if (!applyPersistence(listing, entries, kernelSource, drive, written))
         return false;
 
     // The same bytes as the image's own kernel and initrd, copied on the
