@@ -1,6 +1,7 @@
 // The run's part in keeping a live system's changes on the stick: the file
 // system file made on the drive, and the option in the live entries.
 #include "boot/persistence.h"
+#include "image/boundedread.h"
 #include "image/configparse.h"
 #include "image/grub2edit.h"
 #include "image/livesystem.h"
@@ -121,8 +122,9 @@ bool InstallEngine::applyPersistence(const ArchiveListing& listing, const BootEn
     // The image's GRUB starts the stick on UEFI PCs: its live entries get the
     // same words. Bytes are kept as they are (Latin-1 maps each to a character).
     for (const QString& menu : grubMenusOf(writtenFiles)) {
+        // A file larger than any menu is no menu Morva read either.
         QByteArray data;
-        if (!winfs::read(drive + menu, &data))
+        if (winfs::size(drive + menu) > boundedread::maxMenuBytes || !winfs::read(drive + menu, &data))
             continue;
         const QString text = QString::fromLatin1(data);
         const QString edited = grub2::withEntryWords(
