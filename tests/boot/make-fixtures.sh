@@ -7,9 +7,10 @@
 #   cd-own-chain.iso
 #               the same with Debian's shim and its signed GRUB in EFI/boot/
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
-#   debian-persist.iso, debian-persist-uefi.iso
-#               a Debian-live-like image whose initrd keeps changes in the
-#               persistence file, the second also with the UEFI chain
+#   debian-persist.iso, debian-persist-sb.iso, ubuntu-persist.iso, fedora-persist.iso
+#               images whose initrds keep changes in the persistence file as
+#               live-boot, casper and dracut do; -sb with Debian's signed
+#               UEFI chain
 #   debian.iso, ubuntu.iso, fedora.iso, real-nixos.iso, real-debian-live.iso
 #               images laid out as those distributions lay out theirs, with
 #               the menus of images/<name> around the same two files
@@ -291,34 +292,13 @@ if [ ! -s "$cache/debian-persist.iso" ]; then
     mv "$work/debian-persist.iso" "$cache/debian-persist.iso"
 fi
 
-# Keeping changes, started through UEFI: the Debian-live-like image with
-# Debian's shim and its signed GRUB in EFI/boot/ and the /.disk/info that
-# GRUB looks for, so it reads the image's own boot/grub/grub.cfg, as on
-# Debian's live images. Its config.cfg only sets a short timeout: the menu
-# starts its default (live) entry by itself.
-if [ ! -s "$cache/debian-persist-uefi.iso" ]; then
-    need xorriso xorriso
-    rm -rf "$work/dpu"
-    cp -r "$here/images/debian" "$work/dpu"
-    mkdir -p "$work/dpu/live" "$work/dpu/install/gtk" "$work/dpu/EFI/boot" "$work/dpu/.disk"
-    cp "$cache/vmlinuz" "$work/dpu/live/vmlinuz"
-    cp "$cache/persist-initrd.gz" "$work/dpu/live/initrd.img"
-    cp "$cache/vmlinuz" "$work/dpu/install/gtk/vmlinuz"
-    cp "$cache/initrd.gz" "$work/dpu/install/gtk/initrd.gz"
-    head -c 1048576 /dev/zero > "$work/dpu/live/filesystem.squashfs"
-    cp /usr/lib/shim/shimx64.efi.signed "$work/dpu/EFI/boot/bootx64.efi"
-    cp /usr/lib/shim/mmx64.efi.signed "$work/dpu/EFI/boot/mmx64.efi"
-    cp /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed "$work/dpu/EFI/boot/grubx64.efi"
-    echo "Debian GNU/Linux 12 live (test image)" > "$work/dpu/.disk/info"
-    printf 'set default=0\nset timeout=1\n' > "$work/dpu/boot/grub/config.cfg"
-    xorriso -as mkisofs -quiet -R -J -V "d-live 12.5.0 gn amd64" -o "$work/debian-persist-uefi.iso" "$work/dpu" ||
-        fail "xorriso could not build debian-persist-uefi.iso"
-    mv "$work/debian-persist-uefi.iso" "$cache/debian-persist-uefi.iso"
-fi
-
-# Keeping changes for casper and dracut: initrds that look for the
-# persistence as those two do and keep a marker in an overlay over the live
-# root, and Ubuntu-like and Fedora-like images around them.
+# Keeping changes for live-boot (started through UEFI), casper and dracut:
+# initrds that look for the persistence as those do and keep a marker in it,
+# and images around them. They carry the AHCI driver too, for q35.
+#   live-boot, its system copied into memory (toram): every block device;
+#     one labelled persistence is the persistence, on the others a file
+#     persistence in the root of the file system is; it must be an ext
+#     labelled persistence with "/ union" in persistence.conf.
 #   casper: every block device; one labelled casper-rw is the persistence,
 #     on the others a file casper-rw in the root of the file system is; the
 #     upper and work folders are made in it when missing.
@@ -369,6 +349,7 @@ is_ext() { [ "$(dd if="$1" bs=1 skip=1080 count=2 2>/dev/null | hexdump -e '1/2 
 ext_label() { dd if="$1" bs=1 skip=1144 count=16 2>/dev/null | tr -d '\000'; }
 cmdline=" $(cat /proc/cmdline) "
 say "CMDLINE: $cmdline"
+if [ -d /sys/firmware/efi ]; then say "FIRMWARE: UEFI"; else say "FIRMWARE: BIOS"; fi
 i=0
 while [ ! -b /dev/sda1 ] && [ $i -lt 60 ]; do sleep 1; i=$((i + 1)); done
 mkdir -p /medium /persist /lower /root
@@ -450,6 +431,59 @@ losetup -d /dev/loop0
 umount /medium
 INIT
 persist_initrd dracut-persist-initrd.gz "$work/dracut-body"
+
+cat > "$work/liveboot-body" <<'INIT'
+case $cmdline in *" persistence "*) ;; *) say "LODESTRAP-PERSIST-NOT-ASKED"; end ;; esac
+pers=$(findfs LABEL=persistence 2>/dev/null)
+for dev in /sys/block/*/* /sys/block/*; do
+    [ -z "$pers" ] || break
+    [ -e "$dev/dev" ] || continue
+    node=/dev/${dev##*/}
+    case $node in /dev/loop*|/dev/ram*) continue ;; esac
+    if mount -t vfat "$node" /medium 2>/dev/null; then
+        if [ -f /medium/persistence ] && losetup /dev/loop0 /medium/persistence; then pers=/dev/loop0; break; fi
+        umount /medium
+    fi
+done
+[ -n "$pers" ] || { say "LODESTRAP-PERSIST-NO-FILE"; end; }
+[ "$(ext_label "$pers")" = persistence ] || { say "LODESTRAP-PERSIST-NO-LABEL $(ext_label "$pers")"; end; }
+is_ext "$pers" || { say "LODESTRAP-PERSIST-NO-EXT4"; end; }
+mount -t ext4 "$pers" /persist || { say "LODESTRAP-PERSIST-NO-MOUNT"; end; }
+grep -q '^/ union' /persist/persistence.conf || { say "LODESTRAP-PERSIST-NO-CONF"; end; }
+say "LODESTRAP-PERSIST-FILE $pers labelled persistence"
+mkdir -p /persist/rw /persist/work
+keep_marker /persist/rw /persist/work
+umount /persist
+losetup -d /dev/loop0 2>/dev/null
+umount /medium 2>/dev/null
+INIT
+persist_initrd liveboot-persist-initrd.gz "$work/liveboot-body"
+
+# The Debian-live-like image with Debian's shim and its signed GRUB in
+# EFI/boot/ and the /.disk/info that GRUB looks for, so that it reads the
+# image's own boot/grub/grub.cfg, as on Debian's live images; every file of
+# the chain and the kernel is signed, for a start under Secure Boot. Its
+# config.cfg only sets a short timeout (GRUB loads no module under Secure
+# Boot): the menu starts its default, live entry by itself.
+if [ ! -s "$cache/debian-persist-sb.iso" ]; then
+    need xorriso xorriso
+    rm -rf "$work/dpu"
+    cp -r "$here/images/debian" "$work/dpu"
+    mkdir -p "$work/dpu/live" "$work/dpu/install/gtk" "$work/dpu/EFI/boot" "$work/dpu/.disk"
+    cp "$cache/vmlinuz" "$work/dpu/live/vmlinuz"
+    cp "$cache/liveboot-persist-initrd.gz" "$work/dpu/live/initrd.img"
+    cp "$cache/vmlinuz" "$work/dpu/install/gtk/vmlinuz"
+    cp "$cache/initrd.gz" "$work/dpu/install/gtk/initrd.gz"
+    head -c 1048576 /dev/zero > "$work/dpu/live/filesystem.squashfs"
+    cp /usr/lib/shim/shimx64.efi.signed "$work/dpu/EFI/boot/bootx64.efi"
+    cp /usr/lib/shim/mmx64.efi.signed "$work/dpu/EFI/boot/mmx64.efi"
+    cp /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed "$work/dpu/EFI/boot/grubx64.efi"
+    echo "Debian GNU/Linux 12 live (test image)" > "$work/dpu/.disk/info"
+    printf 'set default=0\nset timeout=1\n' > "$work/dpu/boot/grub/config.cfg"
+    xorriso -as mkisofs -quiet -R -J -V "d-live 12.5.0 gn amd64" -o "$work/debian-persist-sb.iso" "$work/dpu" ||
+        fail "xorriso could not build debian-persist-sb.iso"
+    mv "$work/debian-persist-sb.iso" "$cache/debian-persist-sb.iso"
+fi
 
 # The images: today's Ubuntu and Fedora menus around the kernel and these
 # initrds, with the squashfs files that tell the live systems.

@@ -32,27 +32,28 @@ const QString row = QStringLiteral(LDS_PERSIST_ROW);
 
 struct Row {
     QString image;        // in the fixtures
-    bool uefi = false;    // started by OVMF from the image's EFI\BOOT\BOOTX64.EFI
+    bool uefi = false;    // started by OVMF under Secure Boot from the image's EFI\BOOT\BOOTX64.EFI
     QString file;         // the persistence file on the drive
     QStringList words;    // what the started entry's command line holds
-    QString evidence;     // in the first start's serial log, when not empty
+    QStringList evidence; // lines of the first start's serial log
 };
 
 Row rowNamed(const QString& name)
 {
     if (name == "casper")
-        return {"ubuntu-persist.iso", false, "casper-rw", {"persistent"}, "LODESTRAP-PERSIST-FILE"};
+        return {"ubuntu-persist.iso", false, "casper-rw", {"persistent"}, {"LODESTRAP-PERSIST-FILE"}};
     if (name == "dracut")
         // The stick packed with the serial Morva read (0012ABCD): the UUID=
         // device spec is found as dracut finds it.
         return {"fedora-persist.iso", false, "LiveOS/overlay-LIVE-0012-ABCD",
                 {"rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD"},
-                "LODESTRAP-PERSIST-DEVICE UUID=0012-ABCD is /dev/sda1"};
+                {"LODESTRAP-PERSIST-DEVICE UUID=0012-ABCD is /dev/sda1"}};
     if (name == "uefi")
         // GRUB names the kernel it starts; SYSLINUX's menu starts ldskern.
-        return {"debian-persist-uefi.iso", true, "persistence",
-                {"persistence", "toram=filesystem.squashfs", "BOOT_IMAGE=/live/vmlinuz"}, ""};
-    return {"debian-persist.iso", false, "persistence", {"persistence", "toram=filesystem.squashfs"}, ""};
+        return {"debian-persist-sb.iso", true, "persistence",
+                {"persistence", "toram=filesystem.squashfs", "BOOT_IMAGE=/live/vmlinuz"},
+                {"FIRMWARE: UEFI", "LODESTRAP-PERSIST-FILE"}};
+    return {"debian-persist.iso", false, "persistence", {"persistence", "toram=filesystem.squashfs"}, {}};
 }
 
 template <typename T> T* widget(QWidget& w, const char* name)
@@ -115,11 +116,14 @@ private slots:
         QVERIFY2(packed.finished && packed.exitCode == 0, qPrintable(packed.output));
         QStringList disk{"-drive", "file=" + work + "/disk.img,format=raw,if=ide", "-boot", "c"};
         if (r.uefi) {
+            // Microsoft's keys enrolled: the image's shim, Debian's GRUB
+            // and kernel start only because each is signed.
             const QString ovmf = "/usr/share/OVMF/";
-            QVERIFY2(QFile::exists(ovmf + "OVMF_CODE_4M.fd"), "OVMF is missing (Debian package ovmf)");
-            QVERIFY(QFile::copy(ovmf + "OVMF_VARS_4M.fd", work + "/vars.fd"));
+            QVERIFY2(QFile::exists(ovmf + "OVMF_CODE_4M.secboot.fd"), "OVMF is missing (Debian package ovmf)");
+            QVERIFY(QFile::copy(ovmf + "OVMF_VARS_4M.ms.fd", work + "/vars.fd"));
             QFile(work + "/vars.fd").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            disk = QStringList{"-drive", "if=pflash,format=raw,unit=0,readonly=on,file=" + ovmf + "OVMF_CODE_4M.fd",
+            disk = QStringList{"-machine", "q35,smm=on", "-global", "driver=cfi.pflash01,property=secure,value=on",
+                               "-drive", "if=pflash,format=raw,unit=0,readonly=on,file=" + ovmf + "OVMF_CODE_4M.secboot.fd",
                                "-drive", "if=pflash,format=raw,unit=1,file=" + work + "/vars.fd",
                                "-drive", "file=" + work + "/disk.img,format=raw,if=ide"};
         }
@@ -129,7 +133,8 @@ private slots:
         QVERIFY2(first.finished && first.exitCode == 0,
                  qPrintable("first start: " + readText(work + "/serial.log") + first.output));
         const QString firstLog = readText(work + "/serial.log");
-        QVERIFY2(r.evidence.isEmpty() || firstLog.contains(r.evidence), qPrintable(firstLog));
+        for (const QString& line : r.evidence)
+            QVERIFY2(firstLog.contains(line), qPrintable(line + " missing: " + firstLog));
         const QStringList cmdline = guestCommandLine(firstLog);
         for (const QString& word : r.words)
             QVERIFY2(cmdline.contains(word), qPrintable(word + " missing: " + cmdline.join(' ')));
