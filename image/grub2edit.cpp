@@ -3,8 +3,9 @@
 #include "image/grub2lexer.h"
 
 #include <QList>
-#include <algorithm>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace grub2 {
 
