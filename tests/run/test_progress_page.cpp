@@ -174,7 +174,7 @@ void TestProgressPage::prepare(lodestrap& w, const TestMachine& machine, const Q
                                                   {"updated", "2001-01-01"},
                                                   {"distributions", QJsonArray{distribution}}})
                             .toJson());
-    w.catalogChoice = winfs::fromHostPath(file);
+    w.run.catalogChoice = winfs::fromHostPath(file);
     w.prepareWindow();
     auto* distros = w.findChild<QComboBox*>("distroselect");
     distros->setCurrentIndex(distros->findText("Test Linux"));
@@ -206,7 +206,7 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
         if (!m.hasMatch())
             continue;
         ++withRate;
-        QCOMPARE(m.captured(3) + " " + m.captured(4), lodestrap::sizeText(quint64(iso.size())));
+        QCOMPARE(m.captured(3) + " " + m.captured(4), InstallEngine::sizeText(quint64(iso.size())));
         // The server cannot send faster than its throttle; a busy machine
         // may take it slower, not to a crawl.
         const double rate = bytesOf(m.captured(5), m.captured(6));
@@ -219,7 +219,7 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
     }
     QVERIFY2(withRate >= 2, qPrintable(lines.join('\n')));
     // The check and the extraction count in the same units.
-    QVERIFY2(lines.contains("<b>Checked:</b> 0 bytes of " + lodestrap::sizeText(quint64(iso.size()))),
+    QVERIFY2(lines.contains("<b>Checked:</b> 0 bytes of " + InstallEngine::sizeText(quint64(iso.size()))),
              qPrintable(lines.join('\n')));
     static const QRegularExpression extracted("^<b>Extracted:</b> \\d+ of \\d+ files — [\\d.]+ (bytes|KB|MB) "
                                               "of [\\d.]+ (KB|MB)( — .*)?$");
@@ -259,7 +259,7 @@ void TestProgressPage::stopButtonPutsTheDriveBackAndShowsTheFirstPage()
     QVERIFY(page.visible("firstlayer") && !page.visible("secondlayer"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->currentText(), QString("Test Linux"));
     QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), version);
-    QVERIFY(!w.runActive);
+    QVERIFY(!w.run.runActive);
 
     // And the next run goes through as the first would have.
     BoxAnswerer again;
@@ -307,7 +307,7 @@ void TestProgressPage::roomIsRefusedBeforeAnyRequest()
     {
         lodestrap w;
         prepare(w, machine, http("/img/live.iso"), 50 * 1024 * 1024);
-        QVERIFY(w.tempDir.startsWith("T:\\"));
+        QVERIFY(w.run.tempDir.startsWith("T:\\"));
         FirstPage page(w);
         BoxAnswerer answers;
         page.pressOk();
