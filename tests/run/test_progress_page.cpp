@@ -188,11 +188,11 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
     FirstPage page(w);
     // Every text the line takes, however fast the run moves on: a busy
     // machine may set several before the window next paints.
-    LineWatch watch(w.observer, [&] { return page.text("pdesc1"); });
-    w.observer = &watch;
+    LineWatch watch(w.run.observer, [&] { return page.text("pdesc1"); });
+    w.run.observer = &watch;
     BoxAnswerer answers;
     page.pressOk();
-    w.observer = watch.page;
+    w.run.observer = watch.page;
     const QStringList lines = watch.lines;
     QVERIFY2(page.visible("frebootbutton"), qPrintable(answers.texts.join('\n')));
 
