@@ -142,11 +142,11 @@ private slots:
         QVERIFY(w.validateChoices());
         // The image and the menu modules come on top: the run refuses
         // before it writes, with both figures.
-        w.driveName = "E:";
-        QVERIFY(!w.installDiskImage(iso, "E:\\"));
+        w.run.driveName = "E:";
+        QVERIFY(!w.run.installDiskImage(iso, "E:\\"));
         static const QRegularExpression bothFigures("need (\\d+) MB on E:\\\\, but only 600 MB are free");
-        const QRegularExpressionMatch m = bothFigures.match(w.lastError);
-        QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 600, qPrintable(w.lastError));
+        const QRegularExpressionMatch m = bothFigures.match(w.run.lastError);
+        QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 600, qPrintable(w.run.lastError));
         QVERIFY(QDir(machine.drivePath('E')).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 
