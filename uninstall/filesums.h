@@ -1,0 +1,48 @@
+// What recognises the files a hard-disk installation wrote once their list
+// is gone: each file's path below the drive root, size and digest, and the
+// folders the installation made, deepest first. Kept in a file of its own
+// beside the lists (the record in the registry holds its digest), since an
+// image of tens of thousands of files is no registry value.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+namespace filesums {
+
+// The file's name in the installation folder.
+extern const char* const fileName;
+
+struct WrittenFile {
+    QString path; // below the drive root, as the file list has it
+    qint64 size = -1;
+    QString digest;
+};
+
+struct Sums {
+    QList<WrittenFile> files;
+    QStringList folders;
+    bool isEmpty() const { return files.isEmpty() && folders.isEmpty(); }
+};
+
+// BLAKE2b-256 of a file's bytes in lower-case hexadecimal, read in blocks;
+// empty when it cannot be read or `cancel` was set meanwhile.
+QString digestOf(const QString& path, const std::atomic<bool>* cancel = nullptr);
+
+// One line per file ("file <size> <digest> <path>") and per folder
+// ("folder <path>"); the path last, so any name fits.
+QStringList lines(const Sums& sums);
+// Lines that are not of that form are passed over.
+Sums parse(const QStringList& lines);
+
+// `now` with what `earlier` holds that `now` does not (paths compared as
+// Windows does, without regard to case); the folders deepest first.
+Sums merged(const Sums& now, const Sums& earlier);
+
+// Whether the file at `fullPath` is still the one described.
+bool unchanged(const QString& fullPath, const WrittenFile& file);
+
+} // namespace filesums
