@@ -1,12 +1,13 @@
 #include "run/filedigests.h"
 
 #include "uninstall/filesums.h"
+#include "winfs.h"
 
 #include <algorithm>
 
 FileDigests::FileDigests(const std::atomic<bool>* cancel) : cancel(cancel)
 {
-    // More readers than this only wait for the drive.
+    // Beside the archive tool and the window; more only wait for the drive.
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     for (unsigned i = 0; i < count; ++i)
         threads.emplace_back([this] { work(); });
@@ -25,20 +26,30 @@ FileDigests::~FileDigests()
 
 void FileDigests::add(const QString& path)
 {
+    const qint64 size = winfs::size(path);
     {
         std::lock_guard<std::mutex> lock(mutex);
-        if (digests.contains(path))
+        if (files.contains(path))
             return;
-        digests.insert(path, QString());
-        queue.push_back(path);
+        File& file = files[path];
+        file.size = size;
+        if (size < 0)
+            return;
+        const int count = filesums::segmentCount(size);
+        file.segments.resize(count);
+        for (int i = 0; i < count; ++i)
+            queue.push_back({path, i});
     }
-    wake.notify_one();
+    wake.notify_all();
 }
 
 QHash<QString, QString> FileDigests::results()
 {
     std::unique_lock<std::mutex> lock(mutex);
     done.wait(lock, [this] { return queue.empty() && reading == 0; });
+    QHash<QString, QString> digests;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        digests.insert(it.key(), it->size < 0 ? QString() : filesums::combined(it->size, it->segments));
     return digests;
 }
 
@@ -49,13 +60,13 @@ void FileDigests::work()
         wake.wait(lock, [this] { return ending || !queue.empty(); });
         if (queue.empty())
             return;
-        const QString path = queue.front();
+        const Segment segment = queue.front();
         queue.pop_front();
         ++reading;
         lock.unlock();
-        const QString digest = filesums::digestOf(path, cancel);
+        const QByteArray digest = filesums::segmentDigest(segment.path, segment.index, cancel);
         lock.lock();
-        digests[path] = digest;
+        files[segment.path].segments[segment.index] = digest;
         --reading;
         if (queue.empty() && reading == 0)
             done.notify_all();

@@ -1,10 +1,13 @@
 // Digests of files read while other work goes on: the files are handed in
 // one by one (each as the archive tool finishes it) and a few threads of
-// their own read them, so that reading back a large image overlaps its
-// extraction instead of following it.
+// their own read them, a large file in segments on all of them at once, so
+// that reading back an image overlaps its extraction and a multi-GB file
+// does not wait for one thread.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -29,13 +32,21 @@ public:
     QHash<QString, QString> results();
 
 private:
+    struct Segment {
+        QString path;
+        int index;
+    };
+    struct File {
+        qint64 size = -1;
+        QList<QByteArray> segments;
+    };
     void work();
 
     const std::atomic<bool>* cancel;
     std::mutex mutex;
     std::condition_variable wake, done;
-    std::deque<QString> queue;
-    QHash<QString, QString> digests;
+    std::deque<Segment> queue;
+    QHash<QString, File> files;
     int reading = 0;
     bool ending = false;
     std::vector<std::thread> threads;

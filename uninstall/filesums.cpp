@@ -14,30 +14,70 @@ namespace filesums {
 
 const char* const fileName = "ldssums.txt";
 
-QString digestOf(const QString& path, const std::atomic<bool>* cancel)
+namespace {
+
+bool seek(std::FILE* f, qint64 offset)
+{
+#ifdef _WIN32
+    return _fseeki64(f, offset, SEEK_SET) == 0;
+#else
+    return fseeko(f, off_t(offset), SEEK_SET) == 0;
+#endif
+}
+
+} // namespace
+
+int segmentCount(qint64 size) { return size <= 0 ? 1 : int((size + segmentSize - 1) / segmentSize); }
+
+QByteArray segmentDigest(const QString& path, int segment, const std::atomic<bool>* cancel)
 {
     std::FILE* f = platform::openFile(winfs::w(path), "rb");
     if (!f)
-        return QString();
+        return QByteArray();
     // BLAKE2b rather than SHA-256: Qt's SHA-256 has no hardware help and
     // reads a multi-GB image back at less than half the speed.
     QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     std::vector<char> block(1 << 20);
-    bool ok = true;
-    for (;;) {
+    bool ok = seek(f, qint64(segment) * segmentSize);
+    for (qint64 left = segmentSize; ok && left > 0;) {
         if (cancel && *cancel) {
             ok = false;
             break;
         }
-        const size_t got = std::fread(block.data(), 1, block.size(), f);
+        const size_t want = size_t(std::min<qint64>(left, qint64(block.size())));
+        const size_t got = std::fread(block.data(), 1, want, f);
         hash.addData(QByteArrayView(block.data(), qsizetype(got)));
-        if (got < block.size()) {
+        left -= qint64(got);
+        if (got < want) {
             ok = !std::ferror(f);
             break;
         }
     }
     std::fclose(f);
-    return ok ? QString::fromLatin1(hash.result().toHex()) : QString();
+    return ok ? hash.result() : QByteArray();
+}
+
+QString combined(qint64 size, const QList<QByteArray>& segments)
+{
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    hash.addData(QByteArray::number(size) + '\n');
+    for (const QByteArray& segment : segments) {
+        if (segment.isEmpty())
+            return QString();
+        hash.addData(segment);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString digestOf(const QString& path)
+{
+    const qint64 size = winfs::size(path);
+    if (size < 0)
+        return QString();
+    QList<QByteArray> segments;
+    for (int i = 0; i < segmentCount(size); ++i)
+        segments << segmentDigest(path, i);
+    return combined(size, segments);
 }
 
 QStringList lines(const Sums& sums)

@@ -28,9 +28,18 @@ struct Sums {
     bool isEmpty() const { return files.isEmpty() && folders.isEmpty(); }
 };
 
-// BLAKE2b-256 of a file's bytes in lower-case hexadecimal, read in blocks;
-// empty when it cannot be read or `cancel` was set meanwhile.
-QString digestOf(const QString& path, const std::atomic<bool>* cancel = nullptr);
+// A file's digest is BLAKE2b-256, in lower-case hexadecimal, of its length
+// and the BLAKE2b-256 of each of its segments in turn: the segments of a
+// large file can be read on several threads at once.
+constexpr qint64 segmentSize = 32ll * 1024 * 1024;
+int segmentCount(qint64 size);
+// The raw digest of one segment; empty when it cannot be read or `cancel`
+// was set meanwhile.
+QByteArray segmentDigest(const QString& path, int segment, const std::atomic<bool>* cancel = nullptr);
+// Empty when a segment's is.
+QString combined(qint64 size, const QList<QByteArray>& segments);
+// The whole on one thread; empty when the file cannot be read.
+QString digestOf(const QString& path);
 
 // One line per file ("file <size> <digest> <path>") and per folder
 // ("folder <path>"); the path last, so any name fits.
