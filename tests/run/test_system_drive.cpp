@@ -148,7 +148,7 @@ bool TestSystemDrive::installKernel(QStringList* titles, bool withInitrd)
     writeHostFile(files.path() + "/initrd", fakeInitrd());
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
@@ -169,7 +169,7 @@ bool TestSystemDrive::installImage(const QMap<QString, QByteArray>& image, QStri
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
@@ -217,7 +217,7 @@ void TestSystemDrive::stopOrFailureOnVista()
     writeHostFile(files.path() + "/vmlinuz", fakeKernel());
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
@@ -728,7 +728,7 @@ void TestSystemDrive::driveChecks()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget(target);
     if (target == "USB Drive") {
@@ -799,7 +799,7 @@ void TestSystemDrive::boxesShowNamesAsText()
     {
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");
         page.chooseCustom("Z:\\nowhere\\<i>vmlinuz</i>", QString(), "quiet");
