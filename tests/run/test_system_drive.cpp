@@ -561,6 +561,8 @@ void TestSystemDrive::removalWithoutTheFileList()
     const Tree before = treeOf(machine->drivePath('C'));
     QVERIFY(installImage(liveCdFiles({{"live/notes.txt", "the image's notes"},
                                       {"live/deep/deeper/more.txt", "the image's more"},
+                                      // A blank and a letter outside ASCII in the sums file.
+                                      {"live/read me \xc3\xa4.txt", "the image's read me"},
                                       {"docs/readme.txt", "the image's readme"}})));
     if (changes.contains("second installation"))
         QVERIFY(installImage(liveCdFiles({{"other/second.txt", "the second image's"},
