@@ -518,6 +518,9 @@ void TestSystemDrive::removalWithoutTheFileList_data()
     QTest::addColumn<Tree>("stays");          // beside what C: held before; "" : the image's files stay
     const QString changed = "C:\\live\\notes.txt (changed since the installation)";
     QTest::newRow("nothing changed: all gone") << QStringList() << QStringList() << Tree();
+    // The removal refuses a changed list and advises to delete it.
+    QTest::newRow("the list changed, refused, then deleted as advised: all gone")
+        << QStringList{"change the list first"} << QStringList() << Tree();
     QTest::newRow("both lists deleted, nothing changed: all gone")
         << QStringList{"delete folder list"} << QStringList() << Tree();
     QTest::newRow("two installations, nothing changed: both gone")
@@ -568,6 +571,13 @@ void TestSystemDrive::removalWithoutTheFileList()
         QVERIFY(installImage(liveCdFiles({{"other/second.txt", "the second image's"},
                                           {"live/notes.txt", "the second image's notes"}})));
     QVERIFY(QFile::exists(c("lodstrap/ldssums.txt")));
+    if (changes.contains("change the list first")) {
+        writeHostFile(c("lodstrap/ldsfilel.txt"), readHostFile(c("lodstrap/ldsfilel.txt")) + "boot.ini\r\n");
+        QStringList refusal;
+        QCOMPARE(startAndRemove(&refusal).value(1), QString("Morva was not uninstalled"));
+        QVERIFY2(refusal.value(1).contains("delete the file, then start Morva again"), qPrintable(refusal.value(1)));
+        QVERIFY(startup::installationRegistered());
+    }
     QVERIFY(QFile::remove(c("lodstrap/ldsfilel.txt")));
     if (changes.contains("delete folder list"))
         QVERIFY(QFile::remove(c("lodstrap/ldspathl.txt")));
