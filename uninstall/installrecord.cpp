@@ -11,6 +11,7 @@ namespace installrecord {
 const wchar_t* const fileListDigest = L"FileListDigest";
 const wchar_t* const pathListDigest = L"PathListDigest";
 const wchar_t* const undoScriptDigest = L"UndoScriptDigest";
+const wchar_t* const fileSumsDigest = L"FileSumsDigest";
 const wchar_t* const createdBootIni = L"CreatedBootIni";
 const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
@@ -25,7 +26,8 @@ const wchar_t* const configSysDigest = L"ConfigSysDigest";
 const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"UninstallString", L"WArch64",
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
                                     createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
-                                    bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder};
+                                    bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder,
+                                    fileSumsDigest};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }

@@ -1871,6 +1871,21 @@ Mit „Zurück“ wählen Sie neu, mit „Beenden“ schließen Sie Morva.</tran
         <translation>die Dateien des Abbilds (ihre Liste %1 fehlt)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (seit der Installation geändert)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (nicht von der Installation geschrieben)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (enthält einen Ordner, den die Installation nicht angelegt hat)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> und %1 weitere</translation>

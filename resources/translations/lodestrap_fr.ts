@@ -1871,6 +1871,21 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <translation>les fichiers de l&apos;image (leur liste %1 manque)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (modifié depuis l&apos;installation)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (non écrit par l&apos;installation)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (contient un dossier que l&apos;installation n&apos;a pas créé)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> et %1 de plus</translation>

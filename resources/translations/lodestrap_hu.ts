@@ -1871,6 +1871,21 @@ A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva p
         <translation>a lemezkép fájljai (a listájuk, %1, hiányzik)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (a telepítés óta módosult)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (nem a telepítés írta)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (olyan mappát tartalmaz, amelyet nem a telepítés hozott létre)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> és még %1</translation>

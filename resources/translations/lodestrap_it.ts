@@ -1871,6 +1871,21 @@ Premi Indietro per scegliere di nuovo, o Esci per chiudere Morva.</translation>
         <translation>i file dell&apos;immagine (manca il loro elenco %1)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (modificato dopo l&apos;installazione)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (non scritto dall&apos;installazione)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (contiene una cartella che l&apos;installazione non ha creato)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> e altri %1</translation>

@@ -1871,6 +1871,21 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>файли образу (їхній список %1 відсутній)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (змінено після встановлення)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (записано не встановленням)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (у ній є тека, якої встановлення не створювало)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> і ще %1</translation>

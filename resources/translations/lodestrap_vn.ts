@@ -1871,6 +1871,21 @@ Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</transla
         <translation>các tệp của ảnh đĩa (danh sách %1 của chúng bị thiếu)</translation>
     </message>
     <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="258"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (đã bị thay đổi sau khi cài đặt)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (không phải do bản cài đặt ghi ra)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="291"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (chứa một thư mục mà bản cài đặt không tạo)</translation>
+    </message>
+    <message>
         <location filename="../../uninstall/uninstaller.cpp" line="339"/>
         <source> and %1 more</source>
         <translation> và %1 mục khác</translation>

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +30,14 @@ QByteArray bigContent()
     QByteArray data(bigSize, Qt::Uninitialized);
     for (qint64 i = 0; i < bigSize; ++i)
         data[i] = char((i * 7919 + i / 4096) % 251);
+    return data;
+}
+
+// Another file of the same length.
+QByteArray changedContent()
+{
+    QByteArray data = bigContent();
+    std::reverse(data.begin(), data.end());
     return data;
 }
 
@@ -189,6 +198,8 @@ private slots:
     void requestHeaderLines();
     void brokenTransferResumes_data();
     void brokenTransferResumes();
+    void ftpResumeOfAChangedFile_data();
+    void ftpResumeOfAChangedFile();
 
 private:
     QString http(const QString& path, int server = 0) const
@@ -211,11 +222,18 @@ void tst_download::initTestCase()
     QVERIFY(root.isValid());
     big = bigContent();
     for (const char* file : {"pub/big.bin", "slow/big.bin", "denied/big.bin", "resume/usb.bin",
-                             "resume/disk.bin", "resume/norange.bin", "resume/drop.bin"}) {
+                             "resume/disk.bin", "resume/norange.bin", "resume/drop.bin", "cut/same.bin",
+                             "cutchanged/changed.bin"}) {
         QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
         QFile f(root.path() + "/" + file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(big), bigSize);
+    }
+    // What the FTP server puts in changed.bin's place after the first cut.
+    {
+        QFile f(root.path() + "/cutchanged/changed.bin.after");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(changedContent()), bigSize);
     }
     // A self-signed certificate, which a download must not trust.
     QStringList https;
@@ -623,6 +641,41 @@ void tst_download::brokenTransferResumes()
     QCOMPARE(QString::fromLatin1(readHostFile(s.machine.drivePath('E') + "/ranges.txt"))
                  .split('\n', Qt::SkipEmptyParts),
              ranges);
+}
+
+void tst_download::ftpResumeOfAChangedFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("changed"); // the file on the server, after the first cut
+    QTest::addColumn<QString>("note");
+    QTest::newRow("cut at 40 %, the same file: it goes on") << "/cut/same.bin" << false << "goes on from there";
+    // Of the same length: only its date tells.
+    QTest::newRow("cut at 40 %, then changed on the server: it starts again")
+        << "/cutchanged/changed.bin" << true
+        << "did not continue the download (the file changed on the server (it was dated ";
+}
+
+void tst_download::ftpResumeOfAChangedFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, changed);
+    QFETCH(QString, note);
+    Session s("USB Drive");
+    QStringList notes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* line = s.widget<QLabel>("pdesc5");
+        const QString shown = line->toolTip().isEmpty() ? line->text() : line->toolTip();
+        if (!shown.isEmpty() && !notes.contains(shown))
+            notes << shown;
+    });
+    watch.start(0);
+    const bool ok = s.w.run.downloadFile(ftp(path), s.destination);
+    watch.stop();
+    QVERIFY2(ok, qPrintable(s.w.run.lastError));
+    QVERIFY(readHostFile(s.destinationHost) == (changed ? changedContent() : big));
+    QCOMPARE(s.tempFiles(), QStringList());
+    QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
 }
 
 QTEST_MAIN(tst_download)
