@@ -5,6 +5,7 @@
 #include "support/testmachine.h"
 #include "winfs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -183,6 +184,7 @@ private slots:
     void stalledTransferStops_data();
     void stalledTransferStops();
     void emptyUrlTouchesNothing();
+    void downloadChecked();
     void requestHeaderLines_data();
     void requestHeaderLines();
     void brokenTransferResumes_data();
@@ -527,6 +529,25 @@ void tst_download::emptyUrlTouchesNothing()
     QCOMPARE(readHostFile(s.destinationHost), QByteArray("kept"));
     QCOMPARE(s.progressTexts(), QStringList({"line 1", "line 2", "line 3", "line 4", "line 5"}));
     QCOMPARE(s.page.value, 42);
+}
+
+void tst_download::downloadChecked()
+{
+    Session s("USB Drive");
+    QFile image(s.destinationHost);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(big);
+    image.close();
+    const InstallEngine::DownloadCheck check = s.w.checkDownload(s.destination);
+    QCOMPARE(check.sha256, QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(check.problem, QString());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+    // A file that is not there: no checksum, and why.
+    const InstallEngine::DownloadCheck missing = s.w.checkDownload("E:\\gone.iso");
+    QCOMPARE(missing.sha256, QString());
+    QVERIFY2(missing.problem.startsWith("The downloaded file E:\\gone.iso could not be read: "),
+             qPrintable(missing.problem));
+    QCOMPARE(s.w.lastError, QString());
 }
 
 void tst_download::requestHeaderLines_data()
