@@ -148,8 +148,13 @@ public:
     // Download
     bool downloadFile(const QString& url, const QString& destination);
     // The SHA-256 of a downloaded file in lower-case hex, read with its own
-    // progress; empty when it cannot be read (lastError says why) or the run stops.
-    QString checkDownload(const QString& file);
+    // progress; without one when it cannot be read (`problem` says why) or
+    // the run stops (no problem).
+    struct DownloadCheck {
+        QString sha256;
+        QString problem;
+    };
+    DownloadCheck checkDownload(const QString& file);
 
     // Resources
     bool confirmOverwrite(const QString& path);
