@@ -681,17 +681,14 @@ void tst_download::ftpResumeOfAChangedFile()
     QFETCH(QString, note);
     Session s("USB Drive");
     QStringList notes;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* line = s.widget<QLabel>("pdesc5");
-        const QString shown = line->toolTip().isEmpty() ? line->text() : line->toolTip();
+    s.page.changed = [&] {
+        const QString shown = s.page.text(5);
         if (!shown.isEmpty() && !notes.contains(shown))
             notes << shown;
-    });
-    watch.start(0);
-    const bool ok = s.w.run.downloadFile(ftp(path), s.destination);
-    watch.stop();
-    QVERIFY2(ok, qPrintable(s.w.run.lastError));
+    };
+    const bool ok = s.w.downloadFile(ftp(path), s.destination);
+    s.page.changed = nullptr;
+    QVERIFY2(ok, qPrintable(s.w.lastError));
     QVERIFY(readHostFile(s.destinationHost) == (changed ? changedContent() : big));
     QCOMPARE(s.tempFiles(), QStringList());
     QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
