@@ -161,7 +161,10 @@ public:
     bool installResource(const QString& resourceName, const QString& destination);
     // Our own files (not the user's): written fresh, without the question.
     bool installOwnResource(const QString& resourceName, const QString& destination);
-    QString installResourceAsTempFile(const QString& resourceName, const QString& extension);
+    // A fresh file of the run's temporary folder; empty when it could not be
+    // written, and `problem` says why.
+    QString installResourceAsTempFile(const QString& resourceName, const QString& extension,
+                                      QString* problem);
 
     // Archive tool
     void installArchiveTool();
