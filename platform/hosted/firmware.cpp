@@ -124,3 +124,17 @@ bool bitLockerProtected(const std::wstring& root)
 }
 
 } // namespace platform
+
+namespace platform {
+
+bool systemDiskCanBePartitioned()
+{
+    // Only a machine whose system disk is an image has partitions to change.
+    const hosted::Machine& m = hosted::machine();
+    return !m.diskImage.empty() && m.version != WindowsVersion::XP && m.version != WindowsVersion::W2000 &&
+           m.version != WindowsVersion::W2003 && m.version != WindowsVersion::NT &&
+           m.version != WindowsVersion::Win95 && m.version != WindowsVersion::Win98 &&
+           m.version != WindowsVersion::WinMe && m.version != WindowsVersion::Win32s;
+}
+
+} // namespace platform
