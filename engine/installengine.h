@@ -256,6 +256,11 @@ public:
     // undoing of a failed run's boot menu entries, record and changes to an
     // earlier installation's lists (safe to call more than once).
     bool prepareHardDiskRun();
+    // A live image on an NTFS system drive: Morva's FAT32 partition for it,
+    // when the person agrees (boot/livepartitionrun.cpp); why it failed, or
+    // empty. The undo gives the room back to the system drive.
+    QString makeLivePartition();
+    void giveBackLivePartition();
     bool recordHardDiskInstallation();
     void undoHardDiskRun();
     static QString syslinuxConfigText(const QString& kernelBootPath,

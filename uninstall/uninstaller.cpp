@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "uninstall/installrecord.h"
 #include "uninstall/uefiremoval.h"
+#include "boot/livepartition.h"
 #include "winfs.h"
 
 
@@ -315,6 +316,16 @@ void removeInstallation(const RemovalReport& tell)
             }
         }
         winfs::remove(list);
+    }
+    // Morva's partition goes, and the system drive takes its room back.
+    const QString livePartition = installrecord::value(installrecord::livePartition);
+    if (!livePartition.isEmpty()) {
+        const QString failed = livepartition::runDiskpart(
+            installDirectory, livepartition::giveBackScript(livePartition.at(0).toUpper(), location.at(0).toUpper()));
+        if (!failed.isEmpty())
+            left << uninstaller::tr("Morva's partition %1 (diskpart could not delete it and give its room back "
+                                    "to %2: %3)")
+                        .arg(livePartition, QString(location).remove('\\'), failed);
     }
     const QString ownFolder = winfs::nativeSeparators(location + "lodstrap");
     removeDirectoryFiles(ownFolder);

@@ -259,6 +259,17 @@ void reloadMachine()
 
 std::string machineFilePath() { return machine().file; }
 
+bool fatSpaceOfDrive(const Drive& drive, std::int64_t* total, std::int64_t* free, std::int64_t* cluster)
+{
+    const Machine& m = machine();
+    if (m.diskImage.empty())
+        return false;
+    int partition = drive.partition;
+    if (!partition && !m.espHostPath.empty() && drive.hostPath == m.espHostPath)
+        partition = m.espPartition;
+    return partition > 0 && systemdisk::fatSpace(m.diskImage, partition, total, free, cluster);
+}
+
 void refreshDiskVolumes()
 {
     machine();

@@ -72,6 +72,9 @@ void appendMachineLog(const std::string& line);
 // After a program of the machine ran (diskpart): the letters of the system
 // disk as they are now.
 void refreshDiskVolumes();
+// A FAT32 volume of the system disk image (a drive, or the ESP's folder):
+// its size, free bytes and cluster size from its own tables.
+bool fatSpaceOfDrive(const Drive& drive, std::int64_t* total, std::int64_t* free, std::int64_t* cluster);
 // Gives the machine a drive letter for a while (the mounted ESP), and takes it away.
 void mountVolume(wchar_t letter, const Drive& drive);
 void unmountVolume(wchar_t letter);

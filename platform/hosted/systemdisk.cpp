@@ -330,6 +330,47 @@ Filesystem filesystemOf(const std::string& image, const Partition& partition)
     return fs;
 }
 
+bool fatSpace(const std::string& image, int number, std::int64_t* total, std::int64_t* free,
+              std::int64_t* cluster)
+{
+    Table table;
+    std::string error;
+    if (!readTable(image, &table, &error))
+        return false;
+    const Partition* p = table.partition(number);
+    if (!p || filesystemOf(image, *p).name != "FAT32")
+        return false;
+    QFile f(QString::fromStdString(image));
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(p->start))
+        return false;
+    const QByteArray boot = f.read(512);
+    auto le = [&boot](int at, int bytes) {
+        std::uint64_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = (v << 8) | quint8(boot[at + i]);
+        return std::int64_t(v);
+    };
+    const std::int64_t bytesPerSector = le(0x0B, 2), perCluster = le(0x0D, 1), reserved = le(0x0E, 2),
+                       fats = le(0x10, 1), sectors = le(0x20, 4), fatSectors = le(0x24, 4);
+    if (bytesPerSector <= 0 || perCluster <= 0)
+        return false;
+    const std::int64_t clusters = (sectors - reserved - fats * fatSectors) / perCluster;
+    if (!f.seek(p->start + reserved * bytesPerSector))
+        return false;
+    const QByteArray fat = f.read((clusters + 2) * 4);
+    std::int64_t unused = 0;
+    for (std::int64_t i = 2; i < clusters + 2 && (i + 1) * 4 <= fat.size(); ++i) {
+        const quint32 entry = quint32(quint8(fat[int(i * 4)])) | quint32(quint8(fat[int(i * 4 + 1)])) << 8 |
+                              quint32(quint8(fat[int(i * 4 + 2)])) << 16 | quint32(quint8(fat[int(i * 4 + 3)])) << 24;
+        if ((entry & 0x0FFFFFFF) == 0)
+            ++unused;
+    }
+    *cluster = perCluster * bytesPerSector;
+    *total = clusters * *cluster;
+    *free = unused * *cluster;
+    return true;
+}
+
 bool isMounted(const std::string& folder)
 {
     QFile info("/proc/self/mountinfo");

@@ -61,6 +61,11 @@ struct Filesystem {
 };
 Filesystem filesystemOf(const std::string& image, const Partition& partition);
 
+// A FAT32 partition's size, free bytes and cluster size from its own
+// tables (fusefat tells the host nothing of them); false on another file system.
+bool fatSpace(const std::string& image, int number, std::int64_t* total, std::int64_t* free,
+              std::int64_t* cluster);
+
 // Mounts partition `number` on `folder` (made when missing) and records it
 // under `letter`; true when it is mounted (also when it already was).
 bool mount(const std::string& image, char letter, int number, const std::string& folder,
