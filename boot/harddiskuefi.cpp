@@ -152,8 +152,15 @@ bool InstallEngine::prepareUefiBoot()
             return false;
         }
     }
+    // With Morva's partition the kernels and initrds stay there (GRUB reads
+    // FAT, under Secure Boot too): the ESP gets the loaders and the menu only.
+    auto where = [this, &place](const QString& file) -> QString {
+        if (liveDrive.isEmpty())
+            return place(file);
+        return "/" + QString(file).mid(liveDrive.size()).replace('\\', '/');
+    };
     const QString initrd = bootFolder + "ldsinit";
-    menu << efi::MenuEntry{"Morva", place(kernel), winfs::isFile(initrd) ? place(initrd) : QString(),
+    menu << efi::MenuEntry{"Morva", where(kernel), winfs::isFile(initrd) ? where(initrd) : QString(),
                            kernelOptions};
     for (int i = 0; i < entryKernels.size(); ++i) {
         const QString label = QString(entryLabels.value(i)).remove('^');
@@ -168,10 +175,12 @@ bool InstallEngine::prepareUefiBoot()
         }
         const QString entryInitrd = fileOnDrive(imageDrive, entryInitrds.value(i));
         const bool hasInitrd = !entryInitrds.value(i).trimmed().isEmpty() && winfs::isFile(entryInitrd);
-        menu << efi::MenuEntry{label, place(entryKernel), hasInitrd ? place(entryInitrd) : QString(),
+        menu << efi::MenuEntry{label, where(entryKernel), hasInitrd ? where(entryInitrd) : QString(),
                                entryOptions.value(i)};
     }
-    efiMenuText = efi::grubConfigText(menu, efiFolderName);
+    efiMenuText = liveDrive.isEmpty()
+                      ? efi::grubConfigText(menu, efiFolderName)
+                      : efi::grubConfigTextOnVolume(menu, driveIdentityOf(QString(liveDrive).remove('\\')).section('=', 1));
 
     const QString folder = espRoot + "EFI\\" + efiFolderName + "\\";
     QList<espplan::PlannedFile> planned;

@@ -307,7 +307,7 @@ if [ ! -s "$cache/livepart-initrd.gz" ] || [ ! -s "$cache/debian-livepart.iso" ]
     done
     dpkg-deb -x "$(download busybox-static)" "$work/lbb"
     cp "$work/lbb/bin/busybox" "$work/lroot/bin/busybox"
-    for applet in sh mount umount mkdir cat echo poweroff sleep insmod grep sync blkid; do
+    for applet in sh mount umount mkdir cat echo poweroff sleep insmod grep sync dd od tr; do
         ln -s busybox "$work/lroot/bin/$applet"
     done
     cat > "$work/lroot/init" <<INIT
@@ -329,8 +329,13 @@ i=0
 while [ ! -b /dev/sda1 ] && [ \$i -lt 60 ]; do sleep 1; i=\$((i + 1)); done
 sleep 1
 mkdir -p /medium
+# A FAT volume's serial, as udev names it: the four bytes at 67, last first.
+fatid() {
+    set -- \$(dd if="\$1" bs=1 skip=67 count=4 2>/dev/null | od -An -tx1 | tr a-f A-F)
+    [ \$# = 4 ] && echo "\$4\$3-\$2\$1"
+}
 for dev in /dev/sd[a-z][0-9]*; do
-    blkid "\$dev" | grep -q "UUID=\"\$media\"" || continue
+    [ "\$(fatid "\$dev")" = "\$media" ] || continue
     mount -t vfat -o ro "\$dev" /medium || { say "LODESTRAP-LIVE-NO-MOUNT \$dev"; end; }
     if [ -f /medium/live/filesystem.squashfs ]; then
         say "LODESTRAP-LIVE-FOUND \$media on \$dev: \$(cat /medium/live/marker.txt)"
@@ -340,7 +345,7 @@ for dev in /dev/sd[a-z][0-9]*; do
     umount /medium
     end
 done
-say "LODESTRAP-LIVE-NO-VOLUME \$media"
+say "LODESTRAP-LIVE-NO-VOLUME \$media among \$(for d in /dev/sd[a-z][0-9]*; do echo "\$d=\$(fatid \$d)"; done)"
 end
 INIT
     chmod 755 "$work/lroot/init"

@@ -11,6 +11,7 @@
 #include "uninstall/installrecord.h"
 #include "winfs.h"
 
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,13 +51,21 @@ class TestLivePartition : public QObject {
         std::unique_ptr<TestMachine> machine;
     };
 
-    std::unique_ptr<TestMachine> machineOn(const QString& image)
+    // A BIOS PC with an MBR disk, or a UEFI PC with a GPT disk (ESP first).
+    std::unique_ptr<TestMachine> machineOn(const QString& image, bool uefi = false)
     {
         writeBcdeditStub(files.path());
+        QMap<QString, QString> keys{{"disk", image}};
+        QString bcdedit = files.path() + "/bcdedit";
+        if (uefi) {
+            keys["firmware"] = "UEFI";
+            keys["esp"] = image + ".esp";
+            keys["espPartition"] = "1";
+            bcdedit = BCDEDIT_STANDIN;
+        }
         return std::make_unique<TestMachine>(
-            QList<TestDrive>{{'C', "fixed", "", "", "", "", "", "", "", "", "1"}}, "10",
-            QString("[commands]\nbcdedit=%1/bcdedit\ndiskpart=%2\n").arg(files.path(), DISKPART_STANDIN),
-            QMap<QString, QString>{{"disk", image}});
+            QList<TestDrive>{{'C', "fixed", "", "", "", "", "", "", "", "", uefi ? "3" : "1"}}, "10",
+            QString("[commands]\nbcdedit=%1\ndiskpart=%2\n").arg(bcdedit, DISKPART_STANDIN), keys);
     }
 
     bool run(Answers& answers)
@@ -101,12 +110,27 @@ private slots:
         program = winfs::fromHostPath(files.path() + "/morva.exe");
     }
 
+    void yesMakesThePartitionAndTheRemovalGivesItBack_data()
+    {
+        QTest::addColumn<bool>("uefi");
+        QTest::newRow("BIOS PC, MBR disk") << false;
+        QTest::newRow("UEFI PC, GPT disk, 100 MiB ESP") << true;
+    }
+
     void yesMakesThePartitionAndTheRemovalGivesItBack()
     {
+        QFETCH(bool, uefi);
         QTemporaryDir work;
         const QString image = work.path() + "/disk.img";
-        QCOMPARE(makeSystemDisk(image, false, 400), QString());
-        auto machine = machineOn(image);
+        QCOMPARE(makeSystemDisk(image, uefi, 500, 100), QString());
+        auto machine = machineOn(image, uefi);
+        if (uefi) {
+            writeHostFile(machine->root() + "/firmware.txt",
+                          "displayorder {bootmgr}\nbootsequence\n"
+                          "entry {bootmgr} Windows Boot Manager|\\EFI\\Microsoft\\Boot\\bootmgfw.efi\n");
+            writeHostFile(image + ".esp/EFI/Microsoft/Boot/bootmgfw.efi", "Windows Boot Manager");
+        }
+        const HostTree espBefore = uefi ? treeOf(image + ".esp") : HostTree();
         writeHostFile(machine->drivePath('C') + "/Users/Ana/notes.txt", "the user's own words\n");
         const QString tableBefore = partitionTableDump(image);
         const qint64 sizeBefore = platform::volumeSize(L"C:\\");
@@ -138,6 +162,18 @@ private slots:
         QVERIFY(winfs::read("C:\\lodstrap\\menu.lst", &menu));
         QVERIFY2(menu.contains(("live-media=/dev/disk/by-uuid/" + uuid).toUtf8()), menu.constData());
         QVERIFY(!menu.contains("by-label/LIVECD"));
+        if (uefi) {
+            // The ESP holds the loaders and the menu; GRUB finds the kernels
+            // on Morva's partition by its serial.
+            const QString folder = image + ".esp/EFI/Morva";
+            QStringList onEsp = QDir(folder).entryList(QDir::Files, QDir::Name);
+            QCOMPARE(onEsp, QStringList({"grub.cfg", "grubx64.efi", "mmx64.efi", "shimx64.efi"}));
+            const QByteArray cfg = readHostFile(folder + "/grub.cfg");
+            QVERIFY2(cfg.contains(("search --no-floppy --fs-uuid --set=root '" + uuid + "'").toUtf8()), cfg.constData());
+            QVERIFY2(cfg.contains("linux '/lodstrap/ldskern'") && cfg.contains("initrd '/lodstrap/ldsinit'"),
+                     cfg.constData());
+            QVERIFY2(cfg.contains(("'live-media=/dev/disk/by-uuid/" + uuid + "'").toUtf8()), cfg.constData());
+        }
         QVERIFY(platform::volumeSize(L"C:\\") < sizeBefore);
 
         QStringList told;
@@ -150,6 +186,8 @@ private slots:
         QCOMPARE(partitionTableDump(image), tableBefore);
         QCOMPARE(platform::volumeSize(L"C:\\"), sizeBefore);
         QCOMPARE(treeDifference(before, systemFiles(machine->drivePath('C'))), QString());
+        if (uefi)
+            QCOMPARE(treeDifference(espBefore, treeOf(image + ".esp")), QString());
     }
 
     // Each refusal or failure leaves the partition table and C: as they were.
