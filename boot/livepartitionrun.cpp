@@ -49,13 +49,23 @@ QString InstallEngine::makeLivePartition()
     const QChar letter = livepartition::freeLetter(listAllDrives());
     if (letter.isNull())
         return tr("No drive letter is free for Morva's partition. Nothing was changed.");
+    if (runStopRequested)
+        return tr("The installation was stopped.");
     systemSizeBefore = volume;
     // Recorded first: a diskpart that fails after the letter leaves it to undo.
     installrecord::setValue(installrecord::livePartition, QString("%1:").arg(letter));
+    // A stop never ends diskpart halfway through a shrink: it finishes, and
+    // the undo gives the room back.
+    forgetStopFlag(&runStopRequested);
     const QString failed =
         livepartition::runDiskpart(installDir, livepartition::makeScript(letterOf(chosenDrive), size, letter));
+    watchStopFlag(&runStopRequested);
     const QString partition = QString("%1:\\").arg(letter);
     std::wstring made;
+    if (runStopRequested && failed.isEmpty())
+        liveDrive = partition;
+    if (runStopRequested)
+        return tr("The installation was stopped.");
     if (failed.isEmpty() &&
         (!platform::fileSystemName(winfs::w(partition), &made) || winfs::q(made).compare("FAT32", Qt::CaseInsensitive) != 0))
         return tr("Morva's partition could not be made: diskpart ended, but %1 is no FAT32 drive.").arg(partition);

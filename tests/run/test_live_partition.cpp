@@ -68,10 +68,23 @@ class TestLivePartition : public QObject {
             QString("[commands]\nbcdedit=%1\ndiskpart=%2\n").arg(bcdedit, DISKPART_STANDIN), keys);
     }
 
-    bool run(Answers& answers)
+    // Hears each step begin; a stop asked for in the step of that title.
+    struct StopAt : RunObserver {
+        InstallEngine* engine = nullptr;
+        QString title;
+        void stepBegun(int, const QString& begun) override
+        {
+            if (!title.isEmpty() && begun == title)
+                engine->requestStop();
+        }
+    };
+
+    bool run(Answers& answers, const QString& stopInStep = QString())
     {
         InstallEngine e;
-        RunObserver quiet;
+        StopAt quiet;
+        quiet.engine = &e;
+        quiet.title = stopInStep;
         e.observer = &quiet;
         e.questions = &answers;
         e.tempDir = winfs::q(platform::createPrivateTempDir());
@@ -82,7 +95,11 @@ class TestLivePartition : public QObject {
         c.drive = "C:\\";
         c.imagePath = iso;
         e.choices = c;
-        return e.runInstallation();
+        const bool done = e.runInstallation();
+        // As the window does after a stop.
+        if (!stopInStep.isEmpty())
+            e.undoStoppedRun();
+        return done;
     }
 
 private slots:
@@ -197,6 +214,7 @@ private slots:
         QTest::newRow("No to the question") << "no";
         QTest::newRow("no room to shrink") << "full";
         QTest::newRow("a later step fails") << "bcdedit";
+        QTest::newRow("a stop in the next step") << "stop";
     }
 
     void theDiskAsBefore()
@@ -216,7 +234,7 @@ private slots:
 
         Answers answers;
         answers.take = kind != "no";
-        const bool done = run(answers);
+        const bool done = run(answers, kind == "stop" ? QString("Extracting and copying files") : QString());
         QFile::remove(files.path() + "/nocreate");
         QCOMPARE(answers.asked.size(), 1);
         QCOMPARE(partitionTableDump(image), tableBefore);
@@ -229,7 +247,7 @@ private slots:
             return;
         }
         QVERIFY(!done);
-        QCOMPARE(answers.failures.size(), 1);
+        QCOMPARE(answers.failures.size(), kind == "stop" ? 0 : 1);
         if (kind == "full") {
             // Both figures: what C: can give and what the partition needs.
             QVERIFY2(answers.failures[0].contains("can give at most") &&
