@@ -1,6 +1,6 @@
 // The program's only window: the form, its slots, and the run it starts. The
-// run is the install engine (engine/installengine.h); the window shows its
-// progress and answers its questions.
+// run is the install engine (engine/installengine.h) the window holds; the
+// window shows its progress and answers its questions.
 #pragma once
 
 #include <QString>
@@ -20,7 +20,6 @@ class QSpinBox;
 class catalogrenewal;
 
 class lodestrap : public QWidget,
-                  public InstallEngine,
                   private Ui::lodestrapui,
                   private RunObserver,
                   private RunQuestions {
@@ -31,6 +30,9 @@ public:
     ~lodestrap() override;
 
     void prepareWindow();
+
+    // The run this window starts: its choices, its state and its operations.
+    InstallEngine run;
 
     // Drives offered on the first page.
     QStringList listDrivesForType();

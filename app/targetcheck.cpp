@@ -42,12 +42,12 @@ void explain(const QString& title, const QString& text)
 bool lodestrap::checkTargetDrive()
 {
     // The checks judge what the run would be told.
-    choices = choicesOfForm();
-    const QString drive = choices.drive;
+    run.choices = choicesOfForm();
+    const QString drive = run.choices.drive;
     if (drive.isEmpty())
         return true;
     const QString root = rootOf(drive);
-    if (choices.usbDrive()) {
+    if (run.choices.usbDrive()) {
         if (sameRoot(root, winfs::q(platform::systemDrive()))) {
             explain(tr("Choose a USB drive"),
                     tr("%1 is the drive Windows starts from; choose a USB drive.").arg(root));
@@ -71,29 +71,29 @@ bool lodestrap::checkTargetDrive()
             return false;
         }
         const QString kept = persistence::sizeProblem(
-            persistenceRoom(), platform::freeSpace(winfs::w(root)),
+            run.persistenceRoom(), platform::freeSpace(winfs::w(root)),
             winfs::q(fileSystem).compare("FAT32", Qt::CaseInsensitive) == 0);
-        if (persistenceRoom() > 0 && !kept.isEmpty()) {
+        if (run.persistenceRoom() > 0 && !kept.isEmpty()) {
             explain(tr("Not enough space"), kept);
             return false;
         }
     }
     // What the run copies as it is; a CD image is measured when it is listed.
     qint64 needed = 0;
-    if (choices.source == RunChoices::Source::FloppyImage)
-        needed = winfs::size(choices.imagePath) + resourceSize("memdisk");
-    else if (choices.source == RunChoices::Source::KernelByHand)
-        needed = winfs::size(choices.kernelPath) +
-                 (choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(choices.initrdPath));
+    if (run.choices.source == RunChoices::Source::FloppyImage)
+        needed = winfs::size(run.choices.imagePath) + resourceSize("memdisk");
+    else if (run.choices.source == RunChoices::Source::KernelByHand)
+        needed = winfs::size(run.choices.kernelPath) +
+                 (run.choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(run.choices.initrdPath));
     if (needed > 0) {
-        const QString problem = roomProblem(root, needed + setupFilesSize());
+        const QString problem = InstallEngine::roomProblem(root, needed + run.setupFilesSize());
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);
             return false;
         }
     }
     // A download is judged by the size the catalog gives, before a byte of it is fetched.
-    if (choices.source == RunChoices::Source::Catalog) {
+    if (run.choices.source == RunChoices::Source::Catalog) {
         const QString problem = downloadRoomProblem(root);
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);

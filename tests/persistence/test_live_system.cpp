@@ -122,9 +122,9 @@ private slots:
             tree.sized(file, 100000);
         const QString iso = tree.build();
         QVERIFY(!iso.isEmpty());
-        const ArchiveListing listing = run->w.listArchive(iso);
-        const QString defaultOptions = run->w.findKernelOptions(iso, listing.files);
-        const BootEntryLists entries = run->w.extractBootEntries(iso, listing.files);
+        const ArchiveListing listing = run->w.run.listArchive(iso);
+        const QString defaultOptions = run->w.run.findKernelOptions(iso, listing.files);
+        const BootEntryLists entries = run->w.run.extractBootEntries(iso, listing.files);
 
         QCOMPARE(livesystem::kindOfImage(listing.files, entries.options + QStringList{defaultOptions}),
                  kind);

@@ -141,10 +141,10 @@ private slots:
         QVERIFY(w.validateChoices());
         // The image and the menu modules come on top: the run refuses
         // before it writes, with both figures.
-        w.driveName = "E:";
-        QVERIFY(!w.installDiskImage(iso, "E:\\"));
-        QVERIFY2(w.lastError.contains("600 MB are free") || w.lastError.contains("only 600 MB"),
-                 qPrintable(w.lastError));
+        w.run.driveName = "E:";
+        QVERIFY(!w.run.installDiskImage(iso, "E:\\"));
+        QVERIFY2(w.run.lastError.contains("600 MB are free") || w.run.lastError.contains("only 600 MB"),
+                 qPrintable(w.run.lastError));
         QVERIFY(QDir(machine.drivePath('E')).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 };

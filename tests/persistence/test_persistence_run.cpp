@@ -125,22 +125,22 @@ private slots:
         QFETCH(QString, note);
         TestMachine machine({}, "Vista", QString(), {{"memory", memory}});
         RunWindow run;
-        prepare(run.w, 256 * MiB);
+        prepare(run.w.run, 256 * MiB);
         ImageTree tree;
         const QString iso = buildImage(tree, menus, files);
         QVERIFY(!iso.isEmpty());
-        QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+        QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
 
         const QString drive = machine.drivePath('E');
         for (const QString& expected : options) {
             const QString label = expected.section('=', 0, 0);
-            const QString got = label == "Default" ? run.w.kernelOptions : optionsOf(run.w, label);
+            const QString got = label == "Default" ? run.w.run.kernelOptions : optionsOf(run.w.run, label);
             QCOMPARE(label + "=" + got, expected);
         }
-        QVERIFY2(run.w.runFinalNotes.join("\n").contains(note),
-                 qPrintable(run.w.runFinalNotes.join("\n")));
+        QVERIFY2(run.w.run.runFinalNotes.join("\n").contains(note),
+                 qPrintable(run.w.run.runFinalNotes.join("\n")));
         if (persistenceFile.isEmpty()) {
-            QVERIFY(run.w.persistenceFile.isEmpty());
+            QVERIFY(run.w.run.persistenceFile.isEmpty());
             QVERIFY(!QFile::exists(drive + "/persistence") && !QFile::exists(drive + "/casper-rw"));
             return;
         }
@@ -151,7 +151,7 @@ private slots:
         QVERIFY2(code == 0, qPrintable(fsck));
         QVERIFY(toolOutput("/usr/sbin/debugfs", {"-R", "ls /", host}).contains(fileInside));
         // The file is the run's own: a stop takes it away with the rest.
-        QVERIFY(run.w.runWrittenFiles.contains("E:\\" + persistenceFile));
+        QVERIFY(run.w.run.runWrittenFiles.contains("E:\\" + persistenceFile));
     }
 
     void anExistingFileIsTheUsers()
@@ -177,37 +177,37 @@ private slots:
         {
             // No: the changes stay, and the live entries still use them.
             RunWindow run;
-            prepare(run.w, 512 * MiB);
+            prepare(run.w.run, 512 * MiB);
             BoxAnswerer answers({QMessageBox::No}, QMessageBox::No);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QCOMPARE(hostFile(drive + "/casper-rw"), QByteArray("the user's changes"));
             QVERIFY(answers.titles.join("|").contains("casper-rw"));
-            QVERIFY(run.w.kernelOptions.contains("persistent"));
-            QVERIFY(run.w.runFinalNotes.join("\n").contains("existing E:\\casper-rw"));
+            QVERIFY(run.w.run.kernelOptions.contains("persistent"));
+            QVERIFY(run.w.run.runFinalNotes.join("\n").contains("existing E:\\casper-rw"));
         }
         {
             freshDrive(true);
             // Yes: a new one, the old one aside until the run ends; a
             // failure afterwards brings the old one back and takes ours away.
             RunWindow run;
-            prepare(run.w, 512 * MiB);
+            prepare(run.w.run, 512 * MiB);
             BoxAnswerer answers({QMessageBox::Yes}, QMessageBox::No);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QCOMPARE(QFileInfo(drive + "/casper-rw").size(), 512 * MiB);
-            QVERIFY(run.w.isKeptAside("E:\\casper-rw"));
-            run.w.discardPersistence();
-            QVERIFY(run.w.putBackKeptAside().isEmpty());
+            QVERIFY(run.w.run.isKeptAside("E:\\casper-rw"));
+            run.w.run.discardPersistence();
+            QVERIFY(run.w.run.putBackKeptAside().isEmpty());
             QCOMPARE(hostFile(drive + "/casper-rw"), QByteArray("the user's changes"));
         }
         {
             // A failure of a run that made the file where there was none.
             freshDrive(false);
             RunWindow run;
-            prepare(run.w, 256 * MiB);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            prepare(run.w.run, 256 * MiB);
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QVERIFY(QFile::exists(drive + "/casper-rw"));
-            run.w.discardPersistence();
-            run.w.putBackKeptAside();
+            run.w.run.discardPersistence();
+            run.w.run.putBackKeptAside();
             QVERIFY(!QFile::exists(drive + "/casper-rw"));
         }
     }

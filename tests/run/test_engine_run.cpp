@@ -233,7 +233,7 @@ void TestEngineRun::runWindow(const RunChoices& c)
 {
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = program;
+    w.run.programFilePath = program;
     FirstPage page(w);
     switch (c.source) {
     case Source::CdImage:
