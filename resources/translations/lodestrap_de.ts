@@ -124,11 +124,16 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Morvas Partition wird angelegt</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Dateien entpacken und kopieren</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>%1 herunterladen und installieren</translation>
     </message>
@@ -273,7 +278,8 @@
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="77"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>%1 konnte nicht geschrieben werden.</translation>
@@ -465,7 +471,7 @@ Jetzt neu starten?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="232"/>
         <source>Installing the boot loader</source>
         <translation>Bootloader installieren</translation>
     </message>
@@ -533,6 +539,9 @@ Jetzt neu starten?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
+        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="53"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
         <source>The installation was stopped.</source>
         <translation>Die Installation wurde abgebrochen.</translation>
@@ -597,7 +606,7 @@ Jetzt neu starten?</translation>
         <translation>Folgendes konnte nicht wieder entfernt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
         <location filename="../../catalog/downloadtable.cpp" line="175"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
@@ -609,7 +618,8 @@ Jetzt neu starten?</translation>
         <translation>%1 liegt nach dem Kopieren nicht mit seinen %2 Byte auf dem Laufwerk.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="77"/>
         <location filename="../../boot/persistencerun.cpp" line="80"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -617,7 +627,7 @@ Jetzt neu starten?</translation>
         <translation>Der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="224"/>
         <source>%1 is missing on the drive.</source>
         <translation>%1 fehlt auf dem Laufwerk.</translation>
     </message>
@@ -636,7 +646,7 @@ Jetzt neu starten?</translation>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
         <location filename="../../boot/resources.cpp" line="91"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 konnte nicht ersetzt werden.</translation>
@@ -802,12 +812,12 @@ Fortfahren?</translation>
         <translation>Die EFI-Systempartition (%1) hat keinen freien Ordnernamen für die Dateien von Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (sein Kernel ist nicht mit einem Schlüssel signiert, dem die Startkette vertraut, was Secure Boot verlangt)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>Die EFI-Systempartition (%1) hat %2 frei (%3 Bytes), und Morva braucht dort %4 (%5 Bytes) für seine Startdateien und die Kernel. Nichts wurde geändert.</translation>
     </message>
@@ -888,12 +898,12 @@ Fortfahren?</translation>
         <translation type="vanished">Die EFI-Systempartition (%1) hat %2 frei, und Morva braucht dort %3 für seine Startdateien und die Kernel. Nichts wurde geändert.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>Der Starteintrag der Firmware konnte nicht angelegt werden: bcdedit nannte keinen neuen Eintrag (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>Der Starteintrag der Firmware konnte nicht eingerichtet werden: %1 %2</translation>
     </message>
@@ -1482,6 +1492,58 @@ Mit „Zurück“ wählen Sie neu, mit „Beenden“ schließen Sie Morva.</tran
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>Das Startmenü des Images hat mehr als %1 Zeilen; die Zeilen danach wurden nicht gelesen.</translation>
     </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Eine Partition für das Live-System?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Dieses Live-System kann %1 (NTFS) nicht lesen und fände seine Dateien dort nicht. Morva kann %2 vom freien Platz auf %1 für eine eigene FAT32-Partition nehmen und die Dateien des Systems dorthin legen. %1 bekommt den Platz zurück, wenn Morva entfernt wird.
+%2 von %1 für Morvas Partition nehmen?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <source>diskpart could not be started.</source>
+        <translation>diskpart konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart endete mit Code %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="45"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 kann höchstens %2 für Morvas Partition abgeben (frei sind %3, und Windows behält einen Teil davon), und das Live-System braucht dort %4. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="51"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Für Morvas Partition ist kein Laufwerksbuchstabe frei. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="71"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Morvas Partition konnte nicht angelegt werden: diskpart ist fertig, aber %1 ist kein FAT32-Laufwerk.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="73"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>Morvas Partition konnte auf %1 nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Die Dateien des Live-Systems liegen auf Morvas Partition %1 (FAT32, %2), genommen von %3. Beim Entfernen von Morva wird sie gelöscht und %3 bekommt den Platz zurück.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Morvas Partition konnte nicht an %1 zurückgegeben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -1784,104 +1846,109 @@ Mit „Zurück“ wählen Sie neu, mit „Beenden“ schließen Sie Morva.</tran
         <translation>%1 ist bereits installiert. Die vorhandene Version entfernen?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
         <source>Uninstallation Complete</source>
         <translation>Deinstallation abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 wurde deinstalliert.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="114"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="167"/>
         <source>the undo script could not be started.</source>
         <translation>das Skript zum Rückgängigmachen konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="169"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit wurde mit dem Code %1 beendet.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="194"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Der Installationseintrag nennt kein Laufwerk. Es wurde nichts entfernt.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="200"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Der Installationseintrag nennt das Laufwerk %1, das nicht existiert. Es wurde nichts entfernt.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Der Installationseintrag nennt das Laufwerk %1, das nicht das Systemlaufwerk %2 ist. Es wurde nichts entfernt.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="246"/>
         <source>%1 was not uninstalled</source>
         <translation>%1 wurde nicht deinstalliert</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="261"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 ist nicht die Datei, die diese Installation geschrieben hat (sie wurde verändert oder von etwas anderem dort abgelegt). Es wurde nichts entfernt. Stellen Sie das Original wieder her oder löschen Sie die Datei, und starten Sie %2 dann erneut.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="279"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="289"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Der Eintrag im Bootmenü konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="76"/>
         <source>the Morva entry in %1</source>
         <translation>der Morva-Eintrag in %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="120"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit konnte die Startkonfiguration nicht lesen (es endete mit Code %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="143"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>der Ordner %1 konnte nicht wieder angelegt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>der Eintrag {%1} ist noch im Startmenü.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>der Morva-Eintrag im Startmenü (sein Rückgängig-Skript %1 fehlt)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>die Ordner des Abbilds (ihre Liste %1 fehlt)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="305"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>die Dateien des Abbilds (ihre Liste %1 fehlt)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>Morvas Partition %1 (diskpart konnte sie nicht löschen und ihren Platz nicht an %2 zurückgeben: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
         <source> and %1 more</source>
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 wurde nicht vollständig deinstalliert</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Die Entfernung konnte nicht alles wegnehmen. Noch vorhanden: %1</translation>
     </message>

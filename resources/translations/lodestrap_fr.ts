@@ -124,11 +124,16 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Création de la partition de Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Extraction et copie des fichiers</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Téléchargement et installation de %1</translation>
     </message>
@@ -273,7 +278,8 @@
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="77"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>%1 n&apos;a pas pu être écrit.</translation>
@@ -465,7 +471,7 @@ Redémarrer maintenant&#xa0;?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="232"/>
         <source>Installing the boot loader</source>
         <translation>Installation du chargeur d&apos;amorçage</translation>
     </message>
@@ -533,6 +539,9 @@ Redémarrer maintenant&#xa0;?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
+        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="53"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
         <source>The installation was stopped.</source>
         <translation>L&apos;installation a été arrêtée.</translation>
@@ -597,7 +606,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>Les éléments suivants n&apos;ont pas pu être supprimés&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
         <location filename="../../catalog/downloadtable.cpp" line="175"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
@@ -609,7 +618,8 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>%1 n&apos;est pas sur le support avec ses %2 octets après la copie.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="77"/>
         <location filename="../../boot/persistencerun.cpp" line="80"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -617,7 +627,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="224"/>
         <source>%1 is missing on the drive.</source>
         <translation>%1 est absent du support.</translation>
     </message>
@@ -636,7 +646,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
         <location filename="../../boot/resources.cpp" line="91"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 n&apos;a pas pu être remplacé.</translation>
@@ -802,12 +812,12 @@ Continuer ?</translation>
         <translation>La partition système EFI (%1) n&apos;a aucun nom de dossier libre pour les fichiers de Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (son noyau n&apos;est pas signé avec une clé à laquelle la chaîne de démarrage fait confiance, ce qu&apos;exige Secure Boot)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>La partition système EFI (%1) a %2 libres (%3 octets), et Morva y a besoin de %4 (%5 octets) pour ses fichiers de démarrage et les noyaux. Rien n&apos;a été modifié.</translation>
     </message>
@@ -888,12 +898,12 @@ Continuer ?</translation>
         <translation type="vanished">La partition système EFI (%1) a %2 libres, et Morva y a besoin de %3 pour ses fichiers de démarrage et les noyaux. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>L&apos;entrée de démarrage du micrologiciel n&apos;a pas pu être créée : bcdedit n&apos;a nommé aucune nouvelle entrée (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>L&apos;entrée de démarrage du micrologiciel n&apos;a pas pu être configurée : %1 %2</translation>
     </message>
@@ -1482,6 +1492,58 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>Le menu de démarrage de l&apos;image a plus de %1 lignes ; les lignes suivantes n&apos;ont pas été lues.</translation>
     </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Une partition pour le système live ?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Ce système live ne sait pas lire %1 (NTFS) et n&apos;y trouverait pas ses fichiers. Morva peut prendre %2 de l&apos;espace libre de %1 pour une partition FAT32 à lui et y mettre les fichiers du système. %1 récupère cet espace quand Morva est désinstallé.
+Prendre %2 sur %1 pour la partition de Morva ?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <source>diskpart could not be started.</source>
+        <translation>diskpart n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart s&apos;est terminé avec le code %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="45"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 peut céder au plus %2 pour la partition de Morva (il a %3 de libre, et Windows en garde une partie), et le système live a besoin de %4. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="51"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Aucune lettre de lecteur n&apos;est libre pour la partition de Morva. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="71"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>La partition de Morva n&apos;a pas pu être créée : diskpart s&apos;est terminé, mais %1 n&apos;est pas un lecteur FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="73"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>La partition de Morva n&apos;a pas pu être créée sur %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Les fichiers du système live sont sur la partition de Morva %1 (FAT32, %2), prise sur %3. La désinstallation de Morva la supprime et rend cet espace à %3.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>La partition de Morva n&apos;a pas pu être rendue à %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -1784,104 +1846,109 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <translation>%1 est actuellement installé. Supprimer la version existante&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
         <source>Uninstallation Complete</source>
         <translation>Désinstallation terminée</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 a été désinstallé.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="114"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="167"/>
         <source>the undo script could not be started.</source>
         <translation>le script d&apos;annulation n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="169"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit s&apos;est terminé avec le code %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="194"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Les informations d&apos;installation n&apos;indiquent aucun support. Rien n&apos;a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="200"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Les informations d&apos;installation indiquent le support %1, qui n&apos;existe pas. Rien n&apos;a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Les informations d&apos;installation indiquent le support %1, qui n&apos;est pas le disque système %2. Rien n&apos;a été supprimé.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="246"/>
         <source>%1 was not uninstalled</source>
         <translation>%1 n&apos;a pas été désinstallé</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="261"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 n&apos;est pas le fichier écrit par cette installation (il a été modifié, ou placé là par autre chose). Rien n&apos;a été supprimé. Remettez l&apos;original en place ou supprimez le fichier, puis relancez %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="279"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="289"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>L&apos;entrée du menu de démarrage n&apos;a pas pu être supprimée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="76"/>
         <source>the Morva entry in %1</source>
         <translation>l&apos;entrée Morva dans %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="120"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit n&apos;a pas pu lire la configuration de démarrage (il s&apos;est terminé avec le code %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="143"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>le dossier %1 n&apos;a pas pu être recréé : %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>l&apos;entrée {%1} est toujours dans le menu de démarrage.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>l&apos;entrée Morva du menu de démarrage (son script d&apos;annulation %1 manque)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>les dossiers de l&apos;image (leur liste %1 manque)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="305"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>les fichiers de l&apos;image (leur liste %1 manque)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>la partition de Morva %1 (diskpart n&apos;a pas pu la supprimer et rendre son espace à %2 : %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
         <source> and %1 more</source>
         <translation> et %1 de plus</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 n&apos;a pas été entièrement désinstallé</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>La suppression n&apos;a pas pu tout retirer. Encore présent : %1</translation>
     </message>

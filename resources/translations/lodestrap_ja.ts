@@ -124,11 +124,16 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Morva のパーティションを作成しています</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>ファイルの展開とコピー</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>%1 のダウンロードとインストール</translation>
     </message>
@@ -273,7 +278,8 @@
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="77"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
@@ -465,7 +471,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="232"/>
         <source>Installing the boot loader</source>
         <translation>ブートローダーのインストール</translation>
     </message>
@@ -533,6 +539,9 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
+        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="53"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
         <source>The installation was stopped.</source>
         <translation>インストールは中止されました。</translation>
@@ -597,7 +606,7 @@ Reboot now?</source>
         <translation>次のものを削除できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
         <location filename="../../catalog/downloadtable.cpp" line="175"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
@@ -609,7 +618,8 @@ Reboot now?</source>
         <translation>コピー後、ドライブ上の %1 のサイズが %2 バイトに達していません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="77"/>
         <location filename="../../boot/persistencerun.cpp" line="80"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -617,7 +627,7 @@ Reboot now?</source>
         <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="224"/>
         <source>%1 is missing on the drive.</source>
         <translation>ドライブ上に %1 がありません。</translation>
     </message>
@@ -636,7 +646,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
         <location filename="../../boot/resources.cpp" line="91"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 を置き換えられませんでした。</translation>
@@ -802,12 +812,12 @@ Go on?</source>
         <translation>EFI システム パーティション (%1) には Morva のファイル用の空いているフォルダー名がありません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (カーネルがブートチェーンの信頼する鍵で署名されていません。Secure Boot にはそれが必要です)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>EFI システム パーティション (%1) の空き容量は %2 (%3 バイト) ですが、Morva のブートファイルとカーネルには %4 (%5 バイト) 必要です。何も変更していません。</translation>
     </message>
@@ -888,12 +898,12 @@ Go on?</source>
         <translation type="vanished">EFI システム パーティション (%1) の空き容量は %2 ですが、Morva のブートファイルとカーネルには %3 必要です。何も変更していません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>ファームウェアのブート項目を作成できませんでした: bcdedit が新しい項目を示しませんでした (%1)。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>ファームウェアのブート項目を設定できませんでした: %1 %2</translation>
     </message>
@@ -1482,6 +1492,58 @@ Press Back to choose again, or Exit to close Morva.</source>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>イメージのブートメニューは %1 行を超えています。それ以降の行は読みませんでした。</translation>
     </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>ライブシステム用のパーティションを作りますか?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>このライブシステムは %1 (NTFS) を読めないため、そこにあるファイルを見つけられません。Morva は %1 の空き領域から %2 を取って専用の FAT32 パーティションを作り、システムのファイルをそこに置くことができます。Morva を削除すると、その領域は %1 に戻ります。
+%1 から %2 を Morva のパーティションに使いますか?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <source>diskpart could not be started.</source>
+        <translation>diskpart を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart はコード %1 で終了しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="45"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 が Morva のパーティションに渡せるのは最大 %2 です (空きは %3 で、その一部は Windows が確保します)。ライブシステムには %4 が必要です。何も変更していません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="51"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Morva のパーティションに使えるドライブ文字がありません。何も変更していません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="71"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Morva のパーティションを作成できませんでした: diskpart は終了しましたが、%1 は FAT32 ドライブではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="73"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>%1 に Morva のパーティションを作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>ライブシステムのファイルは %3 から取った Morva のパーティション %1 (FAT32、%2) にあります。Morva を削除するとこのパーティションも削除され、領域は %3 に戻ります。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Morva のパーティションを %1 に戻せませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -1784,104 +1846,109 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>%1 は現在インストールされています。既存のバージョンを削除しますか？</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
         <source>Uninstallation Complete</source>
         <translation>アンインストール完了</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 はアンインストールされました。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="114"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="167"/>
         <source>the undo script could not be started.</source>
         <translation>元に戻すスクリプトを起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="169"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit がコード %1 で終了しました。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="194"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>インストール記録にドライブが記されていません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="200"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>インストール記録に記されたドライブ %1 は存在しません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>インストール記録に記されたドライブ %1 はシステムドライブ %2 ではありません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="246"/>
         <source>%1 was not uninstalled</source>
         <translation>%1 はアンインストールされませんでした</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="261"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 はこのインストールが書き込んだファイルではありません（変更されたか、別のプログラムがそこに置いたものです）。何も削除していません。元のファイルを戻すかこのファイルを削除してから、%2 をもう一度起動してください。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="279"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="289"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>ブートメニュー項目を削除できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="76"/>
         <source>the Morva entry in %1</source>
         <translation>%1 の Morva の項目</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="120"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit はブート構成を読み取れませんでした (コード %1 で終了しました)。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="143"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>フォルダー %1 を作り直せませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>項目 {%1} はまだブートメニューにあります。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>ブートメニューの Morva の項目 (その取り消しスクリプト %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>イメージのフォルダー (その一覧 %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="305"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>イメージのファイル (その一覧 %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>Morva のパーティション %1 (diskpart で削除して領域を %2 に戻すことができませんでした: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
         <source> and %1 more</source>
         <translation> ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 は完全にはアンインストールされませんでした</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>削除ですべてを取り除くことはできませんでした。残っているもの: %1</translation>
     </message>

@@ -124,11 +124,16 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Criando a partição do Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Extração e cópia de ficheiros</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Transferência e instalação de %1</translation>
     </message>
@@ -273,7 +278,8 @@
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="77"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>não foi possível escrever %1.</translation>
@@ -465,7 +471,7 @@ Reiniciar agora?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="232"/>
         <source>Installing the boot loader</source>
         <translation>Instalação do carregador de arranque</translation>
     </message>
@@ -533,6 +539,9 @@ Reiniciar agora?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
+        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="53"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
         <source>The installation was stopped.</source>
         <translation>A instalação foi interrompida.</translation>
@@ -597,7 +606,7 @@ Reiniciar agora?</translation>
         <translation>Não foi possível remover os seguintes itens: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
         <location filename="../../catalog/downloadtable.cpp" line="175"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
@@ -609,7 +618,8 @@ Reiniciar agora?</translation>
         <translation>%1 não está na unidade com os seus %2 bytes depois da cópia.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="77"/>
         <location filename="../../boot/persistencerun.cpp" line="80"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -617,7 +627,7 @@ Reiniciar agora?</translation>
         <translation>Não foi possível criar a pasta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="224"/>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 na unidade.</translation>
     </message>
@@ -636,7 +646,7 @@ Reiniciar agora?</translation>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
         <location filename="../../boot/resources.cpp" line="91"/>
         <source>%1 could not be replaced.</source>
         <translation>Não foi possível substituir %1.</translation>
@@ -802,12 +812,12 @@ Continuar?</translation>
         <translation>A partição de sistema EFI (%1) não tem nenhum nome de pasta livre para os ficheiros do Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (o seu kernel não está assinado com uma chave em que a cadeia de arranque confie, o que o Secure Boot exige)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>A partição de sistema EFI (%1) tem %2 livres (%3 bytes) e o Morva precisa lá de %4 (%5 bytes) para os seus ficheiros de arranque e os kernels. Nada foi alterado.</translation>
     </message>
@@ -888,12 +898,12 @@ Continuar?</translation>
         <translation type="vanished">A partição de sistema EFI (%1) tem %2 livres e o Morva precisa lá de %3 para os seus ficheiros de arranque e os kernels. Nada foi alterado.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>Não foi possível criar a entrada de arranque do firmware: o bcdedit não indicou nenhuma entrada nova (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>Não foi possível configurar a entrada de arranque do firmware: %1 %2</translation>
     </message>
@@ -1482,6 +1492,58 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>O menu de arranque da imagem tem mais de %1 linhas; as linhas seguintes não foram lidas.</translation>
     </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Uma partição para o sistema live?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Este sistema live não consegue ler %1 (NTFS), por isso não encontraria lá os seus ficheiros. O Morva pode tomar %2 do espaço livre de %1 para uma partição FAT32 própria e pôr lá os ficheiros do sistema. %1 recupera o espaço quando o Morva for removido.
+Tomar %2 de %1 para a partição do Morva?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <source>diskpart could not be started.</source>
+        <translation>Não foi possível iniciar o diskpart.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>O diskpart terminou com o código %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="45"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 pode ceder no máximo %2 para a partição do Morva (tem %3 livres e o Windows guarda uma parte), e o sistema live precisa de %4. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="51"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Nenhuma letra de unidade está livre para a partição do Morva. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="71"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Não foi possível criar a partição do Morva: o diskpart terminou, mas %1 não é uma unidade FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="73"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>Não foi possível criar a partição do Morva em %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Os ficheiros do sistema live estão na partição do Morva %1 (FAT32, %2), tirada de %3. Remover o Morva apaga-a e devolve o espaço a %3.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Não foi possível devolver a partição do Morva a %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -1784,104 +1846,109 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
         <translation>O %1 está instalado. Remover a versão existente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
         <source>Uninstallation Complete</source>
         <translation>Desinstalação concluída</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
         <source>%1 has been uninstalled.</source>
         <translation>O %1 foi desinstalado.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="114"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="167"/>
         <source>the undo script could not be started.</source>
         <translation>não foi possível iniciar o script de anulação.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="169"/>
         <source>bcdedit ended with code %1.</source>
         <translation>o bcdedit terminou com o código %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="194"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Os dados da instalação não indicam nenhuma unidade. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="200"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Os dados da instalação indicam a unidade %1, que não existe. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Os dados da instalação indicam a unidade %1, que não é a unidade do sistema %2. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="246"/>
         <source>%1 was not uninstalled</source>
         <translation>O %1 não foi desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="261"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 não é o ficheiro que esta instalação escreveu (foi alterado ou colocado aí por outro programa). Nada foi removido. Reponha o original ou elimine o ficheiro e, em seguida, inicie novamente o %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="279"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="289"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Não foi possível remover a entrada do menu de arranque: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="76"/>
         <source>the Morva entry in %1</source>
         <translation>a entrada do Morva em %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="120"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>O bcdedit não conseguiu ler a configuração de arranque (terminou com o código %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="143"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>não foi possível voltar a criar a pasta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>a entrada {%1} continua no menu de arranque.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>a entrada do Morva no menu de arranque (falta o seu script de anulação %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>as pastas da imagem (falta a sua lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="305"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>os ficheiros da imagem (falta a sua lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>a partição do Morva %1 (o diskpart não conseguiu apagá-la e devolver o seu espaço a %2: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
         <source>%1 was not completely uninstalled</source>
         <translation>O %1 não foi totalmente desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>A remoção não conseguiu retirar tudo. Ainda existe: %1</translation>
     </message>

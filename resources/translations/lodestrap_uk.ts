@@ -124,11 +124,16 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Створення розділу Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Видобування та копіювання файлів</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Звантаження та встановлення %1</translation>
     </message>
@@ -273,7 +278,8 @@
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="77"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>не вдалося записати %1.</translation>
@@ -465,7 +471,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="232"/>
         <source>Installing the boot loader</source>
         <translation>Встановлення завантажувача</translation>
     </message>
@@ -533,6 +539,9 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
+        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="53"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
         <source>The installation was stopped.</source>
         <translation>Встановлення зупинено.</translation>
@@ -597,7 +606,7 @@ Reboot now?</source>
         <translation>Не вдалося видалити записане: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
         <location filename="../../catalog/downloadtable.cpp" line="175"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
@@ -609,7 +618,8 @@ Reboot now?</source>
         <translation>Після копіювання на накопичувачі немає %1 повного розміру (байтів: %2).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="77"/>
         <location filename="../../boot/persistencerun.cpp" line="80"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -617,7 +627,7 @@ Reboot now?</source>
         <translation>Не вдалося створити теку %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="224"/>
         <source>%1 is missing on the drive.</source>
         <translation>На накопичувачі немає %1.</translation>
     </message>
@@ -636,7 +646,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
         <location filename="../../boot/resources.cpp" line="91"/>
         <source>%1 could not be replaced.</source>
         <translation>Не вдалося замінити %1.</translation>
@@ -802,12 +812,12 @@ Go on?</source>
         <translation>На системному розділі EFI (%1) немає вільної назви теки для файлів Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (його ядро не підписане ключем, якому довіряє ланцюжок завантаження, а цього вимагає Secure Boot)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>На системному розділі EFI (%1) вільно %2 (%3 байтів), а Morva потрібно там %4 (%5 байтів) для завантажувальних файлів і ядер. Нічого не змінено.</translation>
     </message>
@@ -888,12 +898,12 @@ Go on?</source>
         <translation type="vanished">На системному розділі EFI (%1) вільно %2, а Morva потрібно там %3 для завантажувальних файлів і ядер. Нічого не змінено.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>Не вдалося створити завантажувальний пункт мікропрограми: bcdedit не назвав нового пункту (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>Не вдалося налаштувати завантажувальний пункт мікропрограми: %1 %2</translation>
     </message>
@@ -1482,6 +1492,58 @@ Press Back to choose again, or Exit to close Morva.</source>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>У меню завантаження образу понад %1 рядків; рядки після них не прочитано.</translation>
     </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Розділ для live-системи?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Ця live-система не вміє читати %1 (NTFS) і не знайде там своїх файлів. Morva може взяти %2 вільного місця на %1 для власного розділу FAT32 і покласти туди файли системи. %1 отримає це місце назад, коли Morva буде видалено.
+Взяти %2 від %1 для розділу Morva?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <source>diskpart could not be started.</source>
+        <translation>Не вдалося запустити diskpart.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart завершився з кодом %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="45"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 може віддати щонайбільше %2 під розділ Morva (вільно %3, і частину залишає собі Windows), а live-системі там потрібно %4. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="51"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Для розділу Morva немає вільної літери диска. Нічого не змінено.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="71"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Не вдалося створити розділ Morva: diskpart завершився, але %1 не є диском FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="73"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>Не вдалося створити розділ Morva на %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Файли live-системи лежать на розділі Morva %1 (FAT32, %2), взятому в %3. Видалення Morva видаляє його і повертає місце диску %3.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Не вдалося повернути розділ Morva диску %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>lodestrapui</name>
@@ -1784,104 +1846,109 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>Програму %1 вже встановлено. Вилучити наявну версію?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
         <source>Uninstallation Complete</source>
         <translation>Вилучення завершено</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
         <source>%1 has been uninstalled.</source>
         <translation>Програму %1 вилучено.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="114"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="167"/>
         <source>the undo script could not be started.</source>
         <translation>не вдалося запустити сценарій скасування.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="169"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit завершився з кодом %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="194"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>У записі про встановлення не вказано накопичувач. Нічого не вилучено.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="200"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>У записі про встановлення вказано накопичувач %1, якого не існує. Нічого не вилучено.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>У записі про встановлення вказано накопичувач %1, який не є системним диском %2. Нічого не вилучено.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="246"/>
         <source>%1 was not uninstalled</source>
         <translation>Програму %1 не вилучено</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="261"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 — не той файл, який записало це встановлення (його було змінено або поміщено туди чимось іншим). Нічого не вилучено. Поверніть оригінал або видаліть файл, а потім знову запустіть %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="279"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="289"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Не вдалося вилучити пункт меню завантаження: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="76"/>
         <source>the Morva entry in %1</source>
         <translation>пункт Morva у %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="120"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit не зміг прочитати конфігурацію завантаження (він завершився з кодом %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="143"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>не вдалося знову створити теку %1: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>пункт {%1} усе ще є в меню завантаження.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>пункт Morva в меню завантаження (його сценарій скасування %1 відсутній)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>теки образу (їхній список %1 відсутній)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="305"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>файли образу (їхній список %1 відсутній)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>розділ Morva %1 (diskpart не зміг видалити його і повернути місце диску %2: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
         <source> and %1 more</source>
         <translation> і ще %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 видалено не повністю</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Видалення не змогло прибрати все. Залишилося: %1</translation>
     </message>

@@ -299,7 +299,7 @@ if [ ! -s "$cache/livepart-initrd.gz" ] || [ ! -s "$cache/debian-livepart.iso" ]
         "$work/lroot/modules" "$work/lbb"
     deb=$(download "$(cat "$cache/vmlinuz.package")")
     dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/lmods" --wildcards './lib/modules/*'
-    modules="scsi_common scsi_mod libata ata_piix crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod fat vfat nls_cp437 nls_ascii"
+    modules="scsi_common scsi_mod libata ata_piix libahci ahci crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod fat vfat nls_cp437 nls_ascii"
     for m in $modules; do
         ko=$(find "$work/lmods" -name "$m.ko" | head -n1)
         [ -s "$ko" ] || fail "the kernel package holds no $m.ko"

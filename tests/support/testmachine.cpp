@@ -113,7 +113,9 @@ QString makeSystemDisk(const QString& image, bool gpt, int diskMib, int espMib)
         return QString::fromStdString(error);
     if (gpt) {
         const auto* esp = table.partition(1);
-        why = runFor("mkfs.fat", {"-F", "32", "-n", "ESP", QString("--offset=%1").arg(esp->start / 512),
+        // One sector a cluster, as Windows Setup formats a 100 MiB ESP: mkfs.fat
+        // would size the clusters for the whole disk and leave too few for FAT32.
+        why = runFor("mkfs.fat", {"-F", "32", "-s", "1", "-n", "ESP", QString("--offset=%1").arg(esp->start / 512),
                                   image, QString::number(esp->size / 1024)});
         if (!why.isEmpty())
             return why;
