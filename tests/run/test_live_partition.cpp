@@ -207,6 +207,30 @@ private slots:
             QCOMPARE(treeDifference(espBefore, treeOf(image + ".esp")), QString());
     }
 
+    // A partition that diskpart cannot delete (here: a file open on it) is
+    // named in the removal's message; everything else goes.
+    void removalSaysWhatItCouldNotDo()
+    {
+        QTemporaryDir work;
+        const QString image = work.path() + "/disk.img";
+        QCOMPARE(makeSystemDisk(image, false, 400), QString());
+        auto machine = machineOn(image);
+        Answers answers;
+        QVERIFY2(run(answers), qPrintable(answers.failures.join("\n")));
+        QFile held(QString::fromStdString(platform::toHostPath(L"D:\\live\\filesystem.squashfs")));
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QStringList told;
+        removeInstallation([&told](bool warning, const QString& title, const QString& text) {
+            told << QString("%1 %2: %3").arg(warning).arg(title, text);
+        });
+        held.close();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].startsWith("1 ") && told[0].contains("Morva's partition D: (diskpart could not delete it"),
+                 qPrintable(told[0]));
+        QVERIFY(!winfs::exists("C:\\ldsldr.mbr"));
+        QVERIFY(platform::isDirectory(L"D:\\"));
+    }
+
     // Each refusal or failure leaves the partition table and C: as they were.
     void theDiskAsBefore_data()
     {
