@@ -69,6 +69,26 @@ QStringList giveBackScript(QChar letter, QChar system)
     return commands;
 }
 
+QString serialOf(const QString& drive)
+{
+    std::uint32_t serial = 0;
+    if (!platform::volumeSerial(winfs::w(drive + "\\"), &serial) || serial == 0)
+        return QString();
+    return QString("%1").arg(serial, 8, 16, QChar('0')).toUpper();
+}
+
+QString driveOfSerial(const QString& serial)
+{
+    if (serial.isEmpty())
+        return QString();
+    for (const std::wstring& root : platform::logicalDrives()) {
+        const QString drive = winfs::q(root).left(2).toUpper();
+        if (serialOf(drive).compare(serial, Qt::CaseInsensitive) == 0)
+            return drive;
+    }
+    return QString();
+}
+
 QString runDiskpart(const QString& folder, const QStringList& commands)
 {
     const QString script = folder + "vdiskprt.txt";

@@ -30,6 +30,11 @@ QStringList makeScript(QChar system, qint64 bytes, QChar letter);
 // `system` extended over the room again.
 QStringList giveBackScript(QChar letter, QChar system);
 
+// The drive ("D:") whose volume serial is `serial` (8 hex digits), or empty.
+QString driveOfSerial(const QString& serial);
+// The serial of the volume on `drive` ("D:") as 8 hex digits, or empty.
+QString serialOf(const QString& drive);
+
 // Runs diskpart on `commands` as Windows does: its full path, elevated,
 // with a script in the protected `folder`; empty when it ended with code 0,
 // else what it said last.

@@ -76,6 +76,8 @@ QString InstallEngine::makeLivePartition()
     if (!winfs::isDirectory(liveDir) && !winfs::makeDirectory(liveDir))
         return tr("The folder %1 could not be created: %2").arg(liveDir, winfs::lastError());
     installrecord::setValue(installrecord::systemSizeBefore, QString::number(systemSizeBefore));
+    installrecord::setValue(installrecord::livePartitionSerial, livepartition::serialOf(QString("%1:").arg(letter)));
+    installrecord::setValue(installrecord::livePartitionSize, QString::number(platform::volumeSize(winfs::w(partition))));
     runFinalNotes << tr("The live system's files are on Morva's partition %1 (FAT32, %2), taken from %3. "
                         "Removing Morva deletes it and gives %3 its room back.")
                          .arg(QString(partition).remove('\\'), sizeText(quint64(size)), chosenDrive);
@@ -111,6 +113,8 @@ void InstallEngine::giveBackLivePartition()
     }
     platform::registryRemoveValue(installrecord::key(), installrecord::livePartition);
     platform::registryRemoveValue(installrecord::key(), installrecord::systemSizeBefore);
+    platform::registryRemoveValue(installrecord::key(), installrecord::livePartitionSerial);
+    platform::registryRemoveValue(installrecord::key(), installrecord::livePartitionSize);
     liveDrive.clear();
     liveDir.clear();
     systemSizeBefore = -1;

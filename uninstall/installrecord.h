@@ -33,6 +33,10 @@ extern const wchar_t* const efiFolder;
 // its drive letter ("M:"), and the system drive's size before, in bytes.
 extern const wchar_t* const livePartition;
 extern const wchar_t* const systemSizeBefore;
+// Its volume serial (8 hex digits) and size in bytes: the removal deletes
+// only the volume of that serial, wherever its letter is now.
+extern const wchar_t* const livePartitionSerial;
+extern const wchar_t* const livePartitionSize;
 
 // The boot menu's timeout before the first installation (Vista and later),
 // and boot.ini's first timeout line before it.

@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>no se pudo escribir %1.</translation>
@@ -539,7 +539,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 ¿Tomar %2 de %1 para la partición de Morva?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>No se pudo iniciar diskpart.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>diskpart terminó con el código %1: %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>No se pudo crear la partición de Morva en %1: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>Los archivos del sistema live están en la partición de Morva %1 (FAT32, %2), tomada de %3. Al desinstalar Morva se elimina y %3 recupera el espacio.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>No se pudo devolver la partición de Morva a %1: %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>%1 está instalado. ¿Quitar la versión existente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Desinstalación completada</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 se ha desinstalado.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>los archivos de la imagen (falta su lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>la partición de Morva %1 (ninguna unidad tiene ahora su número de serie %2, así que no se eliminó nada y %3 conserva su tamaño)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>la partición de Morva %1 (diskpart no pudo eliminarla ni devolver su espacio a %2: %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> y %1 más</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 no se desinstaló por completo</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>La desinstalación no pudo quitarlo todo. Sigue ahí: %1</translation>
     </message>

@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>%1 n&apos;a pas pu être écrit.</translation>
@@ -539,7 +539,7 @@ Redémarrer maintenant&#xa0;?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 Prendre %2 sur %1 pour la partition de Morva ?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>diskpart n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>diskpart s&apos;est terminé avec le code %1 : %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Prendre %2 sur %1 pour la partition de Morva ?</translation>
         <translation>La partition de Morva n&apos;a pas pu être créée sur %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>Les fichiers du système live sont sur la partition de Morva %1 (FAT32, %2), prise sur %3. La désinstallation de Morva la supprime et rend cet espace à %3.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>La partition de Morva n&apos;a pas pu être rendue à %1 : %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Prendre %2 sur %1 pour la partition de Morva ?</translation>
         <translation>%1 est actuellement installé. Supprimer la version existante&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Désinstallation terminée</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 a été désinstallé.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Prendre %2 sur %1 pour la partition de Morva ?</translation>
         <translation>les fichiers de l&apos;image (leur liste %1 manque)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>la partition de Morva %1 (aucun lecteur n&apos;a plus son numéro de série %2 : rien n&apos;a été supprimé et %3 garde sa taille)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>la partition de Morva %1 (diskpart n&apos;a pas pu la supprimer et rendre son espace à %2 : %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> et %1 de plus</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 n&apos;a pas été entièrement désinstallé</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>La suppression n&apos;a pas pu tout retirer. Encore présent : %1</translation>
     </message>

@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>a(z) %1 nem írható.</translation>
@@ -539,7 +539,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 Elvegyen %2 helyet a(z) %1 meghajtóról a Morva partíciójának?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>A diskpart nem indítható el.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>A diskpart %1 kóddal fejeződött be: %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Elvegyen %2 helyet a(z) %1 meghajtóról a Morva partíciójának?</translation>
         <translation>A Morva partíciója nem hozható létre a(z) %1 meghajtón: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>A live rendszer fájljai a Morva %1 partícióján vannak (FAT32, %2), amelyet a(z) %3 meghajtóból vett el. A Morva eltávolítása törli, és a(z) %3 visszakapja a helyet.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>A Morva partíciója nem adható vissza a(z) %1 meghajtónak: %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Elvegyen %2 helyet a(z) %1 meghajtóról a Morva partíciójának?</translation>
         <translation>A(z) %1 jelenleg telepítve van. Eltávolítja a meglévő verziót?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Az eltávolítás befejeződött</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>A(z) %1 eltávolítása megtörtént.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Elvegyen %2 helyet a(z) %1 meghajtóról a Morva partíciójának?</translation>
         <translation>a lemezkép fájljai (a listájuk, %1, hiányzik)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>a Morva %1 partíciója (most egyetlen meghajtónak sincs %2 sorozatszáma, ezért semmi sem törlődött, és a(z) %3 megtartja a méretét)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>a Morva %1 partíciója (a diskpart nem tudta törölni és a helyét visszaadni a(z) %2 meghajtónak: %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> és még %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>A(z) %1 eltávolítása nem teljes</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Az eltávolítás nem tudott mindent törölni. Még megvan: %1</translation>
     </message>

@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>impossibile scrivere %1.</translation>
@@ -539,7 +539,7 @@ Riavviare ora?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 Prendere %2 da %1 per la partizione di Morva?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>Impossibile avviare diskpart.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>diskpart è terminato con il codice %1: %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Prendere %2 da %1 per la partizione di Morva?</translation>
         <translation>Impossibile creare la partizione di Morva su %1: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>I file del sistema live sono sulla partizione di Morva %1 (FAT32, %2), presa da %3. Rimuovendo Morva la partizione viene eliminata e %3 riavrà lo spazio.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>Impossibile restituire la partizione di Morva a %1: %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Prendere %2 da %1 per la partizione di Morva?</translation>
         <translation>%1 è attualmente installato. Rimuovere la versione esistente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Disinstallazione completata</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 è stato disinstallato.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Prendere %2 da %1 per la partizione di Morva?</translation>
         <translation>i file dell&apos;immagine (manca il loro elenco %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>la partizione di Morva %1 (nessuna unità ha ora il suo numero di serie %2, quindi non è stato eliminato nulla e %3 mantiene la sua dimensione)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>la partizione di Morva %1 (diskpart non ha potuto eliminarla e restituire il suo spazio a %2: %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> e altri %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 non è stato disinstallato completamente</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>La rimozione non ha potuto togliere tutto. Ancora presente: %1</translation>
     </message>

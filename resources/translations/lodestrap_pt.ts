@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>não foi possível escrever %1.</translation>
@@ -539,7 +539,7 @@ Reiniciar agora?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 Tomar %2 de %1 para a partição do Morva?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>Não foi possível iniciar o diskpart.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>O diskpart terminou com o código %1: %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Tomar %2 de %1 para a partição do Morva?</translation>
         <translation>Não foi possível criar a partição do Morva em %1: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>Os ficheiros do sistema live estão na partição do Morva %1 (FAT32, %2), tirada de %3. Remover o Morva apaga-a e devolve o espaço a %3.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>Não foi possível devolver a partição do Morva a %1: %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Tomar %2 de %1 para a partição do Morva?</translation>
         <translation>O %1 está instalado. Remover a versão existente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Desinstalação concluída</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>O %1 foi desinstalado.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Tomar %2 de %1 para a partição do Morva?</translation>
         <translation>os ficheiros da imagem (falta a sua lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>a partição do Morva %1 (nenhuma unidade tem agora o seu número de série %2, por isso nada foi apagado e %3 mantém o tamanho)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>a partição do Morva %1 (o diskpart não conseguiu apagá-la e devolver o seu espaço a %2: %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>O %1 não foi totalmente desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>A remoção não conseguiu retirar tudo. Ainda existe: %1</translation>
     </message>

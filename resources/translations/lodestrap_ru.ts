@@ -279,7 +279,7 @@
         <location filename="../../boot/harddisk.cpp" line="196"/>
         <location filename="../../boot/harddiskrun.cpp" line="171"/>
         <location filename="../../boot/harddiskuefi.cpp" line="246"/>
-        <location filename="../../boot/livepartition.cpp" line="77"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>не удалось записать %1.</translation>
@@ -539,7 +539,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../boot/livepartition.cpp" line="85"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
         <location filename="../../boot/livepartitionrun.cpp" line="53"/>
         <location filename="../../boot/livepartitionrun.cpp" line="68"/>
         <location filename="../../image/diskimage.cpp" line="87"/>
@@ -1505,12 +1505,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
 Взять %2 от %1 для раздела Morva?</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="83"/>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
         <source>diskpart could not be started.</source>
         <translation>Не удалось запустить diskpart.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartition.cpp" line="93"/>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
         <source>diskpart ended with code %1: %2</source>
         <translation>diskpart завершился с кодом %1: %2</translation>
     </message>
@@ -1535,12 +1535,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>Не удалось создать раздел Morva на %1: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="79"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
         <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
         <translation>Файлы live-системы находятся на разделе Morva %1 (FAT32, %2), взятом у %3. При удалении Morva раздел удаляется, а %3 получает место обратно.</translation>
     </message>
     <message>
-        <location filename="../../boot/livepartitionrun.cpp" line="110"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="112"/>
         <source>Morva&apos;s partition could not be given back to %1: %2</source>
         <translation>Не удалось вернуть раздел Morva диску %1: %2</translation>
     </message>
@@ -1846,12 +1846,12 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>Программа %1 уже установлена. Удалить существующую версию?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="355"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="366"/>
         <source>Uninstallation Complete</source>
         <translation>Удаление завершено</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="356"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="367"/>
         <source>%1 has been uninstalled.</source>
         <translation>Программа %1 удалена.</translation>
     </message>
@@ -1933,22 +1933,27 @@ Take %2 from %1 for Morva&apos;s partition?</source>
         <translation>файлы образа (их список %1 отсутствует)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="326"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="329"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>раздел Morva %1 (ни у одного диска сейчас нет его серийного номера %2, поэтому ничего не удалено и %3 сохраняет свой размер)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="336"/>
         <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
         <translation>раздел Morva %1 (diskpart не смог удалить его и вернуть место диску %2: %3)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="350"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="361"/>
         <source> and %1 more</source>
         <translation> и ещё %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="351"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="362"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 удалён не полностью</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="363"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Удаление не смогло убрать всё. Осталось: %1</translation>
     </message>

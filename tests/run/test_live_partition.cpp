@@ -4,6 +4,7 @@
 // giving C: its room back; No, no room and a failed run leave the disk's
 // partition table and C:'s files as they were.
 #include "engine/installengine.h"
+#include "platform/hosted/machine.h"
 #include "platform/hosted/systemdisk.h"
 #include "platform/platform.h"
 #include "runfixture.h"
@@ -229,6 +230,55 @@ private slots:
                  qPrintable(told[0]));
         QVERIFY(!winfs::exists("C:\\ldsldr.mbr"));
         QVERIFY(platform::isDirectory(L"D:\\"));
+    }
+
+    // The removal deletes the volume of the recorded serial wherever its
+    // letter is now, and no volume that merely has the recorded letter.
+    void removalFindsThePartitionBySerial_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("its letter is F: now") << "letter";
+        QTest::newRow("no volume has its serial") << "serial";
+    }
+
+    void removalFindsThePartitionBySerial()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir work;
+        const QString image = work.path() + "/disk.img";
+        QCOMPARE(makeSystemDisk(image, false, 400), QString());
+        auto machine = machineOn(image);
+        const QString tableBefore = partitionTableDump(image);
+        Answers answers;
+        QVERIFY2(run(answers), qPrintable(answers.failures.join("\n")));
+        const QString tableWithPartition = partitionTableDump(image);
+        if (change == "letter") {
+            // Windows gave the volume another letter at some start.
+            platform::hosted::systemdisk::powerOff();
+            QFile mounts(image + ".mounts");
+            QVERIFY(mounts.open(QIODevice::ReadOnly));
+            QByteArray lines = mounts.readAll();
+            mounts.close();
+            lines.replace("\nD\t", "\nF\t");
+            writeHostFile(image + ".mounts", lines);
+            platform::hosted::reloadMachine();
+            QVERIFY(platform::isDirectory(L"F:\\") && !platform::isDirectory(L"D:\\"));
+        } else {
+            platform::registrySetValue(installrecord::key(), installrecord::livePartitionSerial, L"0BADF00D");
+        }
+        QStringList told;
+        removeInstallation([&told](bool warning, const QString& title, const QString& text) {
+            told << QString("%1 %2: %3").arg(warning).arg(title, text);
+        });
+        QCOMPARE(told.size(), 1);
+        if (change == "letter") {
+            QVERIFY2(told[0].startsWith("0 "), qPrintable(told[0]));
+            QCOMPARE(partitionTableDump(image), tableBefore);
+        } else {
+            QVERIFY2(told[0].startsWith("1 ") && told[0].contains("no drive has its serial 0BADF00D"),
+                     qPrintable(told[0]));
+            QCOMPARE(partitionTableDump(image), tableWithPartition);
+        }
     }
 
     // Each refusal or failure leaves the partition table and C: as they were.
