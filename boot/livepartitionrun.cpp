@@ -24,12 +24,25 @@ QString InstallEngine::makeLivePartition()
     if (!platform::systemDiskCanBePartitioned() || !platform::fileSystemName(root, &fileSystem) ||
         winfs::q(fileSystem).compare("NTFS", Qt::CaseInsensitive) != 0)
         return QString();
-    QStringList refused;
-    QString problem;
-    const ArchiveListing listing = readArchiveListing(choices.imagePath, &refused, &problem);
+    earlyListing = EarlyListing();
+    earlyListing.listing = readArchiveListing(choices.imagePath, &earlyListing.refused, &earlyListing.problem);
+    earlyListing.imagePath = choices.imagePath;
+    const ArchiveListing& listing = earlyListing.listing;
     // An image that cannot be read is told about by the step that copies it.
     if (listing.files.isEmpty() || !livepartition::isLiveImage(listing.files))
         return QString();
+    // An earlier installation's partition serves this one too; it stays its
+    // removal's to give back.
+    if (earlierInstallation && !installrecord::value(installrecord::livePartition).isEmpty()) {
+        const QString earlier = livepartition::driveOfSerial(installrecord::value(installrecord::livePartitionSerial));
+        if (!earlier.isEmpty()) {
+            liveDrive = earlier + "\\";
+            liveDir = liveDrive + "lodstrap\\";
+            if (!winfs::isDirectory(liveDir) && !winfs::makeDirectory(liveDir))
+                return tr("The folder %1 could not be created: %2").arg(liveDir, winfs::lastError());
+            return QString();
+        }
+    }
     qint64 files = setupFilesSize();
     for (qint64 size : listing.sizes)
         files += size;

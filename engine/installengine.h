@@ -261,6 +261,14 @@ public:
     // empty. The undo gives the room back to the system drive.
     QString makeLivePartition();
     void giveBackLivePartition();
+    // The image's listing as that step read it, for the image step to use
+    // rather than list the image a second time (empty path: none).
+    struct EarlyListing {
+        QString imagePath;
+        ArchiveListing listing;
+        QStringList refused;
+        QString problem;
+    } earlyListing;
     bool recordHardDiskInstallation();
     void undoHardDiskRun();
     static QString syslinuxConfigText(const QString& kernelBootPath,

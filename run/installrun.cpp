@@ -239,6 +239,7 @@ bool InstallEngine::runInstallation()
 {
     runActive = true;
     runStopRequested = false;
+    earlyListing = EarlyListing();
     watchStopFlag(&runStopRequested);
     observer->stageCurrent(RunObserver::Stage::Download);
     observer->progressValue(0);

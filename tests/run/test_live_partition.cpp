@@ -208,6 +208,34 @@ private slots:
             QCOMPARE(treeDifference(espBefore, treeOf(image + ".esp")), QString());
     }
 
+    // A second installation over the first uses the first one's partition:
+    // no second question, no second partition, one removal gives all back.
+    void secondInstallationUsesThePartition()
+    {
+        QTemporaryDir work;
+        const QString image = work.path() + "/disk.img";
+        QCOMPARE(makeSystemDisk(image, false, 400), QString());
+        auto machine = machineOn(image);
+        const QString tableBefore = partitionTableDump(image);
+        const qint64 sizeBefore = platform::volumeSize(L"C:\\");
+        Answers first;
+        QVERIFY2(run(first), qPrintable(first.failures.join("\n")));
+        const QString tableWithPartition = partitionTableDump(image);
+        Answers second;
+        QVERIFY2(run(second), qPrintable(second.failures.join("\n")));
+        QCOMPARE(second.asked, QStringList());
+        QCOMPARE(partitionTableDump(image), tableWithPartition);
+        QVERIFY(winfs::isFile("D:\\live\\filesystem.squashfs"));
+        QVERIFY(!winfs::exists("C:\\live"));
+        QStringList told;
+        removeInstallation([&told](bool warning, const QString& title, const QString& text) {
+            told << QString("%1 %2: %3").arg(warning).arg(title, text);
+        });
+        QVERIFY2(told.size() == 1 && told[0].startsWith("0 "), qPrintable(told.join('\n')));
+        QCOMPARE(partitionTableDump(image), tableBefore);
+        QCOMPARE(platform::volumeSize(L"C:\\"), sizeBefore);
+    }
+
     // A partition that diskpart cannot delete (here: a file open on it) is
     // named in the removal's message; everything else goes.
     void removalSaysWhatItCouldNotDo()
