@@ -131,13 +131,16 @@ public:
     qint64 setupFilesSize() const;
     // Keeping the live system's changes on a USB drive: the room it takes
     // (0 when none was chosen); after the image's menus are read, the file on
-    // the stick and the option in its live entries (false, lastError says
+    // the stick and the option in its live entries, in Morva's menu and in
+    // the image's GRUB menus among `writtenFiles` (paths under `drive`, which
+    // this run copied there) (false, lastError says
     // why, when the file cannot be made; an image whose live system cannot
     // keep changes gets a note); the file this run made, which a failure
     // takes away.
     qint64 persistenceRoom() const;
     bool applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
-                          const QString& defaultKernel);
+                          const QString& defaultKernel, const QString& drive,
+                          const QStringList& writtenFiles);
     void discardPersistence();
     QString persistenceFile;
     bool installCatalogDistribution();
@@ -145,8 +148,13 @@ public:
     // Download
     bool downloadFile(const QString& url, const QString& destination);
     // The SHA-256 of a downloaded file in lower-case hex, read with its own
-    // progress; empty when it cannot be read (lastError says why) or the run stops.
-    QString checkDownload(const QString& file);
+    // progress; without one when it cannot be read (`problem` says why) or
+    // the run stops (no problem).
+    struct DownloadCheck {
+        QString sha256;
+        QString problem;
+    };
+    DownloadCheck checkDownload(const QString& file);
 
     // Resources
     bool confirmOverwrite(const QString& path);

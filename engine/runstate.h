@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/choices.h"
+#include "uninstall/filesums.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -81,6 +82,9 @@ struct RunState {
     QStringList earlierFileList;      // the earlier installation's lists
     QStringList earlierPathList;
     QStringList earlierUndoLines;
+    QStringList earlierSumLines;
+    // Each image file this run wrote, with its size and digest (hard disk).
+    QList<filesums::WrittenFile> runWrittenSums;
     // The real boot.ini and config.sys as the run found them, by name, so
     // that their backups stay true whatever the run copies afterwards.
     QMap<QString, QByteArray> bootFileOriginals;

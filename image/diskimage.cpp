@@ -12,7 +12,9 @@
 #include "image/optionrewrite.h"
 
 #include "platform/platform.h"
+#include "run/filedigests.h"
 #include "run/offmainthread.h"
+#include "uninstall/filesums.h"
 #include "winfs.h"
 
 #include <QHash>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -189,7 +192,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         const QString lower = path.toLower();
         if (lower.startsWith(ownFolder + keptAsidePrefix))
             return true;
-        for (const char* own : {"ldskern", "ldsinit", "ldsfilel.txt", "ldspathl.txt"})
+        for (const char* own : {"ldskern", "ldsinit", "ldsfilel.txt", "ldspathl.txt", filesums::fileName})
             if (lower == ownFolder + own)
                 return true;
         // SYSLINUX and its menu in the root of a USB drive.
@@ -439,8 +442,16 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     std::array<bool, 2> copyDone{};
     std::array<QString, 2> copySource;
     QStringList bootFilesMade;
+    // The removal recognises the image's files by these once their list is
+    // gone; each file is read back while the tool writes the next ones.
+    runWrittenSums.clear();
+    std::unique_ptr<FileDigests> digests;
+    if (choices.hardDisk())
+        digests = std::make_unique<FileDigests>(&runStopRequested);
     const ExtractionPass pass = extractInOnePass(
         imagePath, drive, toWrite, toWriteSizes, true, {}, [&](const QString& done) {
+            if (digests)
+                digests->add(drive + winfs::nativeSeparators(done));
             const qsizetype i = indexOf.value(done, -1);
             if (i < 0)
                 return;
@@ -560,10 +571,12 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     // Every file was looked at after the run: one the tool wrote may be gone
     // again with the drive.
     QStringList written, missing;
+    QList<qint64> writtenSizes;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
         const QString& file = toWrite.at(i);
         if (toolMade[i] && sizeNow[i] == toWriteSizes.at(i)) {
             written << file;
+            writtenSizes << sizeNow[i];
         } else if (toolMade[i] && sizeNow[i] >= 0) {
             // A file cut short is no file of the image.
             winfs::remove(drive + file);
@@ -586,6 +599,26 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
             missing << file;
         }
     }
+    if (digests && !endedEarly && missing.isEmpty()) {
+        QHash<QString, QString> digestOf;
+        runOffMainThread([&] {
+            for (const QString& file : std::as_const(written))
+                digests->add(drive + file);
+            digestOf = digests->results();
+        });
+        if (runStopRequested) {
+            lastError = stopped;
+            return false;
+        }
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const QString digest = digestOf.value(drive + written.at(i));
+            // A file that cannot be read back stays out: the removal without
+            // the list leaves it, rather than take a file it cannot vouch for.
+            if (!digest.isEmpty())
+                runWrittenSums.append({written.at(i), writtenSizes.at(i), digest});
+        }
+    }
+    digests.reset();
     const bool toolFailed = endedEarly;
     const QString fileList = directory + "ldsfilel.txt";
     if (!winfs::exists(fileList))
@@ -652,7 +685,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     };
     const QString kernelSource = onDrive(menuKernel) ? menuKernel : kernel;
     const QString initrdSource = onDrive(menuInitrd) ? menuInitrd : initrd;
-    if (!applyPersistence(listing, entries, kernelSource))
+    if (!applyPersistence(listing, entries, kernelSource, drive, written))
         return false;
 
     // The same bytes as the image's own kernel and initrd, copied on the

@@ -11,6 +11,7 @@ namespace installrecord {
 const wchar_t* const fileListDigest = L"FileListDigest";
 const wchar_t* const pathListDigest = L"PathListDigest";
 const wchar_t* const undoScriptDigest = L"UndoScriptDigest";
+const wchar_t* const fileSumsDigest = L"FileSumsDigest";
 const wchar_t* const createdBootIni = L"CreatedBootIni";
 const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
@@ -30,7 +31,7 @@ const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"Uninst
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
                                     createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
                                     bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder,
-                                    livePartition, systemSizeBefore, livePartitionSerial,
+                                    fileSumsDigest, livePartition, systemSizeBefore, livePartitionSerial,
                                     livePartitionSize};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 

@@ -19,6 +19,9 @@ std::wstring key();
 extern const wchar_t* const fileListDigest;
 extern const wchar_t* const pathListDigest;
 extern const wchar_t* const undoScriptDigest;
+// SHA-256 of the file that holds each written file's size and digest
+// (filesums.h); absent in records of older versions.
+extern const wchar_t* const fileSumsDigest;
 // "true" when C:\boot.ini or C:\config.sys did not exist before.
 extern const wchar_t* const createdBootIni;
 extern const wchar_t* const createdConfigSys;
