@@ -267,6 +267,19 @@ public:
     // undoing of a failed run's boot menu entries, record and changes to an
     // earlier installation's lists (safe to call more than once).
     bool prepareHardDiskRun();
+    // A live image on an NTFS system drive: Morva's FAT32 partition for it,
+    // when the person agrees (boot/livepartitionrun.cpp); why it failed, or
+    // empty. The undo gives the room back to the system drive.
+    QString makeLivePartition();
+    void giveBackLivePartition();
+    // The image's listing as that step read it, for the image step to use
+    // rather than list the image a second time (empty path: none).
+    struct EarlyListing {
+        QString imagePath;
+        ArchiveListing listing;
+        QStringList refused;
+        QString problem;
+    } earlyListing;
     bool recordHardDiskInstallation();
     void undoHardDiskRun();
     static QString syslinuxConfigText(const QString& kernelBootPath,

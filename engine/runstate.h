@@ -108,6 +108,14 @@ struct RunState {
     // names they get there, the menu, what was written, the firmware entry.
     bool uefiRun = false;
     QString espRoot;
+
+    // Morva's FAT32 partition for a live system that cannot read the NTFS
+    // system drive: its root ("M:\\") once made, the image's files and the
+    // kernels there (liveDir, its lodstrap\\ folder); the system drive's
+    // size before it was shrunk (-1: not shrunk by this run).
+    QString liveDrive;
+    QString liveDir;
+    qint64 systemSizeBefore = -1;
     QStringList efiSources;
     QStringList efiNames;
     QString efiMenuText;

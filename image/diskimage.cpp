@@ -107,7 +107,16 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
 
     QStringList refused;
     QString toolProblem;
-    const ArchiveListing listing = readArchiveListing(imagePath, &refused, &toolProblem);
+    // Listed once a run: the step that made room for it may have read it.
+    const bool listedBefore = !earlyListing.imagePath.isEmpty() && earlyListing.imagePath == imagePath &&
+                              !earlyListing.listing.files.isEmpty();
+    if (listedBefore) {
+        refused = earlyListing.refused;
+        toolProblem = earlyListing.problem;
+    }
+    const ArchiveListing listing =
+        listedBefore ? earlyListing.listing : readArchiveListing(imagePath, &refused, &toolProblem);
+    earlyListing = EarlyListing();
     if (runStopRequested) {
         lastError = stopped;
         return false;

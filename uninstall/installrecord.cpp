@@ -17,6 +17,10 @@ const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
 const wchar_t* const efiFiles = L"EfiFiles";
 const wchar_t* const efiFolder = L"EfiFolder";
+const wchar_t* const livePartition = L"LivePartition";
+const wchar_t* const systemSizeBefore = L"SystemSizeBefore";
+const wchar_t* const livePartitionSerial = L"LivePartitionSerial";
+const wchar_t* const livePartitionSize = L"LivePartitionSize";
 
 const wchar_t* const bootTimeout = L"BootTimeout";
 const wchar_t* const bootIniTimeout = L"BootIniTimeout";
@@ -27,7 +31,8 @@ const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"Uninst
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
                                     createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
                                     bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder,
-                                    fileSumsDigest};
+                                    fileSumsDigest, livePartition, systemSizeBefore, livePartitionSerial,
+                                    livePartitionSize};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }

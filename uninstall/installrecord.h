@@ -32,6 +32,15 @@ extern const wchar_t* const firmwareEntry;
 extern const wchar_t* const efiFiles;
 extern const wchar_t* const efiFolder;
 
+// Morva's FAT32 partition for a live system, taken from the system drive:
+// its drive letter ("M:"), and the system drive's size before, in bytes.
+extern const wchar_t* const livePartition;
+extern const wchar_t* const systemSizeBefore;
+// Its volume serial (8 hex digits) and size in bytes: the removal deletes
+// only the volume of that serial, wherever its letter is now.
+extern const wchar_t* const livePartitionSerial;
+extern const wchar_t* const livePartitionSize;
+
 // The boot menu's timeout before the first installation (Vista and later),
 // and boot.ini's first timeout line before it.
 extern const wchar_t* const bootTimeout;

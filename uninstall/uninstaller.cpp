@@ -13,6 +13,7 @@
 #include "uninstall/filesums.h"
 #include "uninstall/installrecord.h"
 #include "uninstall/uefiremoval.h"
+#include "boot/livepartition.h"
 #include "winfs.h"
 
 
@@ -394,6 +395,27 @@ void removeInstallation(const RemovalReport& tell)
             }
         }
         winfs::remove(list);
+    }
+    // Morva's partition goes, and the system drive takes its room back.
+    // Only the volume of the recorded serial is deleted, wherever its letter
+    // is now: another volume may have the letter meanwhile.
+    const QString livePartition = installrecord::value(installrecord::livePartition);
+    if (!livePartition.isEmpty()) {
+        const QString system = QString(location).remove('\\');
+        const QString serial = installrecord::value(installrecord::livePartitionSerial);
+        const QString drive = livepartition::driveOfSerial(serial);
+        if (drive.isEmpty()) {
+            left << uninstaller::tr("Morva's partition %1 (no drive has its serial %2 now, so nothing was deleted "
+                                    "and %3 keeps its size)")
+                        .arg(livePartition, serial.isEmpty() ? QString("-") : serial, system);
+        } else {
+            const QString failed = livepartition::runDiskpart(
+                installDirectory, livepartition::giveBackScript(drive.at(0), location.at(0).toUpper()));
+            if (!failed.isEmpty())
+                left << uninstaller::tr("Morva's partition %1 (diskpart could not delete it and give its room "
+                                        "back to %2: %3)")
+                            .arg(drive, system, failed);
+        }
     }
     const QString ownFolder = winfs::nativeSeparators(location + "lodstrap");
     removeDirectoryFiles(ownFolder);

@@ -17,6 +17,7 @@ struct TestDrive {
     QString size = QString();       // size=: the volume's size, K/M/G allowed
     QString model = QString();      // model=: the disk's own name
     QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
+    QString partition = QString();  // partition=: the system disk's partition on this drive
 };
 
 class TestMachine {
@@ -57,6 +58,14 @@ private:
 QString writeBcdeditStub(const QString& dir);
 // The entry the stub creates.
 extern const char* const stubEntryId;
+
+// A system disk image for [machine] disk=: GPT with an ESP of `espMib`
+// (FAT32), a 16 MiB MSR and C: (NTFS, label SYSTEM) over the rest, or with
+// `gpt` false an MBR disk whose one active partition is C:. C: is partition
+// 3 on GPT and 1 on MBR. Empty, or why it failed.
+QString makeSystemDisk(const QString& image, bool gpt, int diskMib, int espMib = 100);
+// sfdisk's dump of a disk image, without its "device:" line.
+QString partitionTableDump(const QString& image);
 
 // The embedded resources, registered once per test program.
 void registerEmbeddedResources();
