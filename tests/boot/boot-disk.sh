@@ -4,8 +4,10 @@
 # HOTKEY (may be empty): that key (a qemu sendkey name) is pressed at the boot
 # menu, which also stops its countdown, and then Enter, so a menu entry other
 # than the default boots. "end,up": the first key is held, the others are
-# pressed once each after it, then Enter. Leaves WORK_DIR/serial.log, prints it, exits 0 when
-# the marker arrived.
+# pressed once each after it, then Enter. LDS_MENU_SIGN: a text the menu
+# shows on the serial port (GRUB under UEFI firmware does); the keys then
+# wait for it, however long that takes, in place of a hold in time.
+# Leaves WORK_DIR/serial.log, prints it, exits 0 when the marker arrived.
 set -euo pipefail
 
 work=${1:?usage: boot-disk.sh WORK_DIR MARKER LIMIT HOTKEY QEMU_DRIVE_ARGS...}
@@ -35,10 +37,10 @@ if [ -n "$hotkey" ]; then
     # The menu shows within a few seconds and counts down ten; pressing the
     # hotkey for longer than that covers a slow start without racing Enter.
     # LDS_HOTKEY_SECONDS: how long the key is held (a UEFI start takes longer).
-    python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" <<'PY' &
+    python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" "$log" "${LDS_MENU_SIGN:-}" <<'PY' &
 import socket, sys, time
 import os
-path, keys, hold = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3])
+path, keys, hold, log, sign = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3]), sys.argv[4], sys.argv[5]
 # Under software emulation the menu comes later the busier the machine is:
 # the key is held for longer in proportion (pressing it early is harmless).
 hold *= max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
@@ -53,10 +55,26 @@ for _ in range(100):
 else:
     sys.exit(1)
 s.setblocking(False)
+
+
+def menu_shown():
+    try:
+        with open(log, "rb") as f:
+            return sign.encode() in f.read()
+    except OSError:
+        return False
+
+
+presses = 0
+if sign:
+    # The menu is there when it says so; then ten presses hold the key.
+    while not menu_shown():
+        time.sleep(0.2)
 start = time.monotonic()
 try:
     while True:
-        late = time.monotonic() - start > hold
+        late = presses >= 10 if sign else time.monotonic() - start > hold
+        presses += 1
         if late and after:
             s.sendall(b"sendkey %s\n" % after.pop(0).encode())
             time.sleep(0.5)
