@@ -22,6 +22,8 @@ log=$work/serial.log
 : > "$log"
 monitor=()
 if [ -n "$hotkey" ]; then
+    [ -n "${LDS_MENU_SIGN:-}" ] || [ "${LDS_MENU_PICTURE:-}" = 1 ] ||
+        { echo "boot-disk: a hotkey needs LDS_MENU_SIGN or LDS_MENU_PICTURE=1" >&2; exit 2; }
     rm -f "$work/monitor.sock"
     monitor=(-monitor "unix:$work/monitor.sock,server=on,wait=off")
 fi
@@ -43,11 +45,9 @@ if [ -n "$hotkey" ]; then
     #   LDS_MENU_PICTURE=1: a graphical menu (SYSLINUX's vesamenu) that counts
     #     down: the key is pressed until the screen, in a graphics mode, has
     #     stood still for five seconds (the countdown stopped for the key).
-    #   neither: the key is held for LDS_HOTKEY_SECONDS (15), longer the
-    #     busier the machine is (pressing early is harmless).
-    python3 - "$work" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" "${LDS_MENU_SIGN:-}" "${LDS_MENU_PICTURE:-}" <<'PY' &
-import hashlib, os, re, socket, sys, time
-work, keys, hold, sign, picture = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3]), sys.argv[4], sys.argv[5] == "1"
+    python3 - "$work" "$hotkey" "${LDS_MENU_SIGN:-}" "${LDS_MENU_PICTURE:-}" <<'PY' &
+import hashlib, re, socket, sys, time
+work, keys, sign, picture = sys.argv[1], sys.argv[2].split(","), sys.argv[3], sys.argv[4] == "1"
 key, after = keys[0], keys[1:]
 for _ in range(100):
     try:
@@ -117,7 +117,7 @@ try:
         for _ in range(10):
             press(key)
             time.sleep(0.5)
-    elif picture:
+    else:
         last, since = None, time.monotonic()
         while True:
             press(key)
@@ -126,11 +126,6 @@ try:
                 last, since = now, time.monotonic()
             elif menu_like and time.monotonic() - since >= 5:
                 break
-            time.sleep(0.5)
-    else:
-        hold *= max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
-        while time.monotonic() - began <= hold:
-            press(key)
             time.sleep(0.5)
     print("== menu key %s let go after %.0f s" % (key, time.monotonic() - began), flush=True)
     for name in after:
