@@ -30,6 +30,25 @@ QString sha256(const QByteArray& data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
+// Every text a progress line takes, at the moment it is set: the page sets
+// a line's tool tip right after its text, and a widget hears of a new tool
+// tip at once. A timer that looks now and then misses the lines of a step
+// that ends between two looks, as a busy machine makes it.
+class LineTexts : public QObject {
+public:
+    explicit LineTexts(QLabel* label) : label(label) { label->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label && event->type() == QEvent::ToolTipChange)
+            seen << label->text();
+        return false;
+    }
+    QStringList seen;
+
+private:
+    QLabel* label;
+};
+
 double bytesOf(const QString& number, const QString& unit)
 {
     const QStringList units{"bytes", "KB", "MB", "GB"};
@@ -147,6 +166,7 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
             lines << line;
     });
     watch.start(0);
+    LineTexts every(w.findChild<QLabel*>("pdesc1"));
     BoxAnswerer answers;
     page.pressOk();
     watch.stop();
@@ -175,11 +195,11 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
     }
     QVERIFY2(withRate >= 2, qPrintable(lines.join('\n')));
     // The check and the extraction count in the same units.
-    QVERIFY2(lines.contains("<b>Checked:</b> 0 bytes of " + lodestrap::sizeText(quint64(iso.size()))),
-             qPrintable(lines.join('\n')));
+    QVERIFY2(every.seen.contains("<b>Checked:</b> 0 bytes of " + lodestrap::sizeText(quint64(iso.size()))),
+             qPrintable(every.seen.join('\n')));
     static const QRegularExpression extracted("^<b>Extracted:</b> \\d+ of \\d+ files — [\\d.]+ (bytes|KB|MB) "
                                               "of [\\d.]+ (KB|MB)( — .*)?$");
-    QVERIFY2(!lines.filter(extracted).isEmpty(), qPrintable(lines.join('\n')));
+    QVERIFY2(!every.seen.filter(extracted).isEmpty(), qPrintable(every.seen.join('\n')));
 }
 
 void TestProgressPage::stopButtonPutsTheDriveBackAndShowsTheFirstPage()
