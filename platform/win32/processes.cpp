@@ -46,25 +46,61 @@ bool cancelled(const RunRequest& request)
     return request.cancel && request.cancel->load();
 }
 
+// Where captured output goes: the caller's callback, or the file, which
+// only this process holds.
+struct OutputSink {
+    const RunRequest& request;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD writeError = 0;
+
+    void take(const char* data, DWORD size)
+    {
+        if (file == INVALID_HANDLE_VALUE) {
+            if (request.onOutput)
+                request.onOutput(std::string(data, size));
+            return;
+        }
+        // After a failed write the rest is still read, so the program is
+        // never stuck on a full pipe.
+        while (size > 0 && writeError == 0) {
+            DWORD put = 0;
+            if (!WriteFile(file, data, size, &put, nullptr) || put == 0) {
+                const DWORD why = GetLastError();
+                writeError = why != 0 ? why : DWORD(ERROR_WRITE_FAULT);
+            }
+            data += put;
+            size -= put;
+        }
+    }
+};
+
 // Waits for the process, ending it when the caller cancels; `pipe` (may be
-// null) is drained into onOutput meanwhile.
-void waitFor(HANDLE process, HANDLE pipe, const RunRequest& request, RunResult* result)
+// null) is drained into `sink` meanwhile and once more after the end, when
+// everything the program wrote is in it.
+void waitFor(HANDLE process, HANDLE pipe, OutputSink* sink, const RunRequest& request,
+             RunResult* result)
 {
     char buffer[8192];
     auto drain = [&]() {
+        bool got = false;
         DWORD available = 0;
         while (pipe && PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) &&
                available > 0) {
-            DWORD got = 0;
-            if (!ReadFile(pipe, buffer, DWORD(sizeof buffer), &got, nullptr) || got == 0)
+            DWORD read = 0;
+            if (!ReadFile(pipe, buffer, DWORD(sizeof buffer), &read, nullptr) || read == 0)
                 break;
-            if (request.onOutput)
-                request.onOutput(std::string(buffer, got));
+            sink->take(buffer, read);
+            got = true;
         }
+        return got;
     };
+    bool flowing = false;
     for (;;) {
-        DWORD rc = WaitForSingleObject(process, (pipe || request.cancel) ? 50 : INFINITE);
-        drain();
+        // While output flows the pipe is read again at once; otherwise looked at
+        // every 50 ms (an anonymous pipe has nothing to wait on).
+        DWORD wait = pipe ? (flowing ? 0 : 50) : (request.cancel ? 50 : INFINITE);
+        DWORD rc = WaitForSingleObject(process, wait);
+        flowing = drain();
         if (rc != WAIT_TIMEOUT)
             break;
         if (cancelled(request)) {
@@ -107,7 +143,8 @@ RunResult runThroughShell(const RunRequest& request)
     result.started = true;
     if (!info.hProcess) // handed to a running program: nothing to wait for
         return result;
-    waitFor(info.hProcess, nullptr, request, &result);
+    OutputSink none{request};
+    waitFor(info.hProcess, nullptr, &none, request, &result);
     CloseHandle(info.hProcess);
     return result;
 }
@@ -137,28 +174,36 @@ RunResult runCaptured(const RunRequest& request)
                         ? INVALID_HANDLE_VALUE
                         : CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       &inherit, OPEN_EXISTING, 0, nullptr);
-    HANDLE output = INVALID_HANDLE_VALUE, readEnd = nullptr;
+    // The program writes into a pipe, never into the file: a console host it
+    // starts inherits its handles and outlives it a while, and a file handle
+    // held there would keep the file from being removed, or remove the next
+    // one of that name once it closed. The file is ours alone, whole and
+    // closed when the run returns.
+    OutputSink sink{request};
     if (!request.stdoutFile.empty()) {
-        // Full sharing: a helper of the child (a console host) may hold the
-        // handle a while after the child ended, and the caller reads,
-        // replaces and removes the file meanwhile.
-        output = CreateFileW(nativeSeparators(request.stdoutFile).c_str(), GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
-                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    } else if (CreatePipe(&readEnd, &output, &inherit, 0)) {
+        sink.file = CreateFileW(nativeSeparators(request.stdoutFile).c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
+    }
+    HANDLE output = INVALID_HANDLE_VALUE, readEnd = nullptr;
+    DWORD openError = 0;
+    if (!request.stdoutFile.empty() && sink.file == INVALID_HANDLE_VALUE) {
+        openError = GetLastError();
+    } else if (CreatePipe(&readEnd, &output, &inherit, 64 * 1024)) {
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     } else {
+        openError = GetLastError();
         output = INVALID_HANDLE_VALUE;
     }
     auto closeAll = [&]() {
-        for (HANDLE h : {input, errors, output, readEnd})
+        for (HANDLE h : {input, errors, output, readEnd, sink.file})
             if (h && h != INVALID_HANDLE_VALUE)
                 CloseHandle(h);
-        input = errors = output = INVALID_HANDLE_VALUE;
+        input = errors = output = sink.file = INVALID_HANDLE_VALUE;
         readEnd = nullptr;
     };
     if (output == INVALID_HANDLE_VALUE) {
-        result.error = errorText(GetLastError());
+        result.error = errorText(openError);
         closeAll();
         return result;
     }
@@ -205,9 +250,17 @@ RunResult runCaptured(const RunRequest& request)
     }
     result.started = true;
     CloseHandle(process.hThread);
-    waitFor(process.hProcess, readEnd, request, &result);
+    waitFor(process.hProcess, readEnd, &sink, request, &result);
     CloseHandle(process.hProcess);
+    if (sink.file != INVALID_HANDLE_VALUE && !CloseHandle(sink.file) && sink.writeError == 0)
+        sink.writeError = GetLastError();
+    sink.file = INVALID_HANDLE_VALUE;
     closeAll();
+    if (sink.writeError != 0) {
+        // An incomplete file is no result the caller may read.
+        result.error = errorText(sink.writeError);
+        result.exitCode = -1;
+    }
     return result;
 }
 

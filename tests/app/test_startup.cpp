@@ -203,14 +203,18 @@ void TestStartup::withoutRecordTheWindowRunsUntilClosed()
 {
     TestMachine machine;
     QString title;
-    QTimer::singleShot(300, [&title] {
+    // Closed as soon as it is shown, however long that takes.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&title] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<lodestrap*>(w)) {
+            if (auto* window = qobject_cast<lodestrap*>(w); window && window->isVisible()) {
                 title = window->windowTitle();
                 window->close();
             }
     });
+    closer.start(50);
     QCOMPARE(startup::run(*qApp), 0);
+    closer.stop();
     QCOMPARE(title, QString("Morva"));
 }
 

@@ -4,8 +4,9 @@
 # HOTKEY (may be empty): that key (a qemu sendkey name) is pressed at the boot
 # menu, which also stops its countdown, and then Enter, so a menu entry other
 # than the default boots. "end,up": the first key is held, the others are
-# pressed once each after it, then Enter. Leaves WORK_DIR/serial.log, prints it, exits 0 when
-# the marker arrived.
+# pressed once each after it, then Enter (how the keys know the menu is
+# there: below).
+# Leaves WORK_DIR/serial.log, prints it, exits 0 when the marker arrived.
 set -euo pipefail
 
 work=${1:?usage: boot-disk.sh WORK_DIR MARKER LIMIT HOTKEY QEMU_DRIVE_ARGS...}
@@ -21,52 +22,118 @@ log=$work/serial.log
 : > "$log"
 monitor=()
 if [ -n "$hotkey" ]; then
+    [ -n "${LDS_MENU_SIGN:-}" ] || [ "${LDS_MENU_PICTURE:-}" = 1 ] ||
+        { echo "boot-disk: a hotkey needs LDS_MENU_SIGN or LDS_MENU_PICTURE=1" >&2; exit 2; }
     rm -f "$work/monitor.sock"
     monitor=(-monitor "unix:$work/monitor.sock,server=on,wait=off")
 fi
 # timeout bounds qemu's life even if this script is killed outright.
+# -icount: the guest's clocks count its instructions, so a busy host cannot
+# starve the guest's timer (the kernel's early check that timer interrupts
+# arrive then panics: "IO-APIC + timer doesn't work").
 timeout --kill-after=5 $(( limit + 60 )) \
-qemu-system-x86_64 -accel tcg -m 512 -nodefaults -vga std -display none \
+qemu-system-x86_64 -accel tcg -icount shift=auto -m 512 -nodefaults -vga std -display none \
     -serial "file:$log" -no-reboot "$@" \
     "${monitor[@]}" 2>"$work/qemu.err" &
 qemu=$!
 keys=
 if [ -n "$hotkey" ]; then
-    # The menu shows within a few seconds and counts down ten; pressing the
-    # hotkey for longer than that covers a slow start without racing Enter.
-    # LDS_HOTKEY_SECONDS: how long the key is held (a UEFI start takes longer).
-    python3 - "$work/monitor.sock" "$hotkey" "${LDS_HOTKEY_SECONDS:-15}" <<'PY' &
-import socket, sys, time
-import os
-path, keys, hold = sys.argv[1], sys.argv[2].split(","), float(sys.argv[3])
-# Under software emulation the menu comes later the busier the machine is:
-# the key is held for longer in proportion (pressing it early is harmless).
-hold *= max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    # How the keys know the menu is there:
+    #   LDS_MENU_SIGN: a text the menu shows on the serial port (GRUB under
+    #     UEFI firmware) or on the VGA text screen (GRUB's text menu on a BIOS
+    #     PC); once it is there, ten presses hold the key.
+    #   LDS_MENU_PICTURE=1: a graphical menu (SYSLINUX's vesamenu) that counts
+    #     down: the key is pressed until the screen, in a graphics mode, has
+    #     stood still for five seconds (the countdown stopped for the key).
+    python3 - "$work" "$hotkey" "${LDS_MENU_SIGN:-}" "${LDS_MENU_PICTURE:-}" <<'PY' &
+import hashlib, re, socket, sys, time
+work, keys, sign, picture = sys.argv[1], sys.argv[2].split(","), sys.argv[3], sys.argv[4] == "1"
 key, after = keys[0], keys[1:]
 for _ in range(100):
     try:
         s = socket.socket(socket.AF_UNIX)
-        s.connect(path)
+        s.connect(work + "/monitor.sock")
         break
     except OSError:
         time.sleep(0.1)
 else:
     sys.exit(1)
-s.setblocking(False)
-start = time.monotonic()
+
+
+def reply():
+    said = b""
+    while not said.endswith(b"(qemu) "):
+        chunk = s.recv(65536)
+        if not chunk:
+            raise OSError("the monitor closed")
+        said += chunk
+    return said
+
+
+def command(line):
+    s.sendall(line + b"\n")
+    return reply()
+
+
+def press(name):
+    command(b"sendkey " + name.encode())
+
+
+def screen_text():
+    # The VGA text page: for each of the 80x25 cells a character, then its colour.
+    cells = bytearray()
+    for line in command(b"xp /4000bx 0xb8000").split(b"\r\n"):
+        if re.match(rb"^[0-9a-f]+: ", line):
+            cells += bytes(int(x, 16) for x in line.split()[1:])
+    return bytes(cells[0::2])
+
+
+def sign_shown():
+    try:
+        with open(work + "/serial.log", "rb") as f:
+            if sign.encode() in f.read():
+                return True
+    except OSError:
+        pass
+    return sign.encode() in screen_text()
+
+
+def picture_now():
+    # The screen as a PPM file: "P6", "WIDTH HEIGHT", "255", the pixels.
+    command(b"screendump " + work.encode() + b"/screen.ppm")
+    with open(work + "/screen.ppm", "rb") as f:
+        _, size, _, pixels = f.read().split(b"\n", 3)
+    text_mode = size in (b"720 400", b"640 400")
+    blank = pixels.count(pixels[:1]) == len(pixels)
+    return hashlib.sha1(size + pixels).digest(), not text_mode and not blank
+
+
 try:
-    while True:
-        late = time.monotonic() - start > hold
-        if late and after:
-            s.sendall(b"sendkey %s\n" % after.pop(0).encode())
+    reply()
+    began = time.monotonic()
+    if sign:
+        while not sign_shown():
+            time.sleep(0.3)
+        for _ in range(10):
+            press(key)
             time.sleep(0.5)
-            continue
-        s.sendall(b"sendkey %s\n" % (b"ret" if late else key.encode()))
-        try:
-            s.recv(65536)
-        except BlockingIOError:
-            pass
-        time.sleep(1.0 if late else 0.5)
+    else:
+        last, since = None, time.monotonic()
+        while True:
+            press(key)
+            now, menu_like = picture_now()
+            if now != last:
+                last, since = now, time.monotonic()
+            elif menu_like and time.monotonic() - since >= 5:
+                break
+            time.sleep(0.5)
+    print("== menu key %s let go after %.0f s" % (key, time.monotonic() - began), flush=True)
+    for name in after:
+        press(name)
+        time.sleep(0.5)
+    while True:
+        press("ret")
+        time.sleep(1.0)
 except OSError:
     pass
 PY

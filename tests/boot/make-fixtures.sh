@@ -251,8 +251,13 @@ case " \$(cat /proc/cmdline) " in
     *" persistence "*) ;;
     *) say "LODESTRAP-PERSIST-NOT-ASKED"; end ;;
 esac
+# However long the disk takes to show (the host's boot limit covers it);
+# the log says what the guest is waiting for.
 i=0
-while [ ! -b /dev/sda1 ] && [ \$i -lt 60 ]; do sleep 1; i=\$((i + 1)); done
+while [ ! -b /dev/sda1 ]; do
+    sleep 1; i=\$((i + 1))
+    [ \$((i % 60)) = 0 ] && say "waiting for /dev/sda1"
+done
 mkdir -p /medium /persist
 mount -t vfat /dev/sda1 /medium || { say "LODESTRAP-PERSIST-NO-MEDIUM"; end; }
 losetup /dev/loop0 /medium/persistence || { say "LODESTRAP-PERSIST-NO-FILE"; end; }

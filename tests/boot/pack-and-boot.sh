@@ -78,5 +78,7 @@ mdir -a -/ -b -i "$img@@1M" ::/ | sed 's|^|  |'
 # PACK_ONLY=1: the disk image alone, for booting it some other way.
 [ "${PACK_ONLY:-}" = 1 ] && exit 0
 
+# The drive's menu is SYSLINUX's vesamenu, a picture that counts down.
+LDS_MENU_PICTURE=1 \
 exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" \
     -drive "file=$img,format=raw,if=ide" -boot c

@@ -157,4 +157,7 @@ PY
 fi
 dd if=/usr/lib/syslinux/mbr/mbr.bin of="$img" bs=440 count=1 conv=notrunc status=none
 
+# The loader's GRUB shows the legacy menu on the VGA text screen: the keys
+# wait for its words there.
+LDS_MENU_SIGN="keys to select which entry" \
 exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" "${boot[@]}" "${second[@]}"

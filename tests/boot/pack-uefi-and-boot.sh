@@ -146,6 +146,8 @@ firmware=(-machine q35,smm=on -global driver=cfi.pflash01,property=secure,value=
 "$here/boot-disk.sh" "$work/helper" LODESTRAP-EFIVARS-OK 900 "" "${firmware[@]}" \
     -drive "file=$work/helper.img,format=raw,if=ide" ||
     fail "the helper did not write the firmware variables"
-LDS_HOTKEY_SECONDS=${LDS_HOTKEY_SECONDS:-40} \
+# GRUB's menu reaches the serial port through the firmware's console: the
+# keys wait for it.
+LDS_MENU_SIGN="keys to select which entry" \
 exec "$here/boot-disk.sh" "$work" "$marker" "$limit" "$hotkey" "${firmware[@]}" \
     -drive "file=$img,format=raw,if=ide"

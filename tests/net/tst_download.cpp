@@ -61,16 +61,14 @@ public:
                              + extra);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start();
-        if (!process.waitForStarted(10000))
+        if (!process.waitForStarted(-1))
             return false;
+        // However long the servers take to listen: the test's limit covers them.
         QByteArray out;
-        QDeadlineTimer deadline(20000);
-        while (!out.contains("READY\n") && !deadline.hasExpired()) {
-            process.waitForReadyRead(500);
+        while (!out.contains("READY\n") && process.waitForReadyRead(-1))
             out += process.readAllStandardOutput();
-            if (process.state() == QProcess::NotRunning)
-                return false;
-        }
+        if (!out.contains("READY\n"))
+            return false;
         for (const QByteArray& line : out.split('\n')) {
             const QList<QByteArray> words = line.split(' ');
             if (words.size() != 2)

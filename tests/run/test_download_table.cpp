@@ -82,7 +82,7 @@ void TestDownloadTable::initTestCase()
     servers.start("/usr/bin/python3", {SERVERS_PY, "--root", served.path(), "--http-port", "0", "--ftp-port", "0"});
     QVERIFY(servers.waitForStarted());
     QString out;
-    while (!out.contains("READY") && servers.waitForReadyRead(10000))
+    while (!out.contains("READY") && servers.waitForReadyRead(-1))
         out += QString::fromUtf8(servers.readAllStandardOutput());
     QVERIFY2(out.contains("READY"), qPrintable(out + servers.readAllStandardError()));
     for (const QString& line : out.split('\n')) {

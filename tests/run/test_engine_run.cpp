@@ -149,7 +149,7 @@ void TestEngineRun::initTestCase()
                  {SERVERS_PY, "--root", served.path(), "--http-port", "0", "--http-host", "127.0.0.1"});
     QVERIFY(server.waitForStarted());
     QString out;
-    while (!out.contains("READY") && server.waitForReadyRead(10000))
+    while (!out.contains("READY") && server.waitForReadyRead(-1))
         out += QString::fromUtf8(server.readAllStandardOutput());
     QVERIFY2(out.contains("READY"), qPrintable(out + server.readAllStandardError()));
     for (const QString& line : out.split('\n'))

@@ -132,7 +132,7 @@ void TestProgressPage::initTestCase()
                   {SERVERS_PY, "--root", served.path(), "--http-port", "0", "--http-host", "127.0.0.1"});
     QVERIFY(servers.waitForStarted());
     QString out;
-    while (!out.contains("READY") && servers.waitForReadyRead(10000))
+    while (!out.contains("READY") && servers.waitForReadyRead(-1))
         out += QString::fromUtf8(servers.readAllStandardOutput());
     QVERIFY2(out.contains("READY"), qPrintable(out + servers.readAllStandardError()));
     for (const QString& line : out.split('\n'))

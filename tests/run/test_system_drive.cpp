@@ -222,6 +222,12 @@ void TestSystemDrive::stopOrFailureOnVista()
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+    // A held call the stop did not reach (the launcher's child) ends with
+    // the test, whatever the checks found.
+    struct Release {
+        QString holding;
+        ~Release() { QFile::remove(holding); }
+    } release{tool("holding")};
     StopAt stop(w, [&] { return !hold.isEmpty() && QFile::exists(tool("holding")); });
     page.pressOk();
     if (hold.isEmpty()) {

@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         servers.start("/usr/bin/python3",
                       {SERVERS_PY, "--root", served.path(), "--http-port", "0", "--http-host", "127.0.0.1"});
         QString said;
-        while (servers.waitForStarted() && !said.contains("READY") && servers.waitForReadyRead(10000))
+        while (servers.waitForStarted() && !said.contains("READY") && servers.waitForReadyRead(-1))
             said += QString::fromUtf8(servers.readAllStandardOutput());
         const QString address = said.section("HTTP ", 1, 1).section('\n', 0, 0).trimmed();
         if (!address.isEmpty()) {

@@ -228,7 +228,9 @@ case "$1" in
 /set) [ -e "$here/noset" ] && exit 1; echo 'The operation completed successfully.';;
 *) echo 'The operation completed successfully.';;
 esac
-[ -n "$hold" ] && { touch "$here/holding"; exec sleep 600; }
+# Held until the test removes "holding" (or its folder goes), if no stop
+# of the run has ended it before.
+[ -n "$hold" ] && { touch "$here/holding"; while [ -e "$here/holding" ]; do sleep 0.1; done; }
 exit 0
 )SH").replace("ID", stubEntryId));
     stub.close();

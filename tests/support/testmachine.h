@@ -51,9 +51,9 @@ private:
 // when absent), each call in "bcdedit.log". A file beside it makes one
 // kind of call fail with code 1: "nocreate" (/create), "noset" (/set),
 // "fail" (/delete), "unreadable" (every /enum: the store cannot be opened).
-// "hold" naming a command (/set) makes its next call wait after its work
-// until it is ended (a stop of the run ends it), with "holding" beside it
-// meanwhile.
+// "hold" naming a command (/set) makes its next call wait after its work,
+// with "holding" beside it, until that file is removed (or a stop of the
+// run ends the call).
 // Returns the stub's host path.
 QString writeBcdeditStub(const QString& dir);
 // The entry the stub creates.

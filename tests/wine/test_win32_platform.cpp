@@ -242,6 +242,36 @@ void processes(const std::wstring& launcher)
         CHECK(platform::removeFile(L"E:\\platform\\out.txt"));
     }
 
+    // A helper the program starts with its handles and leaves running (as a
+    // console host does) holds nothing of the file: the file is whole when
+    // the run returns, it goes when removed, and a new one of that name stays
+    // when the helper ends.
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"LodestrapHelperRelease");
+    platform::RunRequest leaving;
+    leaving.program = exe;
+    leaving.arguments = L"--child-print-leaving-helper LodestrapHelperRelease";
+    leaving.stdoutFile = L"E:\\platform\\left.txt";
+    r = platform::runAndWait(leaving);
+    CHECK(r.started && r.exitCode == 0);
+    const std::string left = readAll(L"E:\\platform\\left.txt");
+    const std::string said = "[helper ";
+    CHECK(left.compare(0, said.size(), said) == 0);
+    HANDLE helper = left.compare(0, said.size(), said) == 0
+                        ? OpenProcess(SYNCHRONIZE, FALSE, DWORD(std::strtoul(left.c_str() + said.size(), nullptr, 10)))
+                        : nullptr;
+    CHECK(helper != nullptr);
+    CHECK(platform::removeFile(L"E:\\platform\\left.txt"));
+    CHECK(!platform::fileExists(L"E:\\platform\\left.txt"));
+    CHECK(platform::writeWholeFile(L"E:\\platform\\left.txt", "new"));
+    SetEvent(release);
+    if (helper) {
+        CHECK(WaitForSingleObject(helper, INFINITE) == WAIT_OBJECT_0);
+        CloseHandle(helper);
+    }
+    CHECK(readAll(L"E:\\platform\\left.txt") == "new");
+    CHECK(platform::removeFile(L"E:\\platform\\left.txt"));
+    CloseHandle(release);
+
     // A command script with its output captured, through the interpreter.
     CHECK(platform::writeWholeFile(L"E:\\platform\\list.bat", "@echo off\r\necho listed\r\nexit /b 3\r\n"));
     platform::RunRequest script;
@@ -441,6 +471,27 @@ int wmain(int argc, wchar_t** argv)
         for (int i = 2; i < argc; ++i)
             std::printf("[%ls]", argv[i]);
         std::printf("\n");
+        return 0;
+    }
+    if (mode == L"--child-print-leaving-helper" && argc > 2) {
+        // The helper inherits this program's handles, standard output among them.
+        std::wstring line = L"\"" + self() + L"\" --child-helper " + argv[2];
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION helper = {};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &helper))
+            return 3;
+        std::printf("[helper %lu]\n", helper.dwProcessId);
+        CloseHandle(helper.hThread);
+        CloseHandle(helper.hProcess);
+        return 0;
+    }
+    if (mode == L"--child-helper" && argc > 2) {
+        // Until the checks release it; the bound only keeps a failed run from
+        // leaving it behind.
+        HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, argv[2]);
+        if (release)
+            WaitForSingleObject(release, 600000);
         return 0;
     }
     if (mode == L"--child-claim")
