@@ -86,6 +86,13 @@ public:
     QSpinBox* persistsizebox = nullptr;
     void setupPersistenceChoice();
     void updatePersistenceChoice();
+    // Format Drive for the USB target (app/formatchoice.cpp): shown, ticked
+    // with the reason when the drive needs it; at OK refused or confirmed.
+    QLabel* formatdrivereason = nullptr;
+    QString formatReasonShown; // null: not yet judged for the drive chosen
+    void setupFormatChoice();
+    void updateFormatChoice();
+    bool formatChoiceConfirmed();
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
@@ -135,6 +142,8 @@ private:
     Overwrite overwrite(const QString& path) override;
     bool goOnDespiteBitLocker(const QString& drive) override;
     void tellFailure(const QString& step, const QString& reason) override;
+    bool confirmFormat(const QString& root, const QString& driveText) override;
+    using InstallEngine::confirmFormat;
 
     // The catalog's pieces: the original built-in list, the entries of a
     // catalog file, a fetched catalog arriving.

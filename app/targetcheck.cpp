@@ -4,6 +4,7 @@
 #include "lodestrap.h"
 
 #include "boot/persistence.h"
+#include "drives/stickformat.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
@@ -64,14 +65,21 @@ bool lodestrap::checkTargetDrive()
             if (box.exec() != QMessageBox::Yes)
                 return false;
         }
+        // Refused or confirmed before anything else is judged: the drive's
+        // present file system then no longer matters.
+        if (choices.formatDrive && !formatChoiceConfirmed())
+            return false;
         std::wstring fileSystem;
-        if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
+        if (choices.formatDrive)
+            fileSystem = L"FAT32";
+        else if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
             explain(tr("Drive format not supported"),
                     tr("%1 is formatted as %2. Format it as FAT32 and try again.").arg(root, winfs::q(fileSystem)));
             return false;
         }
         const QString kept = persistence::sizeProblem(
-            persistenceRoom(), platform::freeSpace(winfs::w(root)),
+            persistenceRoom(),
+            choices.formatDrive ? stickformat::roomAfterFormat(root) : platform::freeSpace(winfs::w(root)),
             winfs::q(fileSystem).compare("FAT32", Qt::CaseInsensitive) == 0);
         if (persistenceRoom() > 0 && !kept.isEmpty()) {
             explain(tr("Not enough space"), kept);
@@ -86,7 +94,17 @@ bool lodestrap::checkTargetDrive()
         needed = winfs::size(choices.kernelPath) +
                  (choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(choices.initrdPath));
     if (needed > 0) {
-        const QString problem = roomProblem(root, needed + setupFilesSize());
+        const QString tooLarge = fat32LimitProblemOfFiles(
+            choices.source == RunChoices::Source::FloppyImage ? QStringList{choices.imagePath}
+                                                              : QStringList{choices.kernelPath, choices.initrdPath});
+        if (!tooLarge.isEmpty()) {
+            explain(tr("File too large for FAT32"), tooLarge);
+            return false;
+        }
+        const qint64 formatted = choices.formatDrive ? stickformat::roomAfterFormat(root) : -1;
+        const QString problem =
+            formatted >= 0 ? (needed + setupFilesSize() > formatted ? roomProblem(root, needed + setupFilesSize()) : QString())
+                           : roomProblem(root, needed + setupFilesSize());
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);
             return false;

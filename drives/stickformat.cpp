@@ -37,10 +37,12 @@ QString formatReason(const QString& drive)
     if (!platform::fileSystemName(winfs::w(root), &fileSystem))
         return described ? tr("%1 has no file system Windows can read: it will be formatted as FAT32").arg(root)
                          : QString();
+    // What SYSLINUX starts from is kept: an NTFS stick boots on BIOS PCs, and
+    // the first page says what it lacks on UEFI.
     const QString name = winfs::q(fileSystem);
-    if (name.compare("FAT32", Qt::CaseInsensitive) == 0 || name.compare("FAT", Qt::CaseInsensitive) == 0 ||
-        name.compare("FAT16", Qt::CaseInsensitive) == 0)
-        return QString();
+    for (const char* kept : {"FAT32", "FAT", "FAT16", "FAT12", "NTFS"})
+        if (name.compare(kept, Qt::CaseInsensitive) == 0)
+            return QString();
     return tr("%1 is %2: it will be formatted as FAT32").arg(root, name);
 }
 

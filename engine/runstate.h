@@ -115,6 +115,9 @@ struct RunState {
     bool bitLockerSuspendWanted = false;
     QString bitLockerNote; // for the completion page
 
+    // The USB drive was formatted by this run (nothing of it can be undone).
+    bool driveFormatted = false;
+
     // Why the last failing operation failed, in words for a message box.
     QString lastError;
     // Configuration files on the include chain being read, so a cycle stops.

@@ -132,6 +132,11 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         lastError = problems.join(" ");
         return false;
     }
+    const QString tooLarge = fat32LimitProblem(listing.files, listing.sizes);
+    if (!tooLarge.isEmpty()) {
+        lastError = tooLarge + " " + tr("Nothing was copied to %1.").arg(chosenDrive);
+        return false;
+    }
     // Every file, the kernel and initrd once more, and the boot setup's own
     // files must fit before the first one is written.
     qint64 needed = setupFilesSize();
@@ -139,11 +144,14 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         needed += size;
     for (const QString& bootFile : {kernel, initrd})
         needed += listing.sizes.value(listing.files.indexOf(bootFile));
-    const QString room = roomProblem(chosenDrive, needed);
+    const QString room = runRoomProblem(needed);
     if (!room.isEmpty()) {
         lastError = room + " " + tr("Nothing was copied to %1.").arg(chosenDrive);
         return false;
     }
+    // The image is fit for the drive: now the drive is formatted, if it is to be.
+    if (!formatBeforeWriting())
+        return false;
 
     QString drive = winfs::nativeSeparators(chosenDrive);
     if (!drive.endsWith('\\'))

@@ -153,12 +153,25 @@ QList<RunStep> InstallEngine::installationSteps()
     steps << RunStep{sourceTitle, [this, c]() -> QString {
         const QString kernelFile = installDir + "ldskern";
         const QString initrdFile = installDir + "ldsinit";
-        if (winfs::exists(kernelFile))
-            confirmOverwrite(kernelFile);
-        if (winfs::exists(initrdFile))
-            confirmOverwrite(initrdFile);
+        // A drive about to be formatted keeps nothing: no file of it is asked about.
+        if (!c.formatDrive) {
+            if (winfs::exists(kernelFile))
+                confirmOverwrite(kernelFile);
+            if (winfs::exists(initrdFile))
+                confirmOverwrite(initrdFile);
+        }
         if (runStopRequested)
             return QString();
+        // The files copied as they are are judged before the drive is formatted.
+        if (c.source == Source::FloppyImage || c.source == Source::KernelByHand) {
+            const QString tooLarge = fat32LimitProblemOfFiles(
+                c.source == Source::FloppyImage ? QStringList{c.imagePath}
+                                                : QStringList{c.kernelPath, c.initrdPath.trimmed()});
+            if (!tooLarge.isEmpty())
+                return tooLarge;
+            if (!formatBeforeWriting())
+                return failedBecause(lastError);
+        }
         switch (c.source) {
         case Source::FloppyImage:
             if (!installResource("memdisk", kernelFile) || runStopRequested)
@@ -225,6 +238,7 @@ bool InstallEngine::runInstallation()
 {
     runActive = true;
     runStopRequested = false;
+    driveFormatted = false;
     watchStopFlag(&runStopRequested);
     observer->stageCurrent(RunObserver::Stage::Download);
     observer->progressValue(0);
