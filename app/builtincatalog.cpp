@@ -76,7 +76,7 @@ void lodestrap::fillBuiltInCatalog()
         {"XS2008_amd32 (DVD)", "XS2008_amd64 (DVD)", "XS2008_intel32 (DVD)",
          "XS2008_intel64 (DVD)"});
 
-    if (!customCatalogActive())
+    if (!InstallEngine::customCatalogActive())
         return;
     const QString title = customText("Custom Lodestrap Build");
     if (title != "Custom Lodestrap Build")

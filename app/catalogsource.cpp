@@ -66,35 +66,35 @@ QString lodestrap::catalogUrl()
 
 void lodestrap::fillCatalog()
 {
-    catalogProblem.clear();
-    if (catalogChoice == "builtin" || customCatalogActive()) {
-        catalogOrigin = "builtin";
+    run.catalogProblem.clear();
+    if (run.catalogChoice == "builtin" || InstallEngine::customCatalogActive()) {
+        run.catalogOrigin = "builtin";
         fillBuiltInCatalog();
         return;
     }
-    catalog = catalogfile::shipped();
-    catalogOrigin = "shipped";
+    run.catalog = catalogfile::shipped();
+    run.catalogOrigin = "shipped";
     Catalog read;
     QString problem;
     QByteArray text;
-    if (!catalogChoice.isEmpty()) {
-        if (!winfs::read(catalogChoice, &text))
+    if (!run.catalogChoice.isEmpty()) {
+        if (!winfs::read(run.catalogChoice, &text))
             problem = tr("it cannot be read: %1").arg(winfs::lastError());
         else if (catalogfile::parse(text, &read, &problem)) {
-            catalog = read;
-            catalogOrigin = "file";
+            run.catalog = read;
+            run.catalogOrigin = "file";
         }
-        if (catalogOrigin != "file") {
-            catalogProblem = tr("The catalog %1 cannot be used: %2\nMorva shows its own catalog instead.")
-                                 .arg(catalogChoice, problem);
-            QMessageBox box(QMessageBox::Warning, "Morva", catalogProblem, QMessageBox::Ok);
+        if (run.catalogOrigin != "file") {
+            run.catalogProblem = tr("The catalog %1 cannot be used: %2\nMorva shows its own catalog instead.")
+                                 .arg(run.catalogChoice, problem);
+            QMessageBox box(QMessageBox::Warning, "Morva", run.catalogProblem, QMessageBox::Ok);
             box.exec();
         }
     } else if (!catalogCacheDirectory().isEmpty() && winfs::read(cacheFile(), &text)) {
         // A cache older than the program's own catalog has been overtaken.
-        if (catalogfile::parse(text, &read, &problem) && !catalogdate::isLater(catalog.updated, read.updated)) {
-            catalog = read;
-            catalogOrigin = "cached";
+        if (catalogfile::parse(text, &read, &problem) && !catalogdate::isLater(run.catalog.updated, read.updated)) {
+            run.catalog = read;
+            run.catalogOrigin = "cached";
         }
     }
     showCatalogFile();
@@ -115,12 +115,12 @@ void lodestrap::showCatalogFile()
     const QString noVersion = tr("== Select Version ==");
     distroselect->addItem(tr("== Select Distribution =="),
                           QStringList{noVersion, welcomeText(), noVersion});
-    for (const CatalogDistribution& d : catalog.distributions) {
+    for (const CatalogDistribution& d : run.catalog.distributions) {
         QStringList entry{QString(), descriptionOf(d, language)};
         for (const CatalogVersion& v : d.versions) {
-            entry << versionText(d, v);
+            entry << InstallEngine::versionText(d, v);
             if (v.label == d.defaultVersion)
-                entry[0] = versionText(d, v);
+                entry[0] = InstallEngine::versionText(d, v);
         }
         if (entry.at(0).isEmpty())
             entry[0] = entry.at(2);
@@ -142,7 +142,7 @@ void lodestrap::showCatalogFile()
 
 void lodestrap::renewCatalog()
 {
-    if (!catalogChoice.isEmpty() || customCatalogActive())
+    if (!run.catalogChoice.isEmpty() || InstallEngine::customCatalogActive())
         return;
     const QString url = catalogUrl();
     if (url.isEmpty())
@@ -155,13 +155,13 @@ void lodestrap::renewCatalog()
 void lodestrap::lookUpReleases()
 {
     releaseLookups.clear();
-    for (const QString& list : releaselabels::listsToLookUp(catalog))
+    for (const QString& list : releaselabels::listsToLookUp(run.catalog))
         releaseLookups.push_back(std::make_shared<catalogrenewal>(
             list, [this, list](const QByteArray& text, const QString& failure) {
                 // Without the list the version keeps its catalog label.
-                if (!failure.isEmpty() || !releaselabels::apply(&catalog, list, text))
+                if (!failure.isEmpty() || !releaselabels::apply(&run.catalog, list, text))
                     return;
-                if (!runActive && firstlayer->isVisibleTo(this))
+                if (!run.runActive && firstlayer->isVisibleTo(this))
                     showCatalogFile();
             }));
 }
@@ -181,14 +181,14 @@ void lodestrap::catalogFetched(const QByteArray& text, const QString& failure)
     else if (!problem.isEmpty())
         problem = tr("the catalog could not be fetched from %1: %2").arg(url, problem);
     if (!problem.isEmpty()) {
-        catalogProblem = problem;
+        run.catalogProblem = problem;
         return;
     }
     // The cache only moves forward: an older answer (a stale mirror, a
     // replayed file) never takes the place of what is in use.
-    if (!catalogdate::isLater(fetched.updated, catalog.updated)) {
-        catalogProblem = tr("the catalog from %1 (of %2) is not newer than the one in use (of %3).")
-                             .arg(url, fetched.updated, catalog.updated);
+    if (!catalogdate::isLater(fetched.updated, run.catalog.updated)) {
+        run.catalogProblem = tr("the catalog from %1 (of %2) is not newer than the one in use (of %3).")
+                             .arg(url, fetched.updated, run.catalog.updated);
         return;
     }
     const QString dir = catalogCacheDirectory();
@@ -204,10 +204,10 @@ void lodestrap::catalogFetched(const QByteArray& text, const QString& failure)
                          QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + " " + url);
     }
     // The page is shown again only while the user is still choosing.
-    if (runActive || !firstlayer->isVisibleTo(this))
+    if (run.runActive || !firstlayer->isVisibleTo(this))
         return;
-    catalog = fetched;
-    catalogOrigin = "fetched";
+    run.catalog = fetched;
+    run.catalogOrigin = "fetched";
     showCatalogFile();
     lookUpReleases();
 }

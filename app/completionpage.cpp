@@ -16,40 +16,40 @@ void lodestrap::showCompletionPage()
     backbutton->hide();
     markStageDone(sdesc3);
     markStageCurrent(sdesc4);
-    if (choices.hardDisk() && !uefiRun)
+    if (run.choices.hardDisk() && !run.uefiRun)
         rebootmsgtext->setText(
             tr("After rebooting, select the Morva menu entry to boot.%1\nReboot now?").arg(QString()));
-    if (choices.hardDisk() && uefiRun)
+    if (run.choices.hardDisk() && run.uefiRun)
         rebootmsgtext->setText(tr("\"Reboot Now\" starts Morva's system once; the start after that is Windows "
                                   "again. The firmware's boot menu keeps a \"Morva\" entry until Morva is "
                                   "uninstalled.\nReboot now?"));
-    if (choices.hardDisk() && !bitLockerNote.isEmpty())
-        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + bitLockerNote);
-    if (choices.usbDrive()) {
+    if (run.choices.hardDisk() && !run.bitLockerNote.isEmpty())
+        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + run.bitLockerNote);
+    if (run.choices.usbDrive()) {
         // Said from what is on the drive now, not from what was asked for.
         std::wstring fileSystem;
-        if (!platform::fileSystemName(winfs::w(chosenDrive), &fileSystem))
+        if (!platform::fileSystemName(winfs::w(run.chosenDrive), &fileSystem))
             fileSystem.clear();
         const QString starts = firmwaresentence::sentence(firmwaresentence::startsOn(
-            firmwaresentence::hasUefiLoader(chosenDrive), winfs::q(fileSystem)));
+            firmwaresentence::hasUefiLoader(run.chosenDrive), winfs::q(fileSystem)));
         rebootmsgtext->setText(
             tr("After rebooting, select the USB drive in the PC's boot menu. %1\nReboot now?").arg(starts));
     }
-    const QString note = systemDriveNote();
+    const QString note = run.systemDriveNote();
     if (!note.isEmpty())
         rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + note);
-    if (!runLeftOutEntries.isEmpty()) {
+    if (!run.runLeftOutEntries.isEmpty()) {
         // Plain text: an image's names are no markup.
         const int shown = 20;
-        QString names = QStringList(runLeftOutEntries.mid(0, shown)).join(", ");
-        if (runLeftOutEntries.size() > shown)
-            names += tr(" and %1 more").arg(runLeftOutEntries.size() - shown);
+        QString names = QStringList(run.runLeftOutEntries.mid(0, shown)).join(", ");
+        if (run.runLeftOutEntries.size() > shown)
+            names += tr(" and %1 more").arg(run.runLeftOutEntries.size() - shown);
         rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" +
                                     tr("%1 entries of the image were left out: %2")
-                                        .arg(QString::number(runLeftOutEntries.size()), names));
+                                        .arg(QString::number(run.runLeftOutEntries.size()), names));
     }
-    if (!runFinalNotes.isEmpty())
-        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + runFinalNotes.join("\n"));
+    if (!run.runFinalNotes.isEmpty())
+        rebootmsgtext->setPlainText(rebootmsgtext->toPlainText() + "\n\n" + run.runFinalNotes.join("\n"));
 }
 
 void lodestrap::showFailurePage(const QString& step, const QString& reason)

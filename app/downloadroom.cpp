@@ -10,13 +10,13 @@
 
 const CatalogVersion* lodestrap::chosenCatalogVersion() const
 {
-    if (catalogOrigin == "builtin" || customCatalogActive())
+    if (run.catalogOrigin == "builtin" || InstallEngine::customCatalogActive())
         return nullptr;
-    const CatalogDistribution* distribution = catalog.distribution(distroselect->currentText());
+    const CatalogDistribution* distribution = run.catalog.distribution(distroselect->currentText());
     if (!distribution)
         return nullptr;
     for (const CatalogVersion& v : distribution->versions)
-        if (versionText(*distribution, v) == dverselect->currentText())
+        if (InstallEngine::versionText(*distribution, v) == dverselect->currentText())
             return &v;
     return nullptr;
 }
@@ -33,21 +33,21 @@ QString lodestrap::downloadRoomProblem(const QString& root) const
     const qint64 cluster =
         roomestimate::defaultClusterSize(winfs::q(fileSystem), platform::volumeSize(winfs::w(root)));
     const qint64 onDrive = version->floppy ? image : roomestimate::neededForImage(image, cluster);
-    const qint64 needed = onDrive + setupFilesSize();
+    const qint64 needed = onDrive + run.setupFilesSize();
     const qint64 free = platform::freeSpace(winfs::w(root));
     if (free >= 0 && needed > free)
         return tr("%1 needs about %2 on %3 (the image's %4 and what the drive's clusters of %5 add), "
                   "but only %6 are free there. Make room on the drive or choose another one.")
             .arg(version->label, sizetext::size(quint64(needed)), root, sizetext::size(quint64(image)),
                  sizetext::size(quint64(cluster)), sizetext::size(quint64(free)));
-    if (keptDownloadOf(*version))
+    if (run.keptDownloadOf(*version))
         return QString();
-    const QString tempRoot = tempDir.left(3);
+    const QString tempRoot = run.tempDir.left(3);
     const qint64 tempFree = platform::freeSpace(winfs::w(tempRoot));
     if (tempFree >= 0 && image > tempFree)
         return tr("The download of %1 needs %2 in the temporary folder %3, but only %4 are free "
                   "there. Make room there and try again.")
-            .arg(version->label, sizetext::size(quint64(image)), tempDir,
+            .arg(version->label, sizetext::size(quint64(image)), run.tempDir,
                  sizetext::size(quint64(tempFree)));
     return QString();
 }

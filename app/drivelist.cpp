@@ -11,12 +11,12 @@ QStringList lodestrap::listDrivesForType()
 {
     if (typeselect->currentIndex() < 0)
         return {};
-    return drivesForTarget(choicesOfForm().target);
+    return InstallEngine::drivesForTarget(choicesOfForm().target);
 }
 
 QStringList lodestrap::listOfferedDrives()
 {
-    return showalldrivescheckbox->isChecked() ? listAllDrives() : listDrivesForType();
+    return showalldrivescheckbox->isChecked() ? InstallEngine::listAllDrives() : listDrivesForType();
 }
 
 void lodestrap::refreshDriveList()

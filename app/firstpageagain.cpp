@@ -9,13 +9,13 @@
 
 void lodestrap::on_stopbutton_clicked()
 {
-    if (!runActive || runStopRequested)
+    if (!run.runActive || run.runStopRequested)
         return;
     if (!askToStop())
         return;
-    if (runActive) {
+    if (run.runActive) {
         stopReturnsToFirstPage = true;
-        requestStop();
+        run.requestStop();
     }
 }
 
@@ -30,38 +30,38 @@ void lodestrap::showFirstPageAgain()
     resetProgressPage();
 
     // What a stopped run replaced comes back now, not only when Morva ends.
-    putBackKeptAside();
-    runWrittenFiles.clear();
-    runCreatedDirectories.clear();
-    runNotedPaths.clear();
-    runLeftOutEntries.clear();
-    runFinalNotes.clear();
-    overwriteAllConfirmed = false;
-    overwriteQuestionsAsked = 0;
+    run.putBackKeptAside();
+    run.runWrittenFiles.clear();
+    run.runCreatedDirectories.clear();
+    run.runNotedPaths.clear();
+    run.runLeftOutEntries.clear();
+    run.runFinalNotes.clear();
+    run.overwriteAllConfirmed = false;
+    run.overwriteQuestionsAsked = 0;
     stopReturnsToFirstPage = false;
     // The tool itself went with the run; a path to it, or an early write of
     // it not taken up, would name nothing.
-    archiveToolPath.clear();
-    if (archiveToolWriting.valid())
-        archiveToolWriting.get();
-    dropConfigurationCopies();
-    kernelOptions.clear();
-    entryKernels.clear();
-    entryInitrds.clear();
-    entryLabels.clear();
-    entryOptions.clear();
-    uefiRun = false;
-    espRoot.clear();
-    efiSources.clear();
-    efiNames.clear();
-    efiMenuText.clear();
-    espWrittenFiles.clear();
-    espFolderCreated = false;
-    firmwareEntryId.clear();
-    firmwareEntryCreated = false;
-    bitLockerSuspendWanted = false;
-    bitLockerNote.clear();
-    lastError.clear();
+    run.archiveToolPath.clear();
+    if (run.archiveToolWriting.valid())
+        run.archiveToolWriting.get();
+    run.dropConfigurationCopies();
+    run.kernelOptions.clear();
+    run.entryKernels.clear();
+    run.entryInitrds.clear();
+    run.entryLabels.clear();
+    run.entryOptions.clear();
+    run.uefiRun = false;
+    run.espRoot.clear();
+    run.efiSources.clear();
+    run.efiNames.clear();
+    run.efiMenuText.clear();
+    run.espWrittenFiles.clear();
+    run.espFolderCreated = false;
+    run.firmwareEntryId.clear();
+    run.firmwareEntryCreated = false;
+    run.bitLockerSuspendWanted = false;
+    run.bitLockerNote.clear();
+    run.lastError.clear();
 }
 
 void lodestrap::resetProgressPage()

@@ -72,7 +72,7 @@ void lodestrap::updateFormatChoice()
 
 bool lodestrap::formatChoiceConfirmed()
 {
-    const QString root = choices.drive.left(2).toUpper() + '\\';
+    const QString root = run.choices.drive.left(2).toUpper() + '\\';
     const QString refused = stickformat::refusal(root);
     if (!refused.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, tr("Drive not formatted"), refused, QMessageBox::Ok);
@@ -80,7 +80,7 @@ bool lodestrap::formatChoiceConfirmed()
         box.exec();
         return false;
     }
-    return confirmFormat();
+    return run.confirmFormat();
 }
 
 bool lodestrap::confirmFormat(const QString& root, const QString& driveText)

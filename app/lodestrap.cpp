@@ -14,8 +14,8 @@
 
 lodestrap::lodestrap(QWidget* parent) : QWidget(parent)
 {
-    observer = this;
-    questions = this;
+    run.observer = this;
+    run.questions = this;
     setupUi(this);
     makeCompact(diskimagetypeselect, this);
 }
@@ -27,7 +27,7 @@ void lodestrap::prepareWindow()
     firstlayer->setEnabled(true);
     firstlayer->show();
     setWindowTitle("Morva");
-    overwriteAllConfirmed = false;
+    run.overwriteAllConfirmed = false;
     // Each entry carries what it means, so that no decision rests on a
     // translated text.
     typeselect->addItem(tr("Hard Disk"), int(RunChoices::Target::HardDisk));
@@ -39,7 +39,7 @@ void lodestrap::prepareWindow()
     fillCatalog();
     // A private directory of this run inside the user's temporary directory,
     // so that nobody else can plant or read the files the run makes there.
-    tempDir = winfs::q(platform::createPrivateTempDir());
+    run.tempDir = winfs::q(platform::createPrivateTempDir());
     int usb = typeselect->findText(tr("USB Drive"), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (usb >= 0)
         typeselect->setCurrentIndex(usb);
@@ -123,11 +123,11 @@ void lodestrap::on_CfgFileSelector_clicked()
     OptionEnter->clear();
     QString options;
     if (!path.isEmpty()) {
-        options = syslinuxAppendOptions(path, QString(), QStringList());
+        options = run.syslinuxAppendOptions(path, QString(), QStringList());
         if (options.isEmpty())
-            options = grubKernelOptions(path);
+            options = run.grubKernelOptions(path);
         if (options.isEmpty())
-            options = grub2KernelOptions(path);
+            options = run.grub2KernelOptions(path);
     }
     OptionEnter->insert(options);
     radioManual->setChecked(true);

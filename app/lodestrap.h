@@ -1,6 +1,6 @@
 // The program's only window: the form, its slots, and the run it starts. The
-// run is the install engine (engine/installengine.h); the window shows its
-// progress and answers its questions.
+// run is the install engine (engine/installengine.h) the window holds; the
+// window shows its progress and answers its questions.
 #pragma once
 
 #include <QString>
@@ -15,12 +15,12 @@
 #include "ui_lodestrapui.h"
 
 class QLabel;
+class QPushButton;
 class QCheckBox;
 class QSpinBox;
 class catalogrenewal;
 
 class lodestrap : public QWidget,
-                  public InstallEngine,
                   private Ui::lodestrapui,
                   private RunObserver,
                   private RunQuestions {
@@ -31,6 +31,9 @@ public:
     ~lodestrap() override;
 
     void prepareWindow();
+
+    // The run this window starts: its choices, its state and its operations.
+    InstallEngine run;
 
     // Drives offered on the first page.
     QStringList listDrivesForType();
@@ -137,13 +140,14 @@ private:
     int barMaximumBeforeBusy = 0;
     void downloaded(qint64 bytes, qint64 total, bool wide) override;
     void completed() override;
+    void checkSkippable(bool on) override;
+    QPushButton* skipcheckbutton = nullptr;
     void failed(const QString& step, const QString& reason) override;
     // The run's questions, as message boxes (app/runquestionboxes.cpp).
     Overwrite overwrite(const QString& path) override;
     bool goOnDespiteBitLocker(const QString& drive) override;
     void tellFailure(const QString& step, const QString& reason) override;
     bool confirmFormat(const QString& root, const QString& driveText) override;
-    using InstallEngine::confirmFormat;
 
     // The catalog's pieces: the original built-in list, the entries of a
     // catalog file, a fetched catalog arriving.

@@ -68,8 +68,8 @@ void lodestrap::updatePersistenceChoice()
         why = tr("Choose a USB drive first.");
     else if (shown && largest < persistence::smallestSize)
         why = tr("The drive has %1 free; at least %2 are needed to keep changes.")
-                  .arg(sizeText(quint64(std::max<qint64>(free, 0))),
-                       sizeText(quint64(persistence::smallestSize)));
+                  .arg(InstallEngine::sizeText(quint64(std::max<qint64>(free, 0))),
+                       InstallEngine::sizeText(quint64(persistence::smallestSize)));
     if (shown && why.isEmpty() && cdImage) {
         const QString image = FloppyPath->text();
         if (image.isEmpty() || !winfs::isFile(image)) {

@@ -136,8 +136,8 @@ int run(QApplication& app)
     }
 
     auto* window = new lodestrap(nullptr);
-    window->programFilePath = winfs::fromHostPath(QCoreApplication::applicationFilePath());
-    window->catalogChoice = startup::catalogArgument(app.arguments());
+    window->run.programFilePath = winfs::fromHostPath(QCoreApplication::applicationFilePath());
+    window->run.catalogChoice = startup::catalogArgument(app.arguments());
     window->prepareWindow();
     window->show();
     window->renewCatalog();

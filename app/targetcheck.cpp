@@ -43,12 +43,12 @@ void explain(const QString& title, const QString& text)
 bool lodestrap::checkTargetDrive()
 {
     // The checks judge what the run would be told.
-    choices = choicesOfForm();
-    const QString drive = choices.drive;
+    run.choices = choicesOfForm();
+    const QString drive = run.choices.drive;
     if (drive.isEmpty())
         return true;
     const QString root = rootOf(drive);
-    if (choices.usbDrive()) {
+    if (run.choices.usbDrive()) {
         if (sameRoot(root, winfs::q(platform::systemDrive()))) {
             explain(tr("Choose a USB drive"),
                     tr("%1 is the drive Windows starts from; choose a USB drive.").arg(root));
@@ -67,10 +67,10 @@ bool lodestrap::checkTargetDrive()
         }
         // Refused or confirmed before anything else is judged: the drive's
         // present file system then no longer matters.
-        if (choices.formatDrive && !formatChoiceConfirmed())
+        if (run.choices.formatDrive && !formatChoiceConfirmed())
             return false;
         std::wstring fileSystem;
-        if (choices.formatDrive)
+        if (run.choices.formatDrive)
             fileSystem = L"FAT32";
         else if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
             explain(tr("Drive format not supported"),
@@ -78,40 +78,41 @@ bool lodestrap::checkTargetDrive()
             return false;
         }
         const QString kept = persistence::sizeProblem(
-            persistenceRoom(),
-            choices.formatDrive ? stickformat::roomAfterFormat(root) : platform::freeSpace(winfs::w(root)),
+            run.persistenceRoom(),
+            run.choices.formatDrive ? stickformat::roomAfterFormat(root) : platform::freeSpace(winfs::w(root)),
             winfs::q(fileSystem).compare("FAT32", Qt::CaseInsensitive) == 0);
-        if (persistenceRoom() > 0 && !kept.isEmpty()) {
+        if (run.persistenceRoom() > 0 && !kept.isEmpty()) {
             explain(tr("Not enough space"), kept);
             return false;
         }
     }
     // What the run copies as it is; a CD image is measured when it is listed.
     qint64 needed = 0;
-    if (choices.source == RunChoices::Source::FloppyImage)
-        needed = winfs::size(choices.imagePath) + resourceSize("memdisk");
-    else if (choices.source == RunChoices::Source::KernelByHand)
-        needed = winfs::size(choices.kernelPath) +
-                 (choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(choices.initrdPath));
+    if (run.choices.source == RunChoices::Source::FloppyImage)
+        needed = winfs::size(run.choices.imagePath) + resourceSize("memdisk");
+    else if (run.choices.source == RunChoices::Source::KernelByHand)
+        needed = winfs::size(run.choices.kernelPath) +
+                 (run.choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(run.choices.initrdPath));
     if (needed > 0) {
-        const QString tooLarge = fat32LimitProblemOfFiles(
-            choices.source == RunChoices::Source::FloppyImage ? QStringList{choices.imagePath}
-                                                              : QStringList{choices.kernelPath, choices.initrdPath});
+        const QString tooLarge = run.fat32LimitProblemOfFiles(
+            run.choices.source == RunChoices::Source::FloppyImage
+                ? QStringList{run.choices.imagePath}
+                : QStringList{run.choices.kernelPath, run.choices.initrdPath});
         if (!tooLarge.isEmpty()) {
             explain(tr("File too large for FAT32"), tooLarge);
             return false;
         }
-        const qint64 formatted = choices.formatDrive ? stickformat::roomAfterFormat(root) : -1;
-        const QString problem =
-            formatted >= 0 ? (needed + setupFilesSize() > formatted ? roomProblem(root, needed + setupFilesSize()) : QString())
-                           : roomProblem(root, needed + setupFilesSize());
+        // A drive about to be formatted is judged by the room FAT32 leaves on it.
+        const qint64 formatted = run.choices.formatDrive ? stickformat::roomAfterFormat(root) : -1;
+        const qint64 all = needed + run.setupFilesSize();
+        const QString problem = formatted >= 0 && all <= formatted ? QString() : InstallEngine::roomProblem(root, all);
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);
             return false;
         }
     }
     // A download is judged by the size the catalog gives, before a byte of it is fetched.
-    if (choices.source == RunChoices::Source::Catalog) {
+    if (run.choices.source == RunChoices::Source::Catalog) {
         const QString problem = downloadRoomProblem(root);
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);

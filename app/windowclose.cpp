@@ -13,23 +13,23 @@ lodestrap::~lodestrap() = default;
 
 void lodestrap::closeEvent(QCloseEvent* event)
 {
-    if (!runActive) {
+    if (!run.runActive) {
         event->accept();
         return;
     }
     // The run's call stack is below this event; it has to unwind before the
     // window may go, so the close waits for the run to notice the stop.
     event->ignore();
-    if (runStopRequested) {
+    if (run.runStopRequested) {
         // A stop under way from the button: the window goes once it is done.
         stopReturnsToFirstPage = false;
         return;
     }
     if (!askToStop())
         return;
-    if (runActive) {
+    if (run.runActive) {
         stopReturnsToFirstPage = false;
-        requestStop();
+        run.requestStop();
     } else {
         close(); // the run ended while the question was open
     }
@@ -45,7 +45,7 @@ bool lodestrap::askToStop()
 
 void lodestrap::finishStoppedRun()
 {
-    undoStoppedRun();
+    run.undoStoppedRun();
     if (stopReturnsToFirstPage)
         showFirstPageAgain();
     else

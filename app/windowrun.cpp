@@ -4,7 +4,7 @@
 
 void lodestrap::runInstallation()
 {
-    choices = choicesOfForm();
+    run.choices = choicesOfForm();
     firstlayer->setEnabled(false);
     firstlayer->hide();
     secondlayer->setEnabled(true);
@@ -14,9 +14,9 @@ void lodestrap::runInstallation()
     progresslayer->setEnabled(true);
     progresslayer->show();
     resetProgressPage();
-    if (choices.source != RunChoices::Source::Catalog)
+    if (run.choices.source != RunChoices::Source::Catalog)
         leaveOutDownloadStage();
-    InstallEngine::runInstallation();
-    if (runStopRequested)
+    run.runInstallation();
+    if (run.runStopRequested)
         finishStoppedRun();
 }

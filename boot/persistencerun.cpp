@@ -1,6 +1,9 @@
 // The run's part in keeping a live system's changes on the stick: the file
 // system file made on the drive, and the option in the live entries.
 #include "boot/persistence.h"
+#include "image/boundedread.h"
+#include "image/configparse.h"
+#include "image/grub2edit.h"
 #include "image/livesystem.h"
 #include "engine/installengine.h"
 
@@ -37,6 +40,21 @@ qint64 squashfsSizeOf(const ArchiveListing& listing)
     return -1;
 }
 
+// The GRUB 2 menus a UEFI start of the stick reads: the image's own, as
+// this run copied them (a file the user kept is not touched). loopback.cfg
+// is read only when the image is started as a file by another GRUB.
+QStringList grubMenusOf(const QStringList& writtenFiles)
+{
+    QStringList menus;
+    for (const QString& file : writtenFiles) {
+        const QString name = file.section('\\', -1);
+        if (configparse::inGrub2Folder(file) && name.endsWith(".cfg", Qt::CaseInsensitive) &&
+            name.compare("loopback.cfg", Qt::CaseInsensitive) != 0)
+            menus << file;
+    }
+    return menus;
+}
+
 } // namespace
 
 qint64 InstallEngine::persistenceRoom() const
@@ -45,7 +63,8 @@ qint64 InstallEngine::persistenceRoom() const
 }
 
 bool InstallEngine::applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
-                                 const QString& defaultKernel)
+                                 const QString& defaultKernel, const QString& drive,
+                                 const QStringList& writtenFiles)
 {
     if (persistenceRoom() <= 0)
         return true;
@@ -100,6 +119,27 @@ bool InstallEngine::applyPersistence(const ArchiveListing& listing, const BootEn
     if (livesystem::roleOfEntry(kind, entries.defaultLabel, defaultKernel, kernelOptions) ==
         livesystem::EntryRole::Live)
         kernelOptions = livesystem::withOptions(kernelOptions, plan.words);
+    // The image's GRUB starts the stick on UEFI PCs: its live entries get the
+    // same words. Bytes are kept as they are (Latin-1 maps each to a character).
+    for (const QString& menu : grubMenusOf(writtenFiles)) {
+        // A file larger than any menu is no menu Morva read either.
+        QByteArray data;
+        if (winfs::size(drive + menu) > boundedread::maxMenuBytes || !winfs::read(drive + menu, &data))
+            continue;
+        const QString text = QString::fromLatin1(data);
+        const QString edited = grub2::withEntryWords(
+            text, [&](const QString& label, const QString& kernel, const QString& options) {
+                return livesystem::roleOfEntry(kind, label, kernel, options) == livesystem::EntryRole::Live
+                           ? plan.words
+                           : QStringList();
+            });
+        if (edited != text)
+            rewrittenDriveFiles.insert((drive + menu).toLower());
+        if (edited != text && !winfs::write(drive + menu, edited.toLatin1())) {
+            lastError = tr("%1 could not be written: %2").arg(drive + menu, winfs::lastError());
+            return false;
+        }
+    }
 
     const qint64 size = keptExisting ? winfs::size(file) : persistenceRoom();
     QString note = keptExisting

@@ -139,6 +139,11 @@ public:
     QString fat32LimitProblem(const QStringList& files, const QList<qint64>& sizes) const;
     // The same for files copied as they are (Windows paths), named by their names.
     QString fat32LimitProblemOfFiles(const QStringList& paths) const;
+    // Reads back every file the run wrote from the image and compares it
+    // with the image (run/writtencheck.cpp); false, lastError naming the first
+    // file that differs, when one does.
+    bool checkWrittenFiles();
+    void requestSkipCheck() { checkSkipRequested = true; }
     // roomProblem for the run's drive, judged against the FAT32 it gets when
     // it is about to be formatted.
     QString runRoomProblem(qint64 needed) const;
@@ -146,13 +151,16 @@ public:
     qint64 setupFilesSize() const;
     // Keeping the live system's changes on a USB drive: the room it takes
     // (0 when none was chosen); after the image's menus are read, the file on
-    // the stick and the option in its live entries (false, lastError says
+    // the stick and the option in its live entries, in Morva's menu and in
+    // the image's GRUB menus among `writtenFiles` (paths under `drive`, which
+    // this run copied there) (false, lastError says
     // why, when the file cannot be made; an image whose live system cannot
     // keep changes gets a note); the file this run made, which a failure
     // takes away.
     qint64 persistenceRoom() const;
     bool applyPersistence(const ArchiveListing& listing, const BootEntryLists& entries,
-                          const QString& defaultKernel);
+                          const QString& defaultKernel, const QString& drive,
+                          const QStringList& writtenFiles);
     void discardPersistence();
     QString persistenceFile;
     bool installCatalogDistribution();

@@ -117,6 +117,18 @@ struct RunState {
 
     // The USB drive was formatted by this run (nothing of it can be undone).
     bool driveFormatted = false;
+    // What the read-back after the boot setup compares with the image: the
+    // image, its files written as they are (listing order, relative to the
+    // drive's root), the boot files copied from them (drive path -> image
+    // file), and the drive files the run wrote over afterwards (lower case).
+    QString writtenImagePath;
+    QStringList writtenImageFiles;
+    QMap<QString, QString> writtenBootFiles;
+    QSet<QString> rewrittenDriveFiles;
+    // The run's last step reads back the files (the final page waits for it).
+    bool readBackFollows = false;
+    // The person skipped the read-back while it ran.
+    std::atomic<bool> checkSkipRequested{false};
 
     // Why the last failing operation failed, in words for a message box.
     QString lastError;

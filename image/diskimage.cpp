@@ -651,7 +651,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     };
     const QString kernelSource = onDrive(menuKernel) ? menuKernel : kernel;
     const QString initrdSource = onDrive(menuInitrd) ? menuInitrd : initrd;
-    if (!applyPersistence(listing, entries, kernelSource))
+    if (!applyPersistence(listing, entries, kernelSource, drive, written))
         return false;
 
     // The same bytes as the image's own kernel and initrd, copied on the
@@ -671,8 +671,18 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         if (from.isEmpty() || !winfs::copy(from, bootFile)) {
             winfs::remove(bootFile);
             problems << missingText.arg(source, bootFile);
+        } else {
+            copiedFrom.insert(bootFile, source);
         }
     }
+    // What the check after the boot setup reads back: the image's files as
+    // the tool wrote them, and the boot files copied from them.
+    writtenImagePath = imagePath;
+    writtenImageFiles = written;
+    writtenBootFiles.clear();
+    for (auto it = copiedFrom.cbegin(); it != copiedFrom.cend(); ++it)
+        if (it.value() == kernelSource || it.value() == initrdSource)
+            writtenBootFiles.insert(it.key(), it.value());
     if (!problems.isEmpty()) {
         lastError = problems.join(" ");
         return false;

@@ -3,101 +3,11 @@
 #include "image/grub2menu.h"
 
 #include "image/configparse.h"
+#include "image/grub2lexer.h"
 
 namespace grub2 {
 
 namespace {
-
-enum class Kind { Word, Separator, Open, Close };
-
-struct Token {
-    Kind kind = Kind::Word;
-    QString text;
-    bool hasVariable = false;
-};
-
-bool isBlank(QChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// A brace is a token of its own only as a whole word, as in GRUB.
-bool endsWord(const QString& text, qsizetype i)
-{
-    return i >= text.size() || isBlank(text.at(i)) || text.at(i) == '\n' || text.at(i) == ';';
-}
-
-QList<Token> tokens(const QString& text)
-{
-    QList<Token> out;
-    Token word;
-    bool inWord = false;
-    auto finishWord = [&] {
-        if (inWord)
-            out << word;
-        word = Token();
-        inWord = false;
-    };
-    auto separator = [&](Kind kind) {
-        finishWord();
-        Token t;
-        t.kind = kind;
-        out << t;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == '\n' || c == ';') {
-            separator(Kind::Separator);
-        } else if (isBlank(c)) {
-            finishWord();
-        } else if (!inWord && c == '#') {
-            while (i + 1 < n && text.at(i + 1) != '\n')
-                ++i;
-        } else if (!inWord && (c == '{' || c == '}') && endsWord(text, i + 1)) {
-            separator(c == '{' ? Kind::Open : Kind::Close);
-        } else if (c == '\\') {
-            if (i + 1 < n && text.at(i + 1) == '\n') {
-                ++i; // a continued line
-            } else if (i + 1 < n) {
-                inWord = true;
-                word.text += text.at(++i);
-            }
-        } else if (c == '\'') {
-            inWord = true;
-            while (++i < n && text.at(i) != '\'')
-                word.text += text.at(i);
-        } else if (c == '"') {
-            inWord = true;
-            while (++i < n && text.at(i) != '"') {
-                if (text.at(i) == '\\' && i + 1 < n &&
-                    QString("$\"\\\n").contains(text.at(i + 1))) {
-                    if (text.at(++i) != '\n')
-                        word.text += text.at(i);
-                    continue;
-                }
-                if (text.at(i) == '$')
-                    word.hasVariable = true;
-                word.text += text.at(i);
-            }
-        } else {
-            inWord = true;
-            if (c == '$')
-                word.hasVariable = true;
-            word.text += c;
-        }
-    }
-    finishWord();
-    return out;
-}
-
-// "(hd0,1)/boot/vmlinuz" and "($root)/boot/vmlinuz" name /boot/vmlinuz.
-QString withoutDevice(const QString& path)
-{
-    if (path.startsWith('(')) {
-        const qsizetype close = path.indexOf(')');
-        if (close > 0)
-            return path.mid(close + 1);
-    }
-    return path;
-}
 
 // Where an item stands in its menu: its number and its names.
 struct ItemKey {
@@ -125,24 +35,24 @@ public:
     {
         QList<Token> command;
         for (const Token& token : tokens(text)) {
-            if (token.kind == Kind::Word) {
+            if (token.kind == TokenKind::Word) {
                 command << token;
                 continue;
             }
             if (skipping > 0) {
                 // A function's body is not run: only its braces count.
-                if (token.kind == Kind::Open)
+                if (token.kind == TokenKind::Open)
                     ++skipping;
-                else if (token.kind == Kind::Close && --skipping == 0)
+                else if (token.kind == TokenKind::Close && --skipping == 0)
                     blocks.removeLast();
                 command.clear();
                 continue;
             }
-            if (token.kind == Kind::Open) {
+            if (token.kind == TokenKind::Open) {
                 open(command);
             } else {
                 run(command, depth);
-                if (token.kind == Kind::Close)
+                if (token.kind == TokenKind::Close)
                     close();
             }
             command.clear();
@@ -207,28 +117,6 @@ private:
         return list;
     }
 
-    // The label and --id of a "menuentry" or "submenu" line; the other
-    // options (--class, --hotkey, --users, --unrestricted) say nothing here.
-    static void nameOf(const QList<Token>& command, ItemKey* key)
-    {
-        static const QStringList withArgument = {"--class", "--users", "--hotkey", "--id"};
-        bool named = false;
-        for (qsizetype i = 1; i < command.size(); ++i) {
-            const QString& w = command.at(i).text;
-            if (w.startsWith("--")) {
-                const QString option = w.section('=', 0, 0);
-                QString value = w.contains('=') ? w.section('=', 1) : QString();
-                if (!w.contains('=') && withArgument.contains(option) && i + 1 < command.size())
-                    value = command.at(++i).text;
-                if (option == "--id")
-                    key->id = value;
-            } else if (!named) {
-                key->label = w;
-                named = true;
-            }
-        }
-    }
-
     void open(QList<Token> command)
     {
         dropKeywords(&command);
@@ -243,7 +131,9 @@ private:
         if (name == "menuentry" || name == "submenu") {
             block.type = name == "menuentry" ? Block::Entry : Block::Submenu;
             block.item = newItem();
-            nameOf(command, &items[block.item]);
+            const ItemName name = itemName(command);
+            items[block.item].label = name.label;
+            items[block.item].id = name.id;
             if (block.type == Block::Entry)
                 entryBlocks << blocks.size();
             else
@@ -267,15 +157,6 @@ private:
                            key.parent < 0 ? QString() : items.at(key.parent).label);
             entryItems << block.item;
         }
-    }
-
-    // Words that join commands into a script ("then", "else", "do") come
-    // before the command itself on its line.
-    static void dropKeywords(QList<Token>* command)
-    {
-        static const QStringList joining = {"then", "else", "do"};
-        while (!command->isEmpty() && joining.contains(command->first().text))
-            command->removeFirst();
     }
 
     void run(QList<Token> command, int depth)
@@ -354,16 +235,16 @@ QStringList scriptWords(const QString& text)
     QStringList words;
     for (const Token& t : tokens(text)) {
         switch (t.kind) {
-        case Kind::Word:
+        case TokenKind::Word:
             words << t.text;
             break;
-        case Kind::Separator:
+        case TokenKind::Separator:
             words << ";";
             break;
-        case Kind::Open:
+        case TokenKind::Open:
             words << "{";
             break;
-        case Kind::Close:
+        case TokenKind::Close:
             words << "}";
             break;
         }

@@ -231,6 +231,16 @@ QList<RunStep> InstallEngine::installationSteps()
     steps << RunStep{tr("Installing the boot loader"), [this]() -> QString {
         return installBootloader() ? QString() : failedBecause(lastError);
     }, {}};
+
+    // What the boot setup leaves on a USB drive is read back last.
+    readBackFollows = c.usbDrive() && c.usesArchiveTool();
+    if (readBackFollows)
+        steps << RunStep{tr("Checking the written files"), [this]() -> QString {
+            if (!checkWrittenFiles())
+                return runStopRequested ? QString() : failedBecause(lastError);
+            observer->completed();
+            return QString();
+        }, {}};
     return steps;
 }
 
@@ -239,6 +249,10 @@ bool InstallEngine::runInstallation()
     runActive = true;
     runStopRequested = false;
     driveFormatted = false;
+    writtenImagePath.clear();
+    writtenImageFiles.clear();
+    writtenBootFiles.clear();
+    rewrittenDriveFiles.clear();
     watchStopFlag(&runStopRequested);
     observer->stageCurrent(RunObserver::Stage::Download);
     observer->progressValue(0);
@@ -261,6 +275,7 @@ bool InstallEngine::runInstallation()
         endFailedRun(outcome.step, outcome.reason);
     activeSteps.clear();
     stepsBegun = 0;
+    readBackFollows = false;
     // The files the run replaced are gone only once it has succeeded.
     if (completed)
         dropKeptAside();

@@ -349,9 +349,13 @@ bool attachImageDrive(Drive& drive, std::string* error)
         exitHandlerSet = true;
         std::atexit(detachAllImageDrives);
     }
-    Mount& m = mounts[drive.hostPath];
-    if (m.fuse > 0)
+    if (mounts.count(drive.hostPath) && mounts[drive.hostPath].fuse > 0)
         return true;
+    // Mounted by another process of the machine (the program that started
+    // this helper): its files are reached through that mount.
+    if (mountedAt(drive.hostPath))
+        return true;
+    Mount& m = mounts[drive.hostPath];
     m.image = drive.imageFile;
     m.realSize = drive.realSize;
     std::string device = drive.imageFile;
@@ -412,7 +416,8 @@ bool detachImageDrive(const Drive& drive, std::string*)
     std::lock_guard<std::mutex> lock(mountsMutex);
     auto it = mounts.find(drive.hostPath);
     if (it == mounts.end()) {
-        foldPastRealSize(drive.imageFile, drive.realSize);
+        if (!mountedAt(drive.hostPath))
+            foldPastRealSize(drive.imageFile, drive.realSize);
         return true;
     }
     endMount(it->first, it->second);

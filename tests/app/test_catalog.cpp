@@ -36,7 +36,7 @@ static QStringList itemsOf(QComboBox* combo)
 void TestCatalog::builtInCatalogInOrder()
 {
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = w.findChild<QComboBox*>("distroselect");
     QCOMPARE(itemsOf(distros), QStringList({"== Select Distribution ==", "BLAG", "Dynebolic", "gNewSense",
@@ -58,7 +58,7 @@ void TestCatalog::builtInCatalogInOrder()
 void TestCatalog::placeholderOnlyEntryShowsNoVersion()
 {
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = w.findChild<QComboBox*>("distroselect");
     distros->addItem("Only placeholders", QStringList{"x", "text", "someotherversion1-1", "", "a-someotherversion"});
@@ -97,7 +97,7 @@ void TestCatalog::customCatalogFromTranslation()
     QVERIFY(translator.load(QString(FIXTURE_QM_DIR "/%1.qm").arg(qm)));
     QApplication::installTranslator(&translator);
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     QApplication::removeTranslator(&translator);
     auto* distros = w.findChild<QComboBox*>("distroselect");
@@ -135,7 +135,7 @@ void TestCatalog::descriptionsTranslatedWhole()
     QVERIFY(translator.load(QString(":/lodestrap_%1.qm").arg(language)));
     QApplication::installTranslator(&translator);
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     QApplication::removeTranslator(&translator);
     auto* distros = w.findChild<QComboBox*>("distroselect");

@@ -309,14 +309,14 @@ void TestCatalogFile::versionTexts()
         other.architecture = "i386";
         d.versions << other;
     }
-    QCOMPARE(lodestrap::versionText(d, v), text);
+    QCOMPARE(InstallEngine::versionText(d, v), text);
 }
 
 void TestCatalogFile::firstPageShowsTheShippedCatalog()
 {
     lodestrap w;
     w.prepareWindow();
-    QCOMPARE(w.catalogOrigin, QString("shipped"));
+    QCOMPARE(w.run.catalogOrigin, QString("shipped"));
     auto* distros = w.findChild<QComboBox*>("distroselect");
     auto* versions = w.findChild<QComboBox*>("dverselect");
     QStringList expected{"== Select Distribution =="};
@@ -351,7 +351,7 @@ void TestCatalogFile::descriptionPageOfAFileEntry()
     top["distributions"] = ds;
     writeHost(machine->root() + "/c.json", text(top));
     lodestrap w;
-    w.catalogChoice = winfs::fromHostPath(machine->root() + "/c.json");
+    w.run.catalogChoice = winfs::fromHostPath(machine->root() + "/c.json");
     w.prepareWindow();
     auto* distros = w.findChild<QComboBox*>("distroselect");
     distros->setCurrentIndex(1);
@@ -407,10 +407,10 @@ void TestCatalogFile::catalogChosenAtStart()
     if (!cache.isEmpty())
         writeHost(cacheHost(), cache);
     lodestrap w;
-    w.catalogChoice = choice == "FILE" ? winfs::fromHostPath(fileHost) : choice;
+    w.run.catalogChoice = choice == "FILE" ? winfs::fromHostPath(fileHost) : choice;
     BoxAnswerer answers;
     w.prepareWindow();
-    QCOMPARE(w.catalogOrigin, origin);
+    QCOMPARE(w.run.catalogOrigin, origin);
     auto* distros = w.findChild<QComboBox*>("distroselect");
     QCOMPARE(distros->itemText(0), QString("== Select Distribution =="));
     QCOMPARE(distros->itemText(1), second);
@@ -419,7 +419,7 @@ void TestCatalogFile::catalogChosenAtStart()
     } else {
         QCOMPARE(answers.texts.size(), 1);
         QVERIFY2(answers.texts.first().contains(message), qPrintable(answers.texts.first()));
-        QVERIFY(answers.texts.first().contains(w.catalogChoice));
+        QVERIFY(answers.texts.first().contains(w.run.catalogChoice));
     }
     // Reading a catalog never changes the cache.
     QCOMPARE(readHost(cacheHost()), cache);

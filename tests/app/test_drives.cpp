@@ -151,9 +151,9 @@ void TestDrives::identityPrefersTheSerial()
     QFETCH(QString, serial);
     QFETCH(QString, label);
     QFETCH(QString, identity);
-    QCOMPARE(lodestrap::volumeSerialOf(drive), serial);
-    QCOMPARE(lodestrap::volumeLabelOf(drive), label);
-    QCOMPARE(lodestrap::driveIdentityOf(drive), identity);
+    QCOMPARE(InstallEngine::volumeSerialOf(drive), serial);
+    QCOMPARE(InstallEngine::volumeLabelOf(drive), label);
+    QCOMPARE(InstallEngine::driveIdentityOf(drive), identity);
 }
 
 // The kernel's reading of its command line (next_arg): blanks split it
@@ -224,10 +224,10 @@ void TestDrives::labelStaysOneKernelOption()
     QFETCH(QString, identity);
     QFETCH(QString, rootOption);
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", serial, label}}));
-    QCOMPARE(lodestrap::driveIdentityOf("E:"), identity);
+    QCOMPARE(InstallEngine::driveIdentityOf("E:"), identity);
     lodestrap w;
-    w.driveIdentity = lodestrap::driveIdentityOf("E:");
-    const QString options = w.rewriteOptions("boot=casper root=CDLABEL=LIVECD quiet --");
+    w.run.driveIdentity = InstallEngine::driveIdentityOf("E:");
+    const QString options = w.run.rewriteOptions("boot=casper root=CDLABEL=LIVECD quiet --");
     // What the kernel sees after SYSLINUX put BOOT_IMAGE in front.
     const QStringList seen = kernelOptions("BOOT_IMAGE=/ldskern initrd=/ldsinit " + options);
     QCOMPARE(seen, QStringList({"BOOT_IMAGE=/ldskern", "initrd=/ldsinit", "boot=casper", rootOption,

@@ -68,14 +68,14 @@ void TestFirstPage::preparedWindowOffersUsbAndTheWelcome()
     const QString welcome = child<QTextBrowser>(w, "intromessage")->toPlainText();
     QVERIFY2(welcome.startsWith("Welcome to Morva, the "), qPrintable(welcome));
     QVERIFY(welcome.contains("Select an installation type, and press OK to begin installing."));
-    QVERIFY(w.tempDir.endsWith('\\'));
-    QVERIFY(QFileInfo(winfs::toHostPath(w.tempDir)).isDir());
+    QVERIFY(w.run.tempDir.endsWith('\\'));
+    QVERIFY(QFileInfo(winfs::toHostPath(w.run.tempDir)).isDir());
 }
 
 void TestFirstPage::choosingADistributionShowsItsVersions()
 {
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = child<QComboBox>(w, "distroselect");
     auto* versions = child<QComboBox>(w, "dverselect");
@@ -93,7 +93,7 @@ void TestFirstPage::choosingADistributionShowsItsVersions()
 void TestFirstPage::versionChoiceChecksDistribution()
 {
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     auto* distros = child<QComboBox>(w, "distroselect");
     distros->setCurrentIndex(distros->findText("Musix GNU+Linux"));

@@ -139,7 +139,7 @@ void TestStartup::overwriteQuestionInTheToolkitsWords()
         lodestrap w;
         w.prepareWindow();
         BoxAnswerer answers({QMessageBox::No});
-        QVERIFY(!w.confirmOverwrite("E:\\syslinux.cfg"));
+        QVERIFY(!w.run.confirmOverwrite("E:\\syslinux.cfg"));
         QCOMPARE(answers.buttons.value(0), buttons);
         // Morva's own words beside Qt's, in the same language.
         QVERIFY2(answers.titles.value(0).startsWith("E:\\syslinux.cfg ") &&

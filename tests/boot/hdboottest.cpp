@@ -111,7 +111,7 @@ void HardDiskBootTest::installedSystemDriveBoots()
 
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseDiskImage(winfs::fromHostPath(copy), "ISO");
@@ -154,7 +154,7 @@ void HardDiskBootTest::systemReservedPartitionFirst()
                         QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN));
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseDiskImage(winfs::fromHostPath(image), "ISO");

@@ -7,6 +7,10 @@
 #   cd-own-chain.iso
 #               the same with Debian's shim and its signed GRUB in EFI/boot/
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
+#   debian-persist.iso, debian-persist-sb.iso, ubuntu-persist.iso, fedora-persist.iso
+#               images whose initrds keep changes in the persistence file as
+#               live-boot, casper and dracut do; -sb with Debian's signed
+#               UEFI chain
 #   debian.iso, ubuntu.iso, fedora.iso, real-nixos.iso, real-debian-live.iso
 #               images laid out as those distributions lay out theirs, with
 #               the menus of images/<name> around the same two files
@@ -287,6 +291,221 @@ if [ ! -s "$cache/debian-persist.iso" ]; then
         fail "xorriso could not build debian-persist.iso"
     mv "$work/debian-persist.iso" "$cache/debian-persist.iso"
 fi
+
+# Keeping changes for live-boot (started through UEFI), casper and dracut:
+# initrds that look for the persistence as those do and keep a marker in it,
+# and images around them. They carry the AHCI driver too, for q35.
+#   live-boot, its system copied into memory (toram): every block device;
+#     one labelled persistence is the persistence, on the others a file
+#     persistence in the root of the file system is; it must be an ext
+#     labelled persistence with "/ union" in persistence.conf.
+#   casper: every block device; one labelled casper-rw is the persistence,
+#     on the others a file casper-rw in the root of the file system is; the
+#     upper and work folders are made in it when missing.
+#   dracut: rd.live.overlay=<devspec>:<path>, devspec as dracut splits it
+#     (up to the first ":"), UUID= and LABEL= found through the
+#     /dev/disk/by-uuid and by-label links (made here from busybox's findfs,
+#     which reads the volume ids as blkid does); the overlay file must hold
+#     an ext4 with the folders overlayfs and ovlwork.
+persist_initrd() {
+    local name=$1 body=$2
+    [ -s "$cache/$name" ] && return 0
+    need dpkg-deb dpkg; need cpio cpio; need gzip gzip
+    local root=$work/$name.root
+    if [ ! -d "$work/lmods" ]; then
+        local deb bb
+        deb=$(download "$(cat "$cache/vmlinuz.package")")
+        mkdir -p "$work/lmods" "$work/lbb"
+        dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/lmods" --wildcards './lib/modules/*'
+        bb=$(download busybox-static)
+        dpkg-deb -x "$bb" "$work/lbb"
+    fi
+    mkdir -p "$root/bin" "$root/dev" "$root/proc" "$root/sys" "$root/modules"
+    local modules="scsi_common scsi_mod libata ata_piix libahci ahci crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod crc16 crc32c_generic mbcache jbd2 ext4 fat vfat nls_cp437 nls_ascii loop overlay"
+    local m ko
+    for m in $modules; do
+        ko=$(find "$work/lmods" -name "$m.ko" | head -n1)
+        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
+        cp "$ko" "$root/modules/"
+    done
+    cp "$work/lbb/bin/busybox" "$root/bin/busybox"
+    for applet in sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync findfs hexdump sed ln ls; do
+        ln -s busybox "$root/bin/$applet"
+    done
+    {
+        cat <<INIT
+#!/bin/busybox sh
+export PATH=/bin
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev 2>/dev/null
+for m in $modules; do insmod /modules/\$m.ko 2>/dev/null; done
+INIT
+        cat <<'INIT'
+say() { echo "$*" > /dev/ttyS0; }
+end() { sync; sleep 1; poweroff -f; }
+# What blkid reads of an ext2/3/4: the magic and the volume name.
+is_ext() { [ "$(dd if="$1" bs=1 skip=1080 count=2 2>/dev/null | hexdump -e '1/2 "%04x"')" = ef53 ]; }
+ext_label() { dd if="$1" bs=1 skip=1144 count=16 2>/dev/null | tr -d '\000'; }
+cmdline=" $(cat /proc/cmdline) "
+say "CMDLINE: $cmdline"
+if [ -d /sys/firmware/efi ]; then say "FIRMWARE: UEFI"; else say "FIRMWARE: BIOS"; fi
+i=0
+while [ ! -b /dev/sda1 ] && [ $i -lt 60 ]; do sleep 1; i=$((i + 1)); done
+mkdir -p /medium /persist /lower /root
+# Keeps a marker in an overlay over the live root whose upper and work
+# folders are $1 and $2.
+keep_marker() {
+    mount -t overlay overlay -o "lowerdir=/lower,upperdir=$1,workdir=$2" /root ||
+        { say "LODESTRAP-PERSIST-NO-OVERLAY"; end; }
+    if [ -f /root/marker ]; then
+        say "LODESTRAP-PERSIST-FOUND $(cat /root/marker)"
+    else
+        echo "kept-from-the-first-start" > /root/marker
+        say "LODESTRAP-PERSIST-NEW"
+    fi
+    umount /root
+}
+INIT
+        cat "$body"
+        echo 'end'
+    } > "$root/init"
+    chmod 755 "$root/init"
+    (cd "$root" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) | gzip -9 > "$work/$name"
+    mv "$work/$name" "$cache/$name"
+}
+
+cat > "$work/casper-body" <<'INIT'
+case $cmdline in *" persistent "*) ;; *) say "LODESTRAP-PERSIST-NOT-ASKED"; end ;; esac
+cow=$(findfs LABEL=casper-rw 2>/dev/null)
+for dev in /sys/block/*/* /sys/block/*; do
+    [ -z "$cow" ] || break
+    [ -e "$dev/dev" ] || continue
+    node=/dev/${dev##*/}
+    case $node in /dev/loop*|/dev/ram*) continue ;; esac
+    if mount -t vfat "$node" /medium 2>/dev/null; then
+        if [ -f /medium/casper-rw ] && losetup /dev/loop0 /medium/casper-rw; then cow=/dev/loop0; break; fi
+        umount /medium
+    fi
+done
+[ -n "$cow" ] || { say "LODESTRAP-PERSIST-NO-FILE"; end; }
+is_ext "$cow" || { say "LODESTRAP-PERSIST-NO-EXT4"; end; }
+mount -t ext4 "$cow" /persist || { say "LODESTRAP-PERSIST-NO-MOUNT"; end; }
+say "LODESTRAP-PERSIST-FILE $cow labelled $(ext_label "$cow")"
+mkdir -p /persist/upper /persist/work
+keep_marker /persist/upper /persist/work
+umount /persist
+losetup -d /dev/loop0 2>/dev/null
+umount /medium 2>/dev/null
+INIT
+persist_initrd casper-persist-initrd.gz "$work/casper-body"
+
+cat > "$work/dracut-body" <<'INIT'
+overlay=
+for word in $cmdline; do case $word in rd.live.overlay=*) overlay=${word#rd.live.overlay=} ;; esac; done
+[ -n "$overlay" ] || { say "LODESTRAP-PERSIST-NOT-ASKED"; end; }
+devspec=${overlay%%:*}
+pathspec=${overlay##*:}
+# dracut finds UUID= and LABEL= through udev's /dev/disk/by-uuid and
+# by-label links, made from what blkid reads; busybox's findfs reads the
+# same volume ids.
+mkdir -p /dev/disk/by-uuid /dev/disk/by-label
+case $devspec in
+    UUID=*) link=/dev/disk/by-uuid/${devspec#UUID=} ;;
+    LABEL=*) link=/dev/disk/by-label/${devspec#LABEL=} ;;
+    *) link= ;;
+esac
+found=$(findfs "$devspec" 2>/dev/null)
+[ -n "$link" ] && [ -n "$found" ] && ln -s "$found" "$link"
+device=${link:-$devspec}
+[ -b "$device" ] || { say "LODESTRAP-PERSIST-NO-DEVICE $devspec"; end; }
+say "LODESTRAP-PERSIST-DEVICE $devspec is $(ls -l "$device" | sed 's/.*-> //')"
+mount -t vfat "$device" /medium || { say "LODESTRAP-PERSIST-NO-MEDIUM"; end; }
+losetup /dev/loop0 "/medium$pathspec" || { say "LODESTRAP-PERSIST-NO-FILE $pathspec"; end; }
+is_ext /dev/loop0 || { say "LODESTRAP-PERSIST-NO-EXT4"; end; }
+mount -t ext4 /dev/loop0 /persist || { say "LODESTRAP-PERSIST-NO-MOUNT"; end; }
+[ -d /persist/overlayfs ] && [ -d /persist/ovlwork ] || { say "LODESTRAP-PERSIST-NO-FOLDERS"; end; }
+keep_marker /persist/overlayfs /persist/ovlwork
+umount /persist
+losetup -d /dev/loop0
+umount /medium
+INIT
+persist_initrd dracut-persist-initrd.gz "$work/dracut-body"
+
+cat > "$work/liveboot-body" <<'INIT'
+case $cmdline in *" persistence "*) ;; *) say "LODESTRAP-PERSIST-NOT-ASKED"; end ;; esac
+pers=$(findfs LABEL=persistence 2>/dev/null)
+for dev in /sys/block/*/* /sys/block/*; do
+    [ -z "$pers" ] || break
+    [ -e "$dev/dev" ] || continue
+    node=/dev/${dev##*/}
+    case $node in /dev/loop*|/dev/ram*) continue ;; esac
+    if mount -t vfat "$node" /medium 2>/dev/null; then
+        if [ -f /medium/persistence ] && losetup /dev/loop0 /medium/persistence; then pers=/dev/loop0; break; fi
+        umount /medium
+    fi
+done
+[ -n "$pers" ] || { say "LODESTRAP-PERSIST-NO-FILE"; end; }
+[ "$(ext_label "$pers")" = persistence ] || { say "LODESTRAP-PERSIST-NO-LABEL $(ext_label "$pers")"; end; }
+is_ext "$pers" || { say "LODESTRAP-PERSIST-NO-EXT4"; end; }
+mount -t ext4 "$pers" /persist || { say "LODESTRAP-PERSIST-NO-MOUNT"; end; }
+grep -q '^/ union' /persist/persistence.conf || { say "LODESTRAP-PERSIST-NO-CONF"; end; }
+say "LODESTRAP-PERSIST-FILE $pers labelled persistence"
+mkdir -p /persist/rw /persist/work
+keep_marker /persist/rw /persist/work
+umount /persist
+losetup -d /dev/loop0 2>/dev/null
+umount /medium 2>/dev/null
+INIT
+persist_initrd liveboot-persist-initrd.gz "$work/liveboot-body"
+
+# The Debian-live-like image with Debian's shim and its signed GRUB in
+# EFI/boot/ and the /.disk/info that GRUB looks for, so that it reads the
+# image's own boot/grub/grub.cfg, as on Debian's live images; every file of
+# the chain and the kernel is signed, for a start under Secure Boot. Its
+# config.cfg only sets a short timeout (GRUB loads no module under Secure
+# Boot): the menu starts its default, live entry by itself.
+if [ ! -s "$cache/debian-persist-sb.iso" ]; then
+    need xorriso xorriso
+    rm -rf "$work/dpu"
+    cp -r "$here/images/debian" "$work/dpu"
+    mkdir -p "$work/dpu/live" "$work/dpu/install/gtk" "$work/dpu/EFI/boot" "$work/dpu/.disk"
+    cp "$cache/vmlinuz" "$work/dpu/live/vmlinuz"
+    cp "$cache/liveboot-persist-initrd.gz" "$work/dpu/live/initrd.img"
+    cp "$cache/vmlinuz" "$work/dpu/install/gtk/vmlinuz"
+    cp "$cache/initrd.gz" "$work/dpu/install/gtk/initrd.gz"
+    head -c 1048576 /dev/zero > "$work/dpu/live/filesystem.squashfs"
+    cp /usr/lib/shim/shimx64.efi.signed "$work/dpu/EFI/boot/bootx64.efi"
+    cp /usr/lib/shim/mmx64.efi.signed "$work/dpu/EFI/boot/mmx64.efi"
+    cp /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed "$work/dpu/EFI/boot/grubx64.efi"
+    echo "Debian GNU/Linux 12 live (test image)" > "$work/dpu/.disk/info"
+    printf 'set default=0\nset timeout=1\n' > "$work/dpu/boot/grub/config.cfg"
+    xorriso -as mkisofs -quiet -R -J -V "d-live 12.5.0 gn amd64" -o "$work/debian-persist-sb.iso" "$work/dpu" ||
+        fail "xorriso could not build debian-persist-sb.iso"
+    mv "$work/debian-persist-sb.iso" "$cache/debian-persist-sb.iso"
+fi
+
+# The images: today's Ubuntu and Fedora menus around the kernel and these
+# initrds, with the squashfs files that tell the live systems.
+persist_image() {
+    local name=$1 menus=$2 label=$3 initrd=$4 kernel=$5 initrdPath=$6 squashfs=$7
+    [ -s "$cache/$name" ] && return 0
+    need xorriso xorriso
+    rm -rf "$work/$name.tree"
+    cp -r "$here/images/$menus" "$work/$name.tree"
+    mkdir -p "$work/$name.tree/$(dirname "$kernel")" "$work/$name.tree/$(dirname "$initrdPath")" \
+        "$work/$name.tree/$(dirname "$squashfs")"
+    cp "$cache/vmlinuz" "$work/$name.tree/$kernel"
+    cp "$cache/$initrd" "$work/$name.tree/$initrdPath"
+    head -c 1048576 /dev/zero > "$work/$name.tree/$squashfs"
+    xorriso -as mkisofs -quiet -R -J -V "$label" -o "$work/$name" "$work/$name.tree" ||
+        fail "xorriso could not build $name"
+    mv "$work/$name" "$cache/$name"
+}
+persist_image ubuntu-persist.iso ubuntu "Ubuntu 24.04 LTS amd64" casper-persist-initrd.gz \
+    casper/vmlinuz casper/initrd casper/minimal.squashfs
+persist_image fedora-persist.iso fedora "Fedora-WS-Live-40-1-14" dracut-persist-initrd.gz \
+    images/pxeboot/vmlinuz images/pxeboot/initrd.img LiveOS/squashfs.img
 
 if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
     need as binutils; need ld binutils

@@ -8,6 +8,8 @@
 #   PACK_ONLY=1 pack-and-boot.sh DRIVE_DIR WORK_DIR -
 # With HOTKEY, that key is pressed at the boot menu (which also stops its
 # countdown) and then Enter, so a menu entry other than the default boots.
+# LDS_FAT_SERIAL (8 hex digits) and LDS_FAT_LABEL give the FAT the serial and
+# label of the drive Morva saw, for menus that name the stick by them.
 # Leaves WORK_DIR/disk.img and WORK_DIR/serial.log, prints the serial log,
 # exits 0 when the marker arrived.
 set -euo pipefail
@@ -57,7 +59,9 @@ with open(path, "r+b") as f:
 PY
 
 part_kib=$(( size_mib * 1024 - 1024 ))
-mkfs.fat -F 32 --offset=2048 -h 2048 -n MORVA "$img" "$part_kib" >/dev/null ||
+identity=(-n "${LDS_FAT_LABEL:-MORVA}")
+[ -n "${LDS_FAT_SERIAL:-}" ] && identity+=(-i "$LDS_FAT_SERIAL")
+mkfs.fat -F 32 --offset=2048 -h 2048 "${identity[@]}" "$img" "$part_kib" >/dev/null ||
     fail "mkfs.fat failed"
 
 shopt -s dotglob nullglob

@@ -1,8 +1,9 @@
-// A live system that keeps its changes: a Debian-live-like image installed
-// through the window with "Keep changes on the drive", the drive packed into
-// a disk image and started twice in qemu. The image's initrd finds the
-// persistence file as live-boot does and mounts it; the first start leaves a
-// marker in it, the second start of the same disk image finds it.
+// A live system that keeps its changes: an image installed through the
+// window with "Keep changes on the drive", the drive packed into a disk image
+// and started twice in qemu, through SYSLINUX on a BIOS PC or through the
+// image's own GRUB on a UEFI PC. The image's initrd finds the file as its
+// live system does and mounts it; the first start leaves a marker in it, the
+// second start of the same disk image finds it.
 #include "bootscript.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
@@ -27,6 +28,33 @@
 namespace {
 
 const QString fixtures = QStringLiteral(LDS_BOOT_FIXTURES);
+const QString row = QStringLiteral(LDS_PERSIST_ROW);
+
+struct Row {
+    QString image;        // in the fixtures
+    bool uefi = false;    // started by OVMF under Secure Boot from the image's EFI\BOOT\BOOTX64.EFI
+    QString file;         // the persistence file on the drive
+    QStringList words;    // what the started entry's command line holds
+    QStringList evidence; // lines of the first start's serial log
+};
+
+Row rowNamed(const QString& name)
+{
+    if (name == "casper")
+        return {"ubuntu-persist.iso", false, "casper-rw", {"persistent"}, {"LODESTRAP-PERSIST-FILE"}};
+    if (name == "dracut")
+        // The stick packed with the serial Morva read (0012ABCD): the UUID=
+        // device spec is found as dracut finds it.
+        return {"fedora-persist.iso", false, "LiveOS/overlay-LIVE-0012-ABCD",
+                {"rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD"},
+                {"LODESTRAP-PERSIST-DEVICE UUID=0012-ABCD is /dev/sda1"}};
+    if (name == "uefi")
+        // GRUB names the kernel it starts; SYSLINUX's menu starts ldskern.
+        return {"debian-persist-sb.iso", true, "persistence",
+                {"persistence", "toram=filesystem.squashfs", "BOOT_IMAGE=/live/vmlinuz"},
+                {"FIRMWARE: UEFI", "LODESTRAP-PERSIST-FILE"}};
+    return {"debian-persist.iso", false, "persistence", {"persistence", "toram=filesystem.squashfs"}, {}};
+}
 
 template <typename T> T* widget(QWidget& w, const char* name)
 {
@@ -45,15 +73,16 @@ private slots:
     {
         ScriptResult r = runScript("make-fixtures.sh", {fixtures}, 900000);
         QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
-        QVERIFY(QFile::exists(fixtures + "/debian-persist.iso"));
+        QVERIFY(QFile::exists(fixtures + "/" + rowNamed(row).image));
     }
 
     void changesSurviveARestart()
     {
+        const Row r = rowNamed(row);
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
-        const QString image = scratch.path() + "/debian-persist.iso";
-        QVERIFY(QFile::copy(fixtures + "/debian-persist.iso", image));
+        const QString image = scratch.path() + "/" + r.image;
+        QVERIFY(QFile::copy(fixtures + "/" + r.image, image));
 
         TestMachine machine;
         lodestrap w;
@@ -79,20 +108,36 @@ private slots:
                      "256 MB on the drive were kept"),
                  qPrintable(widget<QWidget>(w, "rebootmsgtext")->property("plainText").toString()));
         const QString drive = machine.drivePath('E');
-        QCOMPARE(QFileInfo(drive + "/persistence").size(), qint64(256) * 1024 * 1024);
+        QCOMPARE(QFileInfo(drive + "/" + r.file).size(), qint64(256) * 1024 * 1024);
 
         const QString work = scratch.path() + "/disk";
-        ScriptResult packed = runScript("pack-and-boot.sh", {drive, work, "-"}, 900000, {"PACK_ONLY=1"});
+        ScriptResult packed = runScript("pack-and-boot.sh", {drive, work, "-"}, 900000,
+                                        {"PACK_ONLY=1", "LDS_FAT_SERIAL=0012ABCD", "LDS_FAT_LABEL=LIVE"});
         QVERIFY2(packed.finished && packed.exitCode == 0, qPrintable(packed.output));
-        const QStringList disk{"-drive", "file=" + work + "/disk.img,format=raw,if=ide", "-boot", "c"};
+        QStringList disk{"-drive", "file=" + work + "/disk.img,format=raw,if=ide", "-boot", "c"};
+        if (r.uefi) {
+            // Microsoft's keys enrolled: the image's shim, Debian's GRUB
+            // and kernel start only because each is signed.
+            const QString ovmf = "/usr/share/OVMF/";
+            QVERIFY2(QFile::exists(ovmf + "OVMF_CODE_4M.secboot.fd"), "OVMF is missing (Debian package ovmf)");
+            QVERIFY(QFile::copy(ovmf + "OVMF_VARS_4M.ms.fd", work + "/vars.fd"));
+            QFile(work + "/vars.fd").setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            disk = QStringList{"-machine", "q35,smm=on", "-global", "driver=cfi.pflash01,property=secure,value=on",
+                               "-drive", "if=pflash,format=raw,unit=0,readonly=on,file=" + ovmf + "OVMF_CODE_4M.secboot.fd",
+                               "-drive", "if=pflash,format=raw,unit=1,file=" + work + "/vars.fd",
+                               "-drive", "file=" + work + "/disk.img,format=raw,if=ide"};
+        }
 
         ScriptResult first = runScript("boot-disk.sh", QStringList{work, "LODESTRAP-PERSIST-NEW", "600", ""} + disk,
                                        900000);
         QVERIFY2(first.finished && first.exitCode == 0,
                  qPrintable("first start: " + readText(work + "/serial.log") + first.output));
-        const QStringList cmdline = guestCommandLine(readText(work + "/serial.log"));
-        QVERIFY2(cmdline.contains("persistence") && cmdline.contains("toram=filesystem.squashfs"),
-                 qPrintable(cmdline.join(' ')));
+        const QString firstLog = readText(work + "/serial.log");
+        for (const QString& line : r.evidence)
+            QVERIFY2(firstLog.contains(line), qPrintable(line + " missing: " + firstLog));
+        const QStringList cmdline = guestCommandLine(firstLog);
+        for (const QString& word : r.words)
+            QVERIFY2(cmdline.contains(word), qPrintable(word + " missing: " + cmdline.join(' ')));
 
         ScriptResult second = runScript("boot-disk.sh",
                                         QStringList{work, "LODESTRAP-PERSIST-FOUND kept-from-the-first-start", "600", ""} + disk,
@@ -105,7 +150,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("MTOOLS_SKIP_CHECK", "1");
         copy.setProcessEnvironment(env);
-        copy.start("mcopy", {"-n", "-i", work + "/disk.img@@1M", "::/persistence", work + "/persistence"});
+        copy.start("mcopy", {"-n", "-i", work + "/disk.img@@1M", "::/" + r.file, work + "/persistence"});
         QVERIFY(copy.waitForFinished(120000) && copy.exitCode() == 0);
         QProcess fsck;
         fsck.setProcessChannelMode(QProcess::MergedChannels);

@@ -99,7 +99,7 @@ void UefiBootTest::installedUefiDiskBoots()
 
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(scratch.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseDiskImage(winfs::fromHostPath(image), "ISO");

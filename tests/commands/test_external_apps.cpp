@@ -116,7 +116,7 @@ void TestExternalApps::batchFindsSixtyFourBitCommandsOnlyThroughTheLauncher()
     lodestrap w;
     w.prepareWindow();
     QDir(machine.drivePath('C')).mkpath("lodstrap");
-    QVERIFY(w.installResource("emtxfile.exe", "C:\\lodstrap\\emtxfile.exe"));
+    QVERIFY(w.run.installResource("emtxfile.exe", "C:\\lodstrap\\emtxfile.exe"));
     writeHost(machine.drivePath('C') + "/lodstrap/v.bat",
               "bcdedit /create /d \"Morva\" > C:\\lodstrap\\id\r\nechoit hello > C:\\lodstrap\\echo\r\n");
 

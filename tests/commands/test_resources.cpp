@@ -67,9 +67,9 @@ void TestResources::yesToAllStopsTheQuestions()
     writeHost(eHost("vesamenu.c32"), "old");
     writeHost(eHost("libutil.c32"), "old");
     BoxAnswerer answers({QMessageBox::YesToAll});
-    QVERIFY(w.installResource("memdisk", "E:\\memdisk"));
-    QVERIFY(w.installResource("vesamenu.c32", "E:\\vesamenu.c32"));
-    QVERIFY(w.confirmOverwrite("E:\\libutil.c32"));
+    QVERIFY(w.run.installResource("memdisk", "E:\\memdisk"));
+    QVERIFY(w.run.installResource("vesamenu.c32", "E:\\vesamenu.c32"));
+    QVERIFY(w.run.confirmOverwrite("E:\\libutil.c32"));
     QCOMPARE(answers.titles, QStringList{"E:\\memdisk exists, overwrite?"});
     QCOMPARE(answers.icons.value(0), QMessageBox::Warning);
     QVERIFY(answers.texts.value(0).startsWith("The file E:\\memdisk already exists. Press 'Yes to All'"));
@@ -78,7 +78,7 @@ void TestResources::yesToAllStopsTheQuestions()
     QCOMPARE(readHost(eHost("memdisk")), memdisk.readAll());
     QVERIFY(readHost(eHost("vesamenu.c32")) != "old");
     QVERIFY(!QFile::exists(eHost("libutil.c32")));
-    QVERIFY(w.overwriteAllConfirmed);
+    QVERIFY(w.run.overwriteAllConfirmed);
 }
 
 void TestResources::noKeepsTheOldFile()
@@ -88,10 +88,10 @@ void TestResources::noKeepsTheOldFile()
     writeHost(eHost("vesamenu.c32"), "mine");
     BoxAnswerer answers({QMessageBox::No});
     // Keeping a file is an answer, not a failure.
-    QVERIFY(w.installResource("vesamenu.c32", "E:\\vesamenu.c32"));
+    QVERIFY(w.run.installResource("vesamenu.c32", "E:\\vesamenu.c32"));
     QCOMPARE(answers.titles.size(), 1);
     QCOMPARE(readHost(eHost("vesamenu.c32")), QByteArray("mine"));
-    QVERIFY(!w.overwriteAllConfirmed);
+    QVERIFY(!w.run.overwriteAllConfirmed);
 }
 
 void TestResources::yesReplacesOnlyThatFile()
@@ -101,8 +101,8 @@ void TestResources::yesReplacesOnlyThatFile()
     writeHost(eHost("a"), "a");
     writeHost(eHost("b"), "b");
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::No});
-    QVERIFY(w.confirmOverwrite("E:\\a"));
-    QVERIFY(!w.confirmOverwrite("E:\\b"));
+    QVERIFY(w.run.confirmOverwrite("E:\\a"));
+    QVERIFY(!w.run.confirmOverwrite("E:\\b"));
     QCOMPARE(answers.titles.size(), 2);
     QVERIFY(!QFile::exists(eHost("a")));
     QCOMPARE(readHost(eHost("b")), QByteArray("b"));
@@ -114,11 +114,11 @@ void TestResources::tempCopiesNeverReuseAName()
     w.prepareWindow();
     QSet<QString> seen;
     for (int i = 0; i < 40; ++i) {
-        const QString path = w.installResourceAsTempFile("ldsldr", "exe");
+        const QString path = w.run.installResourceAsTempFile("ldsldr", "exe");
         QVERIFY(!path.isEmpty());
         QVERIFY2(!seen.contains(path), qPrintable(path));
         seen.insert(path);
-        QVERIFY(path.startsWith(w.tempDir + "ld"));
+        QVERIFY(path.startsWith(w.run.tempDir + "ld"));
         QVERIFY(path.endsWith(".exe"));
         QFile resource(":/ldsldr");
         resource.open(QIODevice::ReadOnly);
@@ -130,9 +130,9 @@ void TestResources::unwritableDestinationIsAFailure()
 {
     lodestrap w;
     w.prepareWindow();
-    QVERIFY(!w.installResource("memdisk", "E:\\no such folder\\memdisk"));
-    QVERIFY(w.lastError.contains("could not be written"));
-    QVERIFY(!w.installResource("no-such-resource", "E:\\x"));
+    QVERIFY(!w.run.installResource("memdisk", "E:\\no such folder\\memdisk"));
+    QVERIFY(w.run.lastError.contains("could not be written"));
+    QVERIFY(!w.run.installResource("no-such-resource", "E:\\x"));
     QVERIFY(!QFile::exists(eHost("x")));
 }
 

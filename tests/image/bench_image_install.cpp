@@ -235,9 +235,9 @@ int main(int argc, char** argv)
                 resetPeak();
                 const long before = statusKilobytes("VmRSS:");
                 RunWindow run;
-                run.w.chosenDrive = root;
-                run.w.installDir = installDir;
-                run.w.choices.target = letter == 'C' ? RunChoices::Target::HardDisk : RunChoices::Target::UsbDrive;
+                run.w.run.chosenDrive = root;
+                run.w.run.installDir = installDir;
+                run.w.run.choices.target = letter == 'C' ? RunChoices::Target::HardDisk : RunChoices::Target::UsbDrive;
                 // The progress page, as a run shows it.
                 for (const char* hidden : {"firstlayer", "rebootlayer"})
                     if (auto* layer = run.w.findChild<QWidget*>(hidden))
@@ -251,8 +251,8 @@ int main(int argc, char** argv)
                 StillWatch watch(&run.w);
                 QElapsedTimer timer;
                 timer.start();
-                run.w.startArchiveToolWrite();
-                const bool ok = run.w.installDiskImage(iso, installDir);
+                run.w.run.startArchiveToolWrite();
+                const bool ok = run.w.run.installDiskImage(iso, installDir);
                 installs << timer.nsecsElapsed() / 1e9;
                 watch.end();
                 const long highest = statusKilobytes("VmHWM:");
@@ -262,7 +262,7 @@ int main(int argc, char** argv)
                 stall = std::max(stall, watch.stall);
                 installed = int(hostTree(machine.drivePath(letter)).size());
                 if (!ok)
-                    std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
+                    std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.run.lastError));
             }
             QDir(machine.drivePath(letter)).removeRecursively();
             const double install = median(installs), bulk = median(bulks);

@@ -101,17 +101,17 @@ QStringList EngineRun::tempFiles() const { return hostTree(winfs::toHostPath(w.t
 RunWindow::RunWindow()
 {
     w.prepareWindow();
-    w.chosenDrive = "E:\\";
-    w.installDir = "E:\\";
-    w.kernelBootPath = "/ldskern";
-    w.initrdBootPath = "/ldsinit";
-    w.driveIdentity = "LABEL=STICK";
+    w.run.chosenDrive = "E:\\";
+    w.run.installDir = "E:\\";
+    w.run.kernelBootPath = "/ldskern";
+    w.run.initrdBootPath = "/ldsinit";
+    w.run.driveIdentity = "LABEL=STICK";
 }
 
 RunWindow::~RunWindow()
 {
-    if (!w.tempDir.isEmpty())
-        QDir(winfs::toHostPath(w.tempDir)).removeRecursively();
+    if (!w.run.tempDir.isEmpty())
+        QDir(winfs::toHostPath(w.run.tempDir)).removeRecursively();
 }
 
-QStringList RunWindow::tempFiles() const { return hostTree(winfs::toHostPath(w.tempDir)); }
+QStringList RunWindow::tempFiles() const { return hostTree(winfs::toHostPath(w.run.tempDir)); }

@@ -137,7 +137,7 @@ void ImagePass::questionsBeforeTheRun()
     });
     look.start(5);
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::No, QMessageBox::YesToAll});
-    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
     look.stop();
 
     QCOMPARE(answers.titles, QStringList({"E:\\docs\\a.txt exists, overwrite?",
@@ -154,11 +154,11 @@ void ImagePass::questionsBeforeTheRun()
              QStringList({"casper\\initrd.gz", "casper\\vmlinuz", "docs\\a.txt", "docs\\c.txt",
                           "docs\\d.txt", "docs\\new.txt"}));
     // Files that were there before are the user's, not this run's to undo.
-    QVERIFY(!run->w.runWrittenFiles.contains("E:\\docs\\a.txt"));
-    QVERIFY(run->w.runWrittenFiles.contains("E:\\docs\\new.txt"));
-    QVERIFY(run->w.runWrittenFiles.contains("E:\\ldskern"));
-    QVERIFY(run->w.runCreatedDirectories.contains("E:\\casper"));
-    QVERIFY(!run->w.runCreatedDirectories.contains("E:\\docs"));
+    QVERIFY(!run->w.run.runWrittenFiles.contains("E:\\docs\\a.txt"));
+    QVERIFY(run->w.run.runWrittenFiles.contains("E:\\docs\\new.txt"));
+    QVERIFY(run->w.run.runWrittenFiles.contains("E:\\ldskern"));
+    QVERIFY(run->w.run.runCreatedDirectories.contains("E:\\casper"));
+    QVERIFY(!run->w.run.runCreatedDirectories.contains("E:\\docs"));
 }
 
 void ImagePass::keptFilesAreReadFromTheImage()
@@ -173,11 +173,11 @@ void ImagePass::keptFilesAreReadFromTheImage()
     writeHost(drive() + "/isolinux/isolinux.cfg", "label mine\nkernel /x\nappend from-user\n");
 
     BoxAnswerer answers({}, QMessageBox::No);
-    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
     QCOMPARE(answers.titles, QStringList({"E:\\casper\\vmlinuz exists, overwrite?",
                                           "E:\\isolinux\\isolinux.cfg exists, overwrite?"}));
-    QCOMPARE(run->w.kernelOptions, QString("from-image"));
-    QCOMPARE(run->w.entryLabels, QStringList({"live"}));
+    QCOMPARE(run->w.run.kernelOptions, QString("from-image"));
+    QCOMPARE(run->w.run.entryLabels, QStringList({"live"}));
     QCOMPARE(hostFile(drive() + "/ldskern"), hostFile(tree.hostPath("casper/vmlinuz")));
     QCOMPARE(hostFile(drive() + "/casper/vmlinuz"), QByteArray("my kernel"));
     QCOMPARE(hostFile(drive() + "/isolinux/isolinux.cfg"),
@@ -206,7 +206,7 @@ void ImagePass::progressWhileTheToolRuns()
     QVERIFY(QTest::qWaitForWindowExposed(&run->w));
     PaintWatcher watcher(&run->w);
 
-    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
 
     const int total = count + 4;
     static const QRegularExpression source(
@@ -240,8 +240,8 @@ void ImagePass::progressWhileTheToolRuns()
     for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
         QCOMPARE(run->w.findChild<QLabel*>(name)->text(), QString());
     QCOMPARE(listedFiles(drive() + "/ldsfilel.txt").size(), total);
-    QCOMPARE(run->w.kernelOptions, QString("quiet"));
-    QCOMPARE(run->w.entryLabels, QStringList({"live"}));
+    QCOMPARE(run->w.run.kernelOptions, QString("quiet"));
+    QCOMPARE(run->w.run.entryLabels, QStringList({"live"}));
     // The tool ran twice: the listing, and the files; the menus were read
     // where the run wrote them.
     int toolRuns = 0;
@@ -320,8 +320,8 @@ void ImagePass::barMovesWithinALargeFile()
         hung = true;
         fuse.kill(); // the test's own child, by its handle
     });
-    const bool installed = run->w.installDiskImage(iso, "E:\\");
-    const QString error = run->w.lastError;
+    const bool installed = run->w.run.installDiskImage(iso, "E:\\");
+    const QString error = run->w.run.lastError;
     bar->removeEventFilter(&watch);
     QProcess::execute("fusermount", {"-u", drive()});
     if (!fuse.waitForFinished(5000)) {
@@ -364,14 +364,14 @@ void ImagePass::damagedImageStopsHalfWay()
     const QString host = tree.isoHostPath();
     QVERIFY(QFile(host).resize(QFile(host).size() * 2 / 3));
 
-    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
     static const QRegularExpression missing(
         "(\\d+) files of the image are not on E:\\\\ after the extraction: "
         "zdata\\\\file\\d{3}\\.dat");
-    const QRegularExpressionMatch m = missing.match(run->w.lastError);
-    QVERIFY2(m.hasMatch(), qPrintable(run->w.lastError));
+    const QRegularExpressionMatch m = missing.match(run->w.run.lastError);
+    QVERIFY2(m.hasMatch(), qPrintable(run->w.run.lastError));
     QVERIFY(m.captured(1).toInt() > 10);
-    QVERIFY2(run->w.lastError.contains(" more."), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.lastError.contains(" more."), qPrintable(run->w.run.lastError));
     // What the file list names is whole on the drive; nothing cut short stays.
     const QStringList listed = listedFiles(drive() + "/ldsfilel.txt");
     QVERIFY(listed.size() > 2);
@@ -424,11 +424,11 @@ void ImagePass::leftOutEntries()
         shown = "new_line.txt";
     }
 
-    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
-    QCOMPARE(run->w.runLeftOutEntries.size(), 1);
-    QVERIFY2(run->w.runLeftOutEntries.first() == shown + " (" + why +
+    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
+    QCOMPARE(run->w.run.runLeftOutEntries.size(), 1);
+    QVERIFY2(run->w.run.runLeftOutEntries.first() == shown + " (" + why +
                  (why.contains("changed") ? ", so it cannot be taken out)" : ")"),
-             qPrintable(run->w.runLeftOutEntries.join(" | ")));
+             qPrintable(run->w.run.runLeftOutEntries.join(" | ")));
     QCOMPARE(hostFile(drive() + "/ok.txt"), QByteArray("ok"));
     QCOMPARE(hostFile(drive() + "/@at.txt"), QByteArray("at"));
     for (const QString& file : hostTree(drive()))
@@ -436,22 +436,22 @@ void ImagePass::leftOutEntries()
     QVERIFY(!hostFile(drive() + "/ldsfilel.txt").contains("hostile"));
 
     // The completion page says what was left out.
-    run->w.choices.target = RunChoices::Target::UsbDrive;
+    run->w.run.choices.target = RunChoices::Target::UsbDrive;
     run->w.showCompletionPage();
     const QString text = run->w.findChild<QTextBrowser*>("rebootmsgtext")->toPlainText();
     QVERIFY2(text.contains(QString("%1 entries of the image were left out: ")
-                               .arg(run->w.runLeftOutEntries.size())),
+                               .arg(run->w.run.runLeftOutEntries.size())),
              qPrintable(text));
     QVERIFY(text.contains(shown));
 }
 
 void ImagePass::reservedOnTheSystemDrive()
 {
-    run->w.chosenDrive = "C:\\";
-    run->w.installDir = "C:\\lodstrap\\";
-    run->w.choices.target = RunChoices::Target::HardDisk;
-    run->w.kernelBootPath = "/lodstrap/ldskern";
-    run->w.initrdBootPath = "/lodstrap/ldsinit";
+    run->w.run.chosenDrive = "C:\\";
+    run->w.run.installDir = "C:\\lodstrap\\";
+    run->w.run.choices.target = RunChoices::Target::HardDisk;
+    run->w.run.kernelBootPath = "/lodstrap/ldskern";
+    run->w.run.initrdBootPath = "/lodstrap/ldsinit";
     const QMap<QString, QByteArray> windows = {{"boot.ini", "[boot loader]\r\n"},
                                                {"ntldr", "the NT loader"},
                                                {"bootmgr", "the boot manager"},
@@ -469,7 +469,7 @@ void ImagePass::reservedOnTheSystemDrive()
     tree.file("lodstrap/emtxfile.exe", "from the image");
     tree.file("readme.txt", "readme");
     BoxAnswerer answers({}, QMessageBox::YesToAll);
-    QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.run.lastError));
 
     QCOMPARE(answers.titles, QStringList());
     for (auto it = windows.begin(); it != windows.end(); ++it)
@@ -480,7 +480,7 @@ void ImagePass::reservedOnTheSystemDrive()
     const QStringList listed = listedFiles(drive('C') + "/lodstrap/ldsfilel.txt");
     QCOMPARE(listed, QStringList({"casper\\initrd.gz", "casper\\vmlinuz", "readme.txt"}));
     QVERIFY(!hostFile(drive('C') + "/lodstrap/ldspathl.txt").contains("oot"));
-    const QString leftOut = run->w.runLeftOutEntries.join("\n");
+    const QString leftOut = run->w.run.runLeftOutEntries.join("\n");
     for (const char* name : {"boot.ini (", "ntldr (", "bootmgr (", "Boot\\BCD (",
                              "WINDOWS\\system32\\hal.dll (", "lodstrap\\boot.ini (",
                              "ldsldr (", "lodstrap\\emtxfile.exe ("})
@@ -488,17 +488,17 @@ void ImagePass::reservedOnTheSystemDrive()
     // Folders are no entries: the files in them are named, each once.
     for (const char* folder : {"lodstrap (", "WINDOWS (", "WINDOWS\\system32 (", "Boot ("})
         QVERIFY2(!leftOut.contains(folder), qPrintable(leftOut));
-    QCOMPARE(run->w.runLeftOutEntries.size(), 8);
-    QVERIFY(!run->w.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
+    QCOMPARE(run->w.run.runLeftOutEntries.size(), 8);
+    QVERIFY(!run->w.run.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
 }
 
 void ImagePass::bootFilesInAReservedFolder()
 {
     // Boot\ holds Windows' boot manager files on C:: those stay as they are,
     // while the image's own boot tree (kernels, menus) goes beside them.
-    run->w.chosenDrive = "C:\\";
-    run->w.installDir = "C:\\lodstrap\\";
-    run->w.choices.target = RunChoices::Target::HardDisk;
+    run->w.run.chosenDrive = "C:\\";
+    run->w.run.installDir = "C:\\lodstrap\\";
+    run->w.run.choices.target = RunChoices::Target::HardDisk;
     writeHost(drive('C') + "/boot/BCD", "the boot store");
     writeHost(drive('C') + "/boot/memtest.dat", "Windows' own");
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
@@ -512,11 +512,11 @@ void ImagePass::bootFilesInAReservedFolder()
     tree.file("boot/en-US/bootmgr.exe.mui", "planted");
     tree.file("live/readme.txt", "r");
     BoxAnswerer answers({}, QMessageBox::YesToAll);
-    QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.run.lastError));
     QCOMPARE(answers.titles, QStringList());
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldskern"), hostFile(tree.hostPath("boot/vmlinuz")));
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldsinit"), hostFile(tree.hostPath("boot/initrd.gz")));
-    QCOMPARE(run->w.kernelOptions, QString("quiet"));
+    QCOMPARE(run->w.run.kernelOptions, QString("quiet"));
     QCOMPARE(hostFile(drive('C') + "/boot/BCD"), QByteArray("the boot store"));
     QCOMPARE(hostFile(drive('C') + "/boot/memtest.dat"), QByteArray("Windows' own"));
     QCOMPARE(hostTree(drive('C')),
@@ -528,7 +528,7 @@ void ImagePass::bootFilesInAReservedFolder()
     QCOMPARE(listed, QStringList({"boot\\grub\\menu.lst", "boot\\initrd.gz", "boot\\vmlinuz",
                                   "live\\readme.txt"}));
     for (const char* left : {"boot\\BCD", "boot\\memtest.dat", "boot\\en-US"})
-        QVERIFY2(run->w.runLeftOutEntries.join('\n').contains(left), left);
+        QVERIFY2(run->w.run.runLeftOutEntries.join('\n').contains(left), left);
 }
 
 void ImagePass::stopDuringTheRun()
@@ -545,21 +545,21 @@ void ImagePass::stopDuringTheRun()
     connect(&stopper, &QTimer::timeout, [&] {
         const QString text = run->w.findChild<QLabel*>("pdesc1")->text();
         if (!sinceStop.isValid() && text.contains("Extracted:</b> ") && !text.contains(" 0 of")) {
-            run->w.runStopRequested = true;
+            run->w.run.runStopRequested = true;
             sinceStop.start();
         }
     });
     stopper.start(1);
-    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
     stopper.stop();
     QVERIFY2(sinceStop.isValid(), "the run ended before it could be stopped");
     // The tool was ended, not waited for: the image's files are not all there.
     const int written = hostTree(drive()).size();
     QVERIFY2(written < 4000, qPrintable(QString::number(written)));
-    QCOMPARE(run->w.lastError, QString("The installation was stopped."));
+    QCOMPARE(run->w.run.lastError, QString("The installation was stopped."));
     QVERIFY(childProcesses().isEmpty());
     // What the run wrote can be taken away again: the drive is as before.
-    QVERIFY(run->w.undoRunWrites().isEmpty());
+    QVERIFY(run->w.run.undoRunWrites().isEmpty());
     QCOMPARE(hostTree(drive()), QStringList());
     QCOMPARE(QDir(drive()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
@@ -581,14 +581,14 @@ void ImagePass::driveGoneDuringTheRun()
         }
     });
     pull.start(1);
-    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
     pull.stop();
     QVERIFY2(removed, "the run ended before the drive could be pulled");
-    QVERIFY2(run->w.lastError.contains("files of the image are not on E:\\"),
-             qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.lastError.contains("files of the image are not on E:\\"),
+             qPrintable(run->w.run.lastError));
     // Also the files written before the drive went are named.
-    QVERIFY2(run->w.lastError.contains(": casper\\initrd.gz, casper\\vmlinuz, data\\d0\\file0.dat"),
-             qPrintable(run->w.lastError));
+    QVERIFY2(run->w.run.lastError.contains(": casper\\initrd.gz, casper\\vmlinuz, data\\d0\\file0.dat"),
+             qPrintable(run->w.run.lastError));
     QVERIFY(childProcesses().isEmpty());
 }
 
@@ -633,9 +633,9 @@ void ImagePass::fullDrive()
         hung = true;
         fuse.kill(); // the test's own child, by its handle
     });
-    const bool installed = run->w.installDiskImage(tree.build(), "E:\\");
-    const QString error = run->w.lastError;
-    const QStringList left = run->w.undoRunWrites();
+    const bool installed = run->w.run.installDiskImage(tree.build(), "E:\\");
+    const QString error = run->w.run.lastError;
+    const QStringList left = run->w.run.undoRunWrites();
 
     QProcess::execute("fusermount", {"-u", drive()});
     if (!fuse.waitForFinished(5000)) {

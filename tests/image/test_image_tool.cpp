@@ -56,7 +56,7 @@ void ImageTool::listing()
     const QString iso = tree.build(
         "live.iso", {"-b", "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot"});
     QVERIFY(!iso.isEmpty());
-    const ArchiveListing l = run->w.listArchive(iso);
+    const ArchiveListing l = run->w.run.listArchive(iso);
     // The image's own path and the El Torito image are not items.
     QCOMPARE(l.files, QStringList({"casper\\vmlinuz", "isolinux\\boot.cat",
                                    "isolinux\\isolinux.bin", "isolinux\\isolinux.cfg"}));
@@ -70,7 +70,7 @@ void ImageTool::listingOfDirectoriesOnly()
     ImageTree tree;
     tree.folder("boot/grub");
     tree.folder("docs");
-    const ArchiveListing l = run->w.listArchive(tree.build());
+    const ArchiveListing l = run->w.run.listArchive(tree.build());
     QVERIFY(l.files.isEmpty());
     QVERIFY(l.sizes.isEmpty());
     QCOMPARE(l.folders, QStringList({"boot", "boot\\grub", "docs"}));
@@ -79,7 +79,7 @@ void ImageTool::listingOfDirectoriesOnly()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(100000, 'j'));
     junk.close();
-    const ArchiveListing none = run->w.listArchive(winfs::fromHostPath(junk.fileName()));
+    const ArchiveListing none = run->w.run.listArchive(winfs::fromHostPath(junk.fileName()));
     QVERIFY(none.files.isEmpty() && none.folders.isEmpty());
 }
 
@@ -89,11 +89,11 @@ void ImageTool::extractionUnderAnotherName()
     tree.sized("isolinux/vmlinuz", 700000);
     tree.file("isolinux/isolinux.cfg", "cfg");
     const QString iso = tree.build();
-    QVERIFY(run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+    QVERIFY(run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
     QCOMPARE(hostFile(drive() + "/ldskern"), sizedContent("isolinux/vmlinuz", 700000));
     QVERIFY(!QFile::exists(drive() + "/vmlinuz"));
     // Same name into a folder the tool creates.
-    QVERIFY(run->w.extractFile("isolinux\\isolinux.cfg", "E:\\isolinux\\isolinux.cfg", iso));
+    QVERIFY(run->w.run.extractFile("isolinux\\isolinux.cfg", "E:\\isolinux\\isolinux.cfg", iso));
     QCOMPARE(hostFile(drive() + "/isolinux/isolinux.cfg"), QByteArray("cfg"));
 }
 
@@ -109,7 +109,7 @@ void ImageTool::declinedOverwriteKeepsBoth()
     }
     {
         BoxAnswerer answers({QMessageBox::No});
-        QVERIFY(!run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+        QVERIFY(!run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
         QCOMPARE(answers.titles, QStringList({"E:\\vmlinuz exists, overwrite?"}));
     }
     QCOMPARE(hostFile(drive() + "/vmlinuz"), QByteArray("mine /vmlinuz"));
@@ -117,7 +117,7 @@ void ImageTool::declinedOverwriteKeepsBoth()
 
     // Yes for both: the target is replaced by the image's file.
     BoxAnswerer yes({QMessageBox::Yes, QMessageBox::Yes});
-    QVERIFY(run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+    QVERIFY(run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
     QCOMPARE(yes.titles.size(), 2);
     QCOMPARE(hostFile(drive() + "/ldskern"), sizedContent("isolinux/vmlinuz", 700000));
     QVERIFY(!QFile::exists(drive() + "/vmlinuz"));
@@ -129,15 +129,15 @@ void ImageTool::missingPathIsNoSuccess()
     tree.file("a.txt", "a");
     const QString iso = tree.build();
     // The tool exits 0 for a path that is not there; that is no success.
-    QVERIFY(!run->w.extractFile("b.txt", "E:\\b.txt", iso));
-    QVERIFY(!run->w.extractFile("b.txt", "E:\\renamed", iso));
-    QVERIFY(!run->w.extractFile("..\\a.txt", "E:\\a.txt", iso));
+    QVERIFY(!run->w.run.extractFile("b.txt", "E:\\b.txt", iso));
+    QVERIFY(!run->w.run.extractFile("b.txt", "E:\\renamed", iso));
+    QVERIFY(!run->w.run.extractFile("..\\a.txt", "E:\\a.txt", iso));
     QCOMPARE(hostTree(drive()), QStringList());
     // A damaged image leaves no half file where the copy should be.
     const QString cut = tree.isoHostPath("cut.iso");
     QFile::copy(tree.isoHostPath(), cut);
     QFile(cut).resize(40000);
-    QVERIFY(!run->w.extractFile("a.txt", "E:\\a.txt", winfs::fromHostPath(cut)));
+    QVERIFY(!run->w.run.extractFile("a.txt", "E:\\a.txt", winfs::fromHostPath(cut)));
     QCOMPARE(hostTree(drive()), QStringList());
 }
 
@@ -147,12 +147,12 @@ void ImageTool::toolWrittenOnce()
     tree.file("a.txt", "a");
     tree.file("b.txt", "b");
     const QString iso = tree.build();
-    QVERIFY(run->w.archiveToolPath.isEmpty());
-    QVERIFY(run->w.extractFile("a.txt", "E:\\a.txt", iso));
-    QCOMPARE(run->w.archiveToolPath, run->w.tempDir + "sevnz.exe");
-    const QString library = winfs::toHostPath(run->w.tempDir + "7z.dll");
+    QVERIFY(run->w.run.archiveToolPath.isEmpty());
+    QVERIFY(run->w.run.extractFile("a.txt", "E:\\a.txt", iso));
+    QCOMPARE(run->w.run.archiveToolPath, run->w.run.tempDir + "sevnz.exe");
+    const QString library = winfs::toHostPath(run->w.run.tempDir + "7z.dll");
     QVERIFY(QFile::remove(library));
-    QVERIFY(run->w.extractFile("b.txt", "E:\\b.txt", iso));
+    QVERIFY(run->w.run.extractFile("b.txt", "E:\\b.txt", iso));
     QVERIFY(!QFile::exists(library));
 }
 
@@ -175,7 +175,7 @@ void ImageTool::extractionProgress()
     });
     sampler.start(0);
     const QStringList done =
-        run->w.extractFiles(iso, "E:\\", {"a.txt", "missing.txt", "d\\b.txt"}, {10000, 1, 5});
+        run->w.run.extractFiles(iso, "E:\\", {"a.txt", "missing.txt", "d\\b.txt"}, {10000, 1, 5});
     sampler.stop();
     QCOMPARE(done, QStringList({"a.txt", "d\\b.txt"}));
     QCOMPARE(hostFile(drive() + "/d/b.txt"), QByteArray("bbbbb"));
@@ -197,9 +197,9 @@ void ImageTool::extractionProgress()
 void ImageTool::directories()
 {
     QDir(drive()).mkpath("boot");
-    QCOMPARE(run->w.makeDirectories("E:\\", {"boot", "boot\\grub", "isolinux", "isolinux\\help"}),
+    QCOMPARE(run->w.run.makeDirectories("E:\\", {"boot", "boot\\grub", "isolinux", "isolinux\\help"}),
              QStringList({"boot\\grub", "isolinux", "isolinux\\help"}));
-    QCOMPARE(run->w.makeDirectories("E:\\", {"docs\\html", "docs", "..\\up", "\\root"}),
+    QCOMPARE(run->w.run.makeDirectories("E:\\", {"docs\\html", "docs", "..\\up", "\\root"}),
              QStringList({"docs"}));
     QVERIFY(!QFileInfo::exists(drive() + "/docs/html"));
     QVERIFY(!QFileInfo::exists(machine->root() + "/up"));
@@ -250,11 +250,11 @@ void ImageTool::kernelAndInitrd()
     for (int i = 0; i < paths.size(); ++i)
         tree.sized(paths.at(i), sizes.at(i));
     const QString iso = tree.build();
-    const ArchiveListing l = run->w.listArchive(iso);
+    const ArchiveListing l = run->w.run.listArchive(iso);
     QCOMPARE(l.files.size(), paths.size());
     auto* status = run->w.findChild<QLabel*>("pdesc1");
 
-    QCOMPARE(run->w.locateKernel(iso, "E:\\ldskern", l.files, l.sizes), !kernel.isEmpty());
+    QCOMPARE(run->w.run.locateKernel(iso, "E:\\ldskern", l.files, l.sizes), !kernel.isEmpty());
     if (kernel.isEmpty()) {
         QVERIFY(!QFile::exists(drive() + "/ldskern"));
         QCOMPARE(status->text(), QString());
@@ -263,7 +263,7 @@ void ImageTool::kernelAndInitrd()
                  sizedContent(kernel, sizes.at(paths.indexOf(kernel))));
         QCOMPARE(status->text(), "Copying kernel file from " + QString(kernel).replace('/', '\\'));
     }
-    QCOMPARE(run->w.locateInitrd(iso, "E:\\ldsinit", l.files, l.sizes), !initrd.isEmpty());
+    QCOMPARE(run->w.run.locateInitrd(iso, "E:\\ldsinit", l.files, l.sizes), !initrd.isEmpty());
     if (initrd.isEmpty())
         QVERIFY(!QFile::exists(drive() + "/ldsinit"));
     else

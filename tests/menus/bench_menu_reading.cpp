@@ -106,7 +106,7 @@ int runCase(const QString& name)
         file.close();
         lodestrap w;
         timer.start();
-        entries = w.grubEntries(winfs::fromHostPath(file.fileName())).count();
+        entries = w.run.grubEntries(winfs::fromHostPath(file.fileName())).count();
     } else {
         return 2;
     }

@@ -98,12 +98,12 @@ struct Session {
     explicit Session(const char* target)
     {
         w.prepareWindow();
-        w.choices.target = QByteArray(target) == "Hard Disk" ? RunChoices::Target::HardDisk
+        w.run.choices.target = QByteArray(target) == "Hard Disk" ? RunChoices::Target::HardDisk
                                                              : RunChoices::Target::UsbDrive;
     }
     ~Session() { QDir(tempHost()).removeRecursively(); }
 
-    QString tempHost() const { return winfs::toHostPath(w.tempDir); }
+    QString tempHost() const { return winfs::toHostPath(w.run.tempDir); }
     QStringList tempFiles() const { return QDir(tempHost()).entryList(QDir::Files); }
     template <typename T> T* widget(const char* name) { return w.findChild<T*>(name); }
     QStringList progressTexts()
@@ -261,7 +261,7 @@ void tst_download::arrivesWholeWithProgress()
     const QString url = http(path);
 
     Watcher watcher(s);
-    QVERIFY(s.w.downloadFile(url, s.destination));
+    QVERIFY(s.w.run.downloadFile(url, s.destination));
     const QList<Sample> samples = watcher.samples;
 
     QCOMPARE(readHostFile(s.destinationHost), big);
@@ -320,7 +320,7 @@ void tst_download::ftpArrives()
     Session s(target.toUtf8().constData());
     Watcher watcher(s);
     const QString url = ftp(watch ? "/slow/big.bin" : "/pub/big.bin", login);
-    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.run.downloadFile(url, s.destination), qPrintable(s.w.run.lastError));
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
@@ -393,7 +393,7 @@ void tst_download::redirectsDeliverIntoTheDestination()
     QFETCH(QString, path);
     QFETCH(QString, target);
     Session s(target.toUtf8().constData());
-    QVERIFY2(s.w.downloadFile(http(path), s.destination), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.run.downloadFile(http(path), s.destination), qPrintable(s.w.run.lastError));
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
@@ -461,13 +461,13 @@ void tst_download::failuresLeaveNothing()
     old.write("old");
     old.close();
 
-    QVERIFY(!s.w.downloadFile(url, s.destination));
+    QVERIFY(!s.w.run.downloadFile(url, s.destination));
     QVERIFY(!QFile::exists(s.destinationHost));
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
-    QVERIFY2(s.w.lastError.startsWith(QString("The download of %1 failed: ").arg(url)),
-             qPrintable(s.w.lastError));
-    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.run.lastError.startsWith(QString("The download of %1 failed: ").arg(url)),
+             qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.run.lastError.contains(reason), qPrintable(s.w.run.lastError));
 }
 
 void tst_download::redirectLoopStopsAtTheBound()
@@ -475,15 +475,15 @@ void tst_download::redirectLoopStopsAtTheBound()
     Session s("USB Drive");
     const QString hits = http("/_test/hits?path=/_test/loop");
     const QString count = "E:\\hits.txt";
-    QVERIFY(s.w.downloadFile(hits, count));
+    QVERIFY(s.w.run.downloadFile(hits, count));
     const int before = readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt();
 
-    QVERIFY(!s.w.downloadFile(http("/_test/loop"), s.destination));
-    QVERIFY(s.w.lastError.contains("more than 10 times"));
+    QVERIFY(!s.w.run.downloadFile(http("/_test/loop"), s.destination));
+    QVERIFY(s.w.run.lastError.contains("more than 10 times"));
     QVERIFY(!QFile::exists(s.destinationHost));
     QCOMPARE(s.tempFiles(), QStringList());
 
-    QVERIFY(s.w.downloadFile(hits, count));
+    QVERIFY(s.w.run.downloadFile(hits, count));
     // The first request and ten redirects followed.
     QCOMPARE(readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt() - before, 11);
 }
@@ -504,10 +504,10 @@ void tst_download::stalledTransferStops()
     QFETCH(QString, reason);
     qputenv("LODESTRAP_STALL_SECONDS", "2");
     Session s("Hard Disk");
-    const bool ok = s.w.downloadFile(http(path), s.destination);
+    const bool ok = s.w.run.downloadFile(http(path), s.destination);
     qunsetenv("LODESTRAP_STALL_SECONDS");
     QVERIFY(!ok);
-    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.run.lastError.contains(reason), qPrintable(s.w.run.lastError));
     QVERIFY(!QFile::exists(s.destinationHost));
 }
 
@@ -522,7 +522,7 @@ void tst_download::emptyUrlTouchesNothing()
         s.widget<QLabel>(name)->setText(name);
     s.widget<QProgressBar>("tprogress")->setValue(42);
 
-    QVERIFY(!s.w.downloadFile(QString(), s.destination));
+    QVERIFY(!s.w.run.downloadFile(QString(), s.destination));
     QCOMPARE(readHostFile(s.destinationHost), QByteArray("kept"));
     QCOMPARE(s.progressTexts(),
              QStringList({"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"}));
@@ -558,7 +558,7 @@ void tst_download::requestHeaderLines()
     QFETCH(QString, host);
     QFETCH(QString, authorization);
     Session s("Hard Disk");
-    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
+    QVERIFY2(s.w.run.downloadFile(url, s.destination), qPrintable(s.w.run.lastError));
     QStringList lines = QString::fromLatin1(readHostFile(s.destinationHost))
                             .split("\r\n", Qt::SkipEmptyParts);
     if (!authorization.isEmpty())
@@ -607,19 +607,19 @@ void tst_download::brokenTransferResumes()
             notes << shown;
     });
     watch.start(0);
-    const bool ok = s.w.downloadFile(http(path), s.destination);
+    const bool ok = s.w.run.downloadFile(http(path), s.destination);
     watch.stop();
-    QVERIFY2(ok == arrives, qPrintable(s.w.lastError));
+    QVERIFY2(ok == arrives, qPrintable(s.w.run.lastError));
     if (arrives)
         QCOMPARE(readHostFile(s.destinationHost), big);
     else
-        QVERIFY2(s.w.lastError.contains(QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize)),
-                 qPrintable(s.w.lastError));
+        QVERIFY2(s.w.run.lastError.contains(QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize)),
+                 qPrintable(s.w.run.lastError));
     QCOMPARE(s.tempFiles(), QStringList());
     QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
 
     const QString asked = QString("/_test/ranges?path=%1").arg(QUrl(path).path());
-    QVERIFY(s.w.downloadFile(http(asked), "E:\\ranges.txt"));
+    QVERIFY(s.w.run.downloadFile(http(asked), "E:\\ranges.txt"));
     QCOMPARE(QString::fromLatin1(readHostFile(s.machine.drivePath('E') + "/ranges.txt"))
                  .split('\n', Qt::SkipEmptyParts),
              ranges);

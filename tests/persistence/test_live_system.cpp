@@ -1,6 +1,7 @@
 // Which live system an image starts and which entries get the option that
 // keeps changes, read from the menus of published images through the
 // program's own readers, and the option's place in an entry's options.
+#include "image/grub2edit.h"
 #include "image/livesystem.h"
 #include "image/imagefixture.h"
 #include "support/testmachine.h"
@@ -122,9 +123,9 @@ private slots:
             tree.sized(file, 100000);
         const QString iso = tree.build();
         QVERIFY(!iso.isEmpty());
-        const ArchiveListing listing = run->w.listArchive(iso);
-        const QString defaultOptions = run->w.findKernelOptions(iso, listing.files);
-        const BootEntryLists entries = run->w.extractBootEntries(iso, listing.files);
+        const ArchiveListing listing = run->w.run.listArchive(iso);
+        const QString defaultOptions = run->w.run.findKernelOptions(iso, listing.files);
+        const BootEntryLists entries = run->w.run.extractBootEntries(iso, listing.files);
 
         QCOMPARE(livesystem::kindOfImage(listing.files, entries.options + QStringList{defaultOptions}),
                  kind);
@@ -201,6 +202,52 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, result);
         QCOMPARE(livesystem::withOptions(options, words), result);
+    }
+
+    // The image's own GRUB menu, edited in place for a UEFI start: the words
+    // go where Morva's menu puts them, every other byte stays.
+    void grubMenuEdit_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("result");
+        // The words go to entries labelled "live*": persistence, then a word
+        // GRUB must read quoted.
+        QTest::newRow("live entries only, tabs and line ends kept")
+            << "menuentry \"live\" {\r\n\tlinux\t/casper/vmlinuz quiet splash ---\r\n\tinitrd /casper/initrd\r\n}\r\n"
+               "menuentry 'safe' {\n\tlinux /casper/vmlinuz nomodeset ---\n}\n"
+            << "menuentry \"live\" {\r\n\tlinux\t/casper/vmlinuz quiet splash persistence 'a b' ---\r\n\tinitrd /casper/initrd\r\n}\r\n"
+               "menuentry 'safe' {\n\tlinux /casper/vmlinuz nomodeset ---\n}\n";
+        QTest::newRow("at the end of the line, linuxefi, a variable word")
+            << "menuentry live-efi --class os {\n  linuxefi (hd0,1)/vmlinuz boot=live findiso=${iso_path}\n}"
+            << "menuentry live-efi --class os {\n  linuxefi (hd0,1)/vmlinuz boot=live findiso=${iso_path} persistence 'a b'\n}";
+        QTest::newRow("a word the line has is not added again, -- ends the options")
+            << "menuentry live { linux /vmlinuz persistence -- quiet; }"
+            << "menuentry live { linux /vmlinuz persistence 'a b' -- quiet; }";
+        QTest::newRow("in a submenu; a function's body and lines outside entries untouched")
+            << "function f { linux /vmlinuz boot=live }\nlinux /vmlinuz boot=live\n"
+               "submenu 'More' {\n\tmenuentry 'live two' {\n\t\tlinux /vmlinuz a\\\n b\n\t}\n}\n"
+            << "function f { linux /vmlinuz boot=live }\nlinux /vmlinuz boot=live\n"
+               "submenu 'More' {\n\tmenuentry 'live two' {\n\t\tlinux /vmlinuz a\\\n b persistence 'a b'\n\t}\n}\n";
+        QTest::newRow("a kernel line in an if inside the entry")
+            << "menuentry live {\n if true; then linux /vmlinuz x; fi\n}"
+            << "menuentry live {\n if true; then linux /vmlinuz x persistence 'a b'; fi\n}";
+        QTest::newRow("a comment after the options stays after them")
+            << "menuentry live {\n linux /vmlinuz x # the kernel\n}"
+            << "menuentry live {\n linux /vmlinuz x persistence 'a b' # the kernel\n}";
+    }
+    void grubMenuEdit()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, result);
+        QStringList labels;
+        const QString edited = grub2::withEntryWords(
+            menu, [&](const QString& label, const QString& kernel, const QString&) {
+                labels << label + ":" + kernel;
+                return label.startsWith("live") ? QStringList{"persistence", "a b"} : QStringList();
+            });
+        QCOMPARE(edited, result);
+        // The kernel as the menu reader names it, without its device.
+        QVERIFY2(!labels.isEmpty() && !labels.join(' ').contains('('), qPrintable(labels.join(", ")));
     }
 };
 

@@ -1,5 +1,6 @@
 // "Keep changes on the drive" on the first page: when it is offered, the
 // sizes it allows, and why it is disabled where it cannot be had.
+#include "boot/persistence.h"
 #include "image/imagefixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
@@ -141,11 +142,46 @@ private slots:
         QVERIFY(w.validateChoices());
         // The image and the menu modules come on top: the run refuses
         // before it writes, with both figures.
-        w.driveName = "E:";
-        QVERIFY(!w.installDiskImage(iso, "E:\\"));
-        QVERIFY2(w.lastError.contains("600 MB are free") || w.lastError.contains("only 600 MB"),
-                 qPrintable(w.lastError));
+        w.run.driveName = "E:";
+        QVERIFY(!w.run.installDiskImage(iso, "E:\\"));
+        static const QRegularExpression bothFigures("need (\\d+) MB on E:\\\\, but only 600 MB are free");
+        const QRegularExpressionMatch m = bothFigures.match(w.run.lastError);
+        QVERIFY2(m.hasMatch() && m.captured(1).toInt() > 600, qPrintable(w.run.lastError));
         QVERIFY(QDir(machine.drivePath('E')).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // The sizes at the edges, as the first page's check at OK words them.
+    void sizesAtTheEdges_data()
+    {
+        constexpr qint64 MiB = persistence::MiB;
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<bool>("fat32");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("the smallest") << 256 * MiB << 8192 * MiB << true << "";
+        QTest::newRow("below the smallest")
+            << 255 * MiB << 8192 * MiB << true << "At least 256 MB are needed to keep changes; 255 MB were chosen.";
+        QTest::newRow("4 GB - 1 on FAT32") << 4096 * MiB - 1 << 8192 * MiB << true << "";
+        QTest::newRow("4 GB on FAT32")
+            << 4096 * MiB << 8192 * MiB << true
+            << "A FAT32 drive holds no file of 4096 MB; at most 4095 MB can be kept for changes.";
+        QTest::newRow("4 GB on NTFS") << 4096 * MiB << 8192 * MiB << false << "";
+        QTest::newRow("all the free room") << 600 * MiB << 600 * MiB << true << "";
+        QTest::newRow("more than the free room")
+            << 601 * MiB << 600 * MiB << true
+            << "601 MB for changes do not fit on the drive: only 600 MB are free there.";
+    }
+    void sizesAtTheEdges()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, free);
+        QFETCH(bool, fat32);
+        QFETCH(QString, problem);
+        QCOMPARE(persistence::sizeProblem(size, free, fat32), problem);
+        if (problem.isEmpty())
+            QVERIFY(size <= persistence::largestSize(free, fat32));
+        else
+            QVERIFY(size < persistence::smallestSize || size > persistence::largestSize(free, fat32));
     }
 };
 

@@ -1,6 +1,7 @@
 // A CD image installed onto the USB drive with "Keep changes on the drive":
 // the file system file each live system reads, clean by e2fsck, the option
 // in the live entries only, and the file's place in the run's undo.
+#include "image/grub2menu.h"
 #include "image/imagefixture.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
@@ -71,6 +72,11 @@ private slots:
         // label=options after the run ("Default" for the default entry)
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("note");
+        // The image's GRUB menus on the drive, which a UEFI start reads:
+        // file|label=options, and the text added to them (the drive's copy
+        // without it is the image's copy, byte for byte)
+        QTest::addColumn<QStringList>("grub");
+        QTest::addColumn<QString>("grubAdded");
 
         QTest::newRow("Debian live")
             << "debian-live" << debianFiles << "8G" << "persistence" << "persistence.conf"
@@ -81,12 +87,12 @@ private slots:
                            "Live system (amd64 fail-safe mode)=boot=live components memtest noapic "
                            "noapm nodma nomce nosmp nosplash vga=788",
                            "Start ^installer=vga=788  --- quiet"}
-            << "256 MB on the drive were kept";
+            << "256 MB on the drive were kept" << QStringList{} << "";
         QTest::newRow("Debian live on a PC with too little memory")
             << "debian-live" << debianFiles << "1G" << ""
             << ""
             << QStringList{"^Live system (amd64)=boot=live components quiet splash"}
-            << "needs 2048 MB of memory, this PC has 1024 MB";
+            << "needs 2048 MB of memory, this PC has 1024 MB" << QStringList{} << "";
         QTest::newRow("Xubuntu")
             << "xubuntu"
             << QStringList{"casper/vmlinuz", "casper/initrd", "casper/filesystem.squashfs"} << "8G"
@@ -97,7 +103,16 @@ private slots:
                            "maybe-ubiquity quiet splash ---",
                            "OEM install (for manufacturers)=file=/cdrom/preseed/xubuntu.seed "
                            "only-ubiquity oem-config/enable=true quiet splash ---"}
-            << "kept for the live system's changes, in E:\\casper-rw";
+            << "kept for the live system's changes, in E:\\casper-rw"
+            << QStringList{"boot/grub/grub.cfg|Try or Install Xubuntu=file=/cdrom/preseed/xubuntu.seed "
+                           "maybe-ubiquity quiet splash persistent ---",
+                           "boot/grub/grub.cfg|Xubuntu (safe graphics)=nomodeset file=/cdrom/preseed/"
+                           "xubuntu.seed maybe-ubiquity quiet splash ---",
+                           "boot/grub/grub.cfg|OEM install (for manufacturers)=file=/cdrom/preseed/"
+                           "xubuntu.seed only-ubiquity oem-config/enable=true quiet splash ---",
+                           "boot/grub/loopback.cfg|Try or Install Xubuntu=file=/cdrom/preseed/xubuntu.seed "
+                           "maybe-ubiquity quiet splash ---"}
+            << "persistent ";
         QTest::newRow("Fedora live")
             << "fedora-live"
             << QStringList{"images/pxeboot/vmlinuz", "images/pxeboot/initrd.img",
@@ -108,11 +123,24 @@ private slots:
                            "rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD",
                            "Start Fedora-Workstation-Live 41 in basic graphics mode=root=live:UUID=0012-"
                            "ABCD rd.live.image nomodeset vga=791 quiet rhgb"}
-            << "LiveOS\\overlay-LIVE-0012-ABCD";
+            << "LiveOS\\overlay-LIVE-0012-ABCD"
+            << QStringList{"EFI/BOOT/grub.cfg|Start Fedora-Workstation-Live 41=root=live:CDLABEL=Fedora-WS-"
+                           "Live-41-1-4 rd.live.image quiet rhgb "
+                           "rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD",
+                           "EFI/BOOT/grub.cfg|Start Fedora-Workstation-Live 41 in basic graphics mode=root=live:"
+                           "CDLABEL=Fedora-WS-Live-41-1-4 rd.live.image nomodeset quiet rhgb",
+                           "boot/grub2/grub.cfg|Start Fedora-Workstation-Live 41=root=live:CDLABEL=Fedora-WS-"
+                           "Live-41-1-4 rd.live.image quiet rhgb "
+                           "rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD",
+                           "boot/grub2/grub.cfg|Start Fedora-Workstation-Live 41 in basic graphics mode=root=live:"
+                           "CDLABEL=Fedora-WS-Live-41-1-4 rd.live.image nomodeset vga=791 quiet rhgb"}
+            << " rd.live.overlay=UUID=0012-ABCD:/LiveOS/overlay-LIVE-0012-ABCD";
         QTest::newRow("an installer only")
             << "fedora-netinst"
             << QStringList{"images/pxeboot/vmlinuz", "images/pxeboot/initrd.img", "images/install.img"}
-            << "8G" << "" << "" << QStringList{} << "No room was kept for changes";
+            << "8G" << "" << "" << QStringList{} << "No room was kept for changes"
+            << QStringList{"EFI/BOOT/grub.cfg|Install Fedora 42=inst.stage2=hd:LABEL=Fedora-E-dvd-x86_64-42 quiet"}
+            << "";
     }
     void eachLiveSystem()
     {
@@ -123,24 +151,41 @@ private slots:
         QFETCH(QString, fileInside);
         QFETCH(QStringList, options);
         QFETCH(QString, note);
+        QFETCH(QStringList, grub);
+        QFETCH(QString, grubAdded);
         TestMachine machine({}, "Vista", QString(), {{"memory", memory}});
         RunWindow run;
-        prepare(run.w, 256 * MiB);
+        prepare(run.w.run, 256 * MiB);
         ImageTree tree;
         const QString iso = buildImage(tree, menus, files);
         QVERIFY(!iso.isEmpty());
-        QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+        QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
 
         const QString drive = machine.drivePath('E');
         for (const QString& expected : options) {
             const QString label = expected.section('=', 0, 0);
-            const QString got = label == "Default" ? run.w.kernelOptions : optionsOf(run.w, label);
+            const QString got = label == "Default" ? run.w.run.kernelOptions : optionsOf(run.w.run, label);
             QCOMPARE(label + "=" + got, expected);
         }
-        QVERIFY2(run.w.runFinalNotes.join("\n").contains(note),
-                 qPrintable(run.w.runFinalNotes.join("\n")));
+        QVERIFY2(run.w.run.runFinalNotes.join("\n").contains(note),
+                 qPrintable(run.w.run.runFinalNotes.join("\n")));
+        for (const QString& expected : grub) {
+            const QString file = expected.section('|', 0, 0);
+            const QString label = expected.section('|', 1).section('=', 0, 0);
+            const BootEntryLists menu = grub2::entriesFromText(QString::fromUtf8(hostFile(drive + "/" + file)));
+            const int i = menu.labels.indexOf(label);
+            QCOMPARE(file + "|" + label + "=" + (i >= 0 ? menu.options.at(i) : "(no entry)"), expected);
+        }
+        const QString menuRoot = QString(LDS_REAL_MENUS) + "/" + menus;
+        for (QDirIterator it(menuRoot, {"*.cfg"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString relative = QDir(menuRoot).relativeFilePath(it.next());
+            QString onDrive = QString::fromUtf8(hostFile(drive + "/" + relative));
+            if (!grubAdded.isEmpty())
+                onDrive.remove(grubAdded);
+            QVERIFY2(onDrive.toUtf8() == hostFile(it.filePath()), qPrintable(relative));
+        }
         if (persistenceFile.isEmpty()) {
-            QVERIFY(run.w.persistenceFile.isEmpty());
+            QVERIFY(run.w.run.persistenceFile.isEmpty());
             QVERIFY(!QFile::exists(drive + "/persistence") && !QFile::exists(drive + "/casper-rw"));
             return;
         }
@@ -151,7 +196,7 @@ private slots:
         QVERIFY2(code == 0, qPrintable(fsck));
         QVERIFY(toolOutput("/usr/sbin/debugfs", {"-R", "ls /", host}).contains(fileInside));
         // The file is the run's own: a stop takes it away with the rest.
-        QVERIFY(run.w.runWrittenFiles.contains("E:\\" + persistenceFile));
+        QVERIFY(run.w.run.runWrittenFiles.contains("E:\\" + persistenceFile));
     }
 
     void anExistingFileIsTheUsers()
@@ -177,37 +222,37 @@ private slots:
         {
             // No: the changes stay, and the live entries still use them.
             RunWindow run;
-            prepare(run.w, 512 * MiB);
+            prepare(run.w.run, 512 * MiB);
             BoxAnswerer answers({QMessageBox::No}, QMessageBox::No);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QCOMPARE(hostFile(drive + "/casper-rw"), QByteArray("the user's changes"));
             QVERIFY(answers.titles.join("|").contains("casper-rw"));
-            QVERIFY(run.w.kernelOptions.contains("persistent"));
-            QVERIFY(run.w.runFinalNotes.join("\n").contains("existing E:\\casper-rw"));
+            QVERIFY(run.w.run.kernelOptions.contains("persistent"));
+            QVERIFY(run.w.run.runFinalNotes.join("\n").contains("existing E:\\casper-rw"));
         }
         {
             freshDrive(true);
             // Yes: a new one, the old one aside until the run ends; a
             // failure afterwards brings the old one back and takes ours away.
             RunWindow run;
-            prepare(run.w, 512 * MiB);
+            prepare(run.w.run, 512 * MiB);
             BoxAnswerer answers({QMessageBox::Yes}, QMessageBox::No);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QCOMPARE(QFileInfo(drive + "/casper-rw").size(), 512 * MiB);
-            QVERIFY(run.w.isKeptAside("E:\\casper-rw"));
-            run.w.discardPersistence();
-            QVERIFY(run.w.putBackKeptAside().isEmpty());
+            QVERIFY(run.w.run.isKeptAside("E:\\casper-rw"));
+            run.w.run.discardPersistence();
+            QVERIFY(run.w.run.putBackKeptAside().isEmpty());
             QCOMPARE(hostFile(drive + "/casper-rw"), QByteArray("the user's changes"));
         }
         {
             // A failure of a run that made the file where there was none.
             freshDrive(false);
             RunWindow run;
-            prepare(run.w, 256 * MiB);
-            QVERIFY2(run.w.installDiskImage(iso, "E:\\"), qPrintable(run.w.lastError));
+            prepare(run.w.run, 256 * MiB);
+            QVERIFY2(run.w.run.installDiskImage(iso, "E:\\"), qPrintable(run.w.run.lastError));
             QVERIFY(QFile::exists(drive + "/casper-rw"));
-            run.w.discardPersistence();
-            run.w.putBackKeptAside();
+            run.w.run.discardPersistence();
+            run.w.run.putBackKeptAside();
             QVERIFY(!QFile::exists(drive + "/casper-rw"));
         }
     }

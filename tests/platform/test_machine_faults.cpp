@@ -113,7 +113,7 @@ void TestMachineFaults::driveWithoutMediumIsListedButNotReady()
     const QString e = machine.drivePath('E');
     QVERIFY(QDir(e).removeRecursively());
     QCOMPARE(platform::logicalDrives().size(), size_t(2));
-    QCOMPARE(lodestrap::volumeSerialOf("E:"), QString("None"));
+    QCOMPARE(InstallEngine::volumeSerialOf("E:"), QString("None"));
 
     bool ok = true;
     if (operation == "makePath")

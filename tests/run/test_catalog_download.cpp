@@ -248,9 +248,9 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds()
     writeHostFile(file, catalogText("2001-01-01", {distribution("Test Linux", {version})}));
 
     lodestrap w;
-    w.catalogChoice = winfs::fromHostPath(file);
+    w.run.catalogChoice = winfs::fromHostPath(file);
     w.prepareWindow();
-    QCOMPARE(w.catalogOrigin, QString("file"));
+    QCOMPARE(w.run.catalogOrigin, QString("file"));
     FirstPage page(w);
     page.chooseDistribution("Test Linux", "1.0 (976 KB)");
     QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), QString("1.0 (976 KB)"));
@@ -264,7 +264,7 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds()
     // At every pass of the event loop: the check of a small image is short.
     watch.start(0);
     page.pressOk();
-    const QString temp = winfs::toHostPath(w.tempDir);
+    const QString temp = winfs::toHostPath(w.run.tempDir);
     if (!failure.isEmpty()) {
         QCOMPARE(answers.titles, QStringList{"Installation failed"});
         QVERIFY2(answers.texts.value(0).contains(failure), qPrintable(answers.texts.value(0)));
@@ -305,10 +305,10 @@ void TestCatalogDownload::staleCacheServesWhenTheAddressIsDown()
     w.renewCatalog();
     QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
-    QCOMPARE(w.catalogOrigin, QString("cached"));
+    QCOMPARE(w.run.catalogOrigin, QString("cached"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->itemText(1), QString("Cached Linux"));
-    QVERIFY2(w.catalogProblem.contains("could not be fetched from http://127.0.0.1:1/catalog.json"),
-             qPrintable(w.catalogProblem));
+    QVERIFY2(w.run.catalogProblem.contains("could not be fetched from http://127.0.0.1:1/catalog.json"),
+             qPrintable(w.run.catalogProblem));
     QCOMPARE(readHostFile(cacheHost(machine)), cached);
     QCOMPARE(readHostFile(machine.root() + "/appdata/Lodestrap/catalog-fetched.txt"),
              QByteArray("2001-01-01T00:00:00Z x"));
@@ -324,15 +324,15 @@ void TestCatalogDownload::renewalReplacesTheListAndTheCache()
     qputenv("LODESTRAP_CATALOG_URL", https("/cat/fresh.json").toUtf8());
     lodestrap w;
     w.prepareWindow();
-    QCOMPARE(w.catalogOrigin, QString("shipped"));
+    QCOMPARE(w.run.catalogOrigin, QString("shipped"));
     // A source chosen meanwhile stays chosen.
     w.findChild<QRadioButton*>("radioFloppy")->setChecked(true);
     w.renewCatalog();
     QVERIFY2(w.catalogRenewalRunning(), "the window waited for the catalog");
     QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
-    QCOMPARE(w.catalogProblem, QString());
-    QCOMPARE(w.catalogOrigin, QString("fetched"));
+    QCOMPARE(w.run.catalogProblem, QString());
+    QCOMPARE(w.run.catalogOrigin, QString("fetched"));
     auto* distros = w.findChild<QComboBox*>("distroselect");
     QCOMPARE(distros->count(), 2);
     QCOMPARE(distros->itemText(1), QString("Fetched Linux"));
@@ -348,7 +348,7 @@ void TestCatalogDownload::renewalReplacesTheListAndTheCache()
     // The next start takes the cache, with nothing fetched.
     lodestrap next;
     next.prepareWindow();
-    QCOMPARE(next.catalogOrigin, QString("cached"));
+    QCOMPARE(next.run.catalogOrigin, QString("cached"));
     QCOMPARE(next.findChild<QComboBox*>("distroselect")->itemText(1), QString("Fetched Linux"));
 }
 
@@ -369,8 +369,8 @@ void TestCatalogDownload::brokenFetchedCatalogIsRefused()
     w.renewCatalog();
     QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 60000);
     qunsetenv("LODESTRAP_CATALOG_URL");
-    QVERIFY2(w.catalogProblem.contains("is broken: distributions is missing."), qPrintable(w.catalogProblem));
-    QCOMPARE(w.catalogOrigin, QString("shipped"));
+    QVERIFY2(w.run.catalogProblem.contains("is broken: distributions is missing."), qPrintable(w.run.catalogProblem));
+    QCOMPARE(w.run.catalogOrigin, QString("shipped"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->count(), shown.size());
     QVERIFY(!QFile::exists(cacheHost(machine)));
 }
@@ -393,7 +393,7 @@ void TestCatalogDownload::patternVersionShowsAndInstallsTheReleaseFound()
     qputenv("LODESTRAP_CATALOG_URL", http("/cat/none.json").toUtf8());
     lodestrap w;
     w.prepareWindow();
-    QCOMPARE(w.catalogOrigin, QString("cached"));
+    QCOMPARE(w.run.catalogOrigin, QString("cached"));
     FirstPage page(w);
     page.chooseDistribution("Debian", "13 netinst (1 MB)");
     w.renewCatalog();
@@ -438,14 +438,14 @@ void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown()
     lodestrap w;
     w.prepareWindow();
     const QString origin = cached.isEmpty() ? "shipped" : "cached";
-    QCOMPARE(w.catalogOrigin, origin);
+    QCOMPARE(w.run.catalogOrigin, origin);
     auto* distros = w.findChild<QComboBox*>("distroselect");
     const QString second = distros->itemText(1);
     w.renewCatalog();
     QTRY_VERIFY_WITH_TIMEOUT(!w.catalogRenewalRunning(), 15000);
     qunsetenv("LODESTRAP_CATALOG_URL");
-    QVERIFY2(w.catalogProblem.contains("is not newer than the one in use"), qPrintable(w.catalogProblem));
-    QCOMPARE(w.catalogOrigin, origin);
+    QVERIFY2(w.run.catalogProblem.contains("is not newer than the one in use"), qPrintable(w.run.catalogProblem));
+    QCOMPARE(w.run.catalogOrigin, origin);
     QCOMPARE(distros->itemText(1), second);
     if (cached.isEmpty())
         QVERIFY(!QFile::exists(cacheHost(machine)));
@@ -454,7 +454,7 @@ void TestCatalogDownload::olderFetchedCatalogIsNeitherCachedNorShown()
     // The next start shows what was in use.
     lodestrap next;
     next.prepareWindow();
-    QCOMPARE(next.catalogOrigin, origin);
+    QCOMPARE(next.run.catalogOrigin, origin);
     QCOMPARE(next.findChild<QComboBox*>("distroselect")->itemText(1), second);
 }
 

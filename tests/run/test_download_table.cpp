@@ -120,7 +120,7 @@ void TestDownloadTable::builtInRowDownloadsItsImage()
     qputenv("LODESTRAP_HOSTS", QString("%1=127.0.0.1:%2").arg(r.hostSetting, port).toUtf8());
     TestMachine machine;
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     FirstPage page(w);
     page.chooseDistribution(r.distribution, r.version);
@@ -132,7 +132,7 @@ void TestDownloadTable::builtInRowDownloadsItsImage()
     QCOMPARE(page.text("sdesc2"), QString("2. Extracting and Copying Files (Done)"));
     QVERIFY(page.visible("frebootbutton"));
     // The downloaded image stays in the temporary directory, nothing else does.
-    const QStringList left = QDir(winfs::toHostPath(w.tempDir)).entryList(QDir::Files);
+    const QStringList left = QDir(winfs::toHostPath(w.run.tempDir)).entryList(QDir::Files);
     QCOMPARE(left.size(), 1);
     QVERIFY(left.first().endsWith(".iso"));
 }
@@ -245,7 +245,7 @@ void TestDownloadTable::failedDownloadEndsWithoutReboot()
     TestMachine machine;
     writeHostFile(machine.drivePath('E') + "/keep.txt", "mine");
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
     FirstPage page(w);
     page.chooseDistribution("gNewSense", "deltah-2.1");

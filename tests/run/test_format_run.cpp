@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -70,6 +73,8 @@ private slots:
     void noLeavesTheStickAsItWas();
     void fixedDiskIsRefused();
     void fileTooLargeForFat32();
+    void counterfeitStickFailsTheCheck();
+    void skippedCheckIsSaid();
 
 private:
     QTemporaryDir files;
@@ -119,8 +124,10 @@ void TestFormatRun::confirmedFormatThenInstalls()
     QCOMPARE(answers.defaults.value(0), QString("&No"));
     QVERIFY2(page.visible("frebootbutton"), qPrintable(answers.texts.join(" | ")));
     QCOMPARE(answers.titles.size(), 1);
-    QVERIFY(w.driveFormatted);
+    QVERIFY(w.run.driveFormatted);
     QVERIFY2(page.text("rebootmsgtext").contains("E:\\ was formatted as FAT32 before the files were written."),
+             qPrintable(page.text("rebootmsgtext")));
+    QVERIFY2(page.text("rebootmsgtext").contains("Every file written to E:\\ was read back and matches the image."),
              qPrintable(page.text("rebootmsgtext")));
     platform::hosted::detachAllImageDrives();
     // Linux reads what the run wrote from the new FAT32, named as the menu names it.
@@ -128,7 +135,7 @@ void TestFormatRun::confirmedFormatThenInstalls()
     QCOMPARE(output("mtype", {"-i", image + "@@1M", "::/casper/initrd.gz"}).toLatin1(), fakeInitrd());
     const QString blkid = output("blkid", {"-p", "-o", "export", "--offset", "1048576", image});
     QVERIFY2(blkid.contains("VERSION=FAT32") && blkid.contains("LABEL=SANDISK"), qPrintable(blkid));
-    QVERIFY2(blkid.contains(w.driveIdentity), qPrintable(blkid + " / " + w.driveIdentity));
+    QVERIFY2(blkid.contains(w.run.driveIdentity), qPrintable(blkid + " / " + w.run.driveIdentity));
 }
 
 void TestFormatRun::noLeavesTheStickAsItWas()
@@ -200,16 +207,89 @@ void TestFormatRun::fileTooLargeForFat32()
         QVERIFY(page.visible("firstlayer"));
 
         // A listing is judged the same way: FAT32 refuses 4 GiB, NTFS takes it.
-        w.choices = w.choicesOfForm();
+        w.run.choices = w.choicesOfForm();
         const QStringList listed = {"casper\\filesystem.squashfs", "casper\\vmlinuz"};
-        QCOMPARE(w.fat32LimitProblem(listed, {4LL << 30, 1000}),
+        QCOMPARE(w.run.fat32LimitProblem(listed, {4LL << 30, 1000}),
                  QString("casper/filesystem.squashfs is 4.0 GB; a FAT32 drive holds files of at most 4 GB."));
-        QCOMPARE(w.fat32LimitProblem(listed, {(4LL << 30) - 1, 1000}), QString());
-        w.choices.drive = "G:\\";
-        w.choices.formatDrive = false;
-        QCOMPARE(w.fat32LimitProblem(listed, {5LL << 30, 1000}), QString());
+        QCOMPARE(w.run.fat32LimitProblem(listed, {(4LL << 30) - 1, 1000}), QString());
+        w.run.choices.drive = "G:\\";
+        w.run.choices.formatDrive = false;
+        QCOMPARE(w.run.fat32LimitProblem(listed, {5LL << 30, 1000}), QString());
     }
     QCOMPARE(digest(image), before);
+}
+
+// Bytes no compression makes smaller, so the image holds them as they are.
+static QByteArray noise(qint64 size)
+{
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (char& c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return bytes;
+}
+
+void TestFormatRun::counterfeitStickFailsTheCheck()
+{
+    // 128 MiB reported, 64 MiB of flash: the squashfs reaches past it.
+    const QString image = exfatStick(files.path(), "counterfeit.img", 128 * MiB);
+    const QString iso = buildIso(files.path(), "big.iso",
+                                 liveCdFiles({{"casper/filesystem.squashfs", noise(80 * MiB)}}));
+    QVERIFY(!iso.isEmpty());
+    TestDrive drive = stick('E', image);
+    drive.realSize = "64M";
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, drive});
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    BoxAnswerer answers({QMessageBox::Yes});
+    page.pressOk();
+    QVERIFY2(!page.visible("frebootbutton"), qPrintable(answers.texts.join(" | ")));
+    QCOMPARE(answers.titles.value(1), QString("Installation failed"));
+    static const QRegularExpression told(
+        "^Checking the written files failed: E:\\\\\\S+ is not on the drive as the image has it\\. The drive may be faulty, or it may report "
+        "more space than it has\\.");
+    QVERIFY2(told.match(answers.texts.value(1)).hasMatch(), qPrintable(answers.texts.value(1)));
+}
+
+// Clicks the skip button the moment the page shows it.
+class SkipAtOnce : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent && watched->objectName() == "skipcheckbutton") {
+            clicked = true;
+            static_cast<QAbstractButton*>(watched)->click();
+        }
+        return false;
+    }
+    bool clicked = false;
+};
+
+void TestFormatRun::skippedCheckIsSaid()
+{
+    const QString image = exfatStick(files.path(), "skip.img", 64 * MiB);
+    const QString iso = buildIso(files.path(), "live-skip.iso", liveCdFiles());
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, stick('E', image)});
+    lodestrap w;
+    w.prepareWindow();
+    FirstPage page(w);
+    page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+    SkipAtOnce skip;
+    qApp->installEventFilter(&skip);
+    BoxAnswerer answers({QMessageBox::Yes});
+    page.pressOk();
+    qApp->removeEventFilter(&skip);
+    QVERIFY(skip.clicked);
+    QVERIFY2(page.visible("frebootbutton"), qPrintable(answers.texts.join(" | ")));
+    QVERIFY2(page.text("rebootmsgtext").contains("The files on E:\\ were not read back: the check was skipped."),
+             qPrintable(page.text("rebootmsgtext")));
+    QVERIFY(!page.visible("skipcheckbutton"));
 }
 
 QTEST_MAIN(TestFormatRun)

@@ -75,7 +75,7 @@ void TestHardDisk::install(const QString& version, bool wow64, const std::functi
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
@@ -83,8 +83,8 @@ void TestHardDisk::install(const QString& version, bool wow64, const std::functi
     BoxAnswerer answers;
     page.pressOk();
     QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
-    QCOMPARE(w.installDir, QString("C:\\lodstrap\\"));
-    QCOMPARE(w.kernelBootPath, QString("/lodstrap/ldskern"));
+    QCOMPARE(w.run.installDir, QString("C:\\lodstrap\\"));
+    QCOMPARE(w.run.kernelBootPath, QString("/lodstrap/ldskern"));
     rebootText = page.text("rebootmsgtext");
     QVERIFY(rebootText.contains("select the Morva menu entry to boot"));
     QVERIFY(page.visible("frebootbutton"));
@@ -251,7 +251,7 @@ void TestHardDisk::defaultMachineTakesAHardDiskInstallAndItsRemoval()
         lodestrap w;
         w.prepareWindow();
         QCOMPARE(w.findChild<QComboBox*>("driveselect")->currentData().toString(), QString("E:\\"));
-        w.programFilePath = winfs::fromHostPath(files.path() + "/vmlinuz");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/vmlinuz");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");
         page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");

@@ -133,7 +133,7 @@ bool TestHardDiskSafety::install(const QMap<QString, QByteArray>& image, QMessag
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     if (image.isEmpty()) {
@@ -181,7 +181,7 @@ void TestHardDiskSafety::reservedPaths()
 {
     QFETCH(QString, path);
     QFETCH(bool, reserved);
-    QCOMPARE(lodestrap::isReservedOnSystemDrive(path), reserved);
+    QCOMPARE(InstallEngine::isReservedOnSystemDrive(path), reserved);
 }
 
 void TestHardDiskSafety::hostileImages_data()
@@ -416,7 +416,7 @@ void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
     writeHostFile(files.path() + "/vmlinuz", fakeKernel());
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");

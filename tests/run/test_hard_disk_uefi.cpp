@@ -171,7 +171,7 @@ BoxAnswerer* TestHardDiskUefi::runCustom(lodestrap& w, const QByteArray& kernel,
     writeHostFile(files.path() + "/vmlinuz", kernel);
     writeHostFile(files.path() + "/initrd", fakeInitrd());
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), winfs::fromHostPath(files.path() + "/initrd"),
@@ -202,7 +202,7 @@ void TestHardDiskUefi::cdImageOnTheEspAndItsRemoval()
     {
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");
         page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
@@ -374,7 +374,7 @@ void TestHardDiskUefi::imageWithItsOwnSignedChain()
     {
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");
         page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
@@ -663,7 +663,7 @@ void TestHardDiskUefi::espAndFirmwareAsBeforeAfterEveryEnding()
     {
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         writeHostFile(files.path() + "/vmlinuz", fakeKernel(again ? "second" : "first"));
         writeHostFile(files.path() + "/initrd", fakeInitrd());
         w.show();

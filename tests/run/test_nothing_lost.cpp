@@ -149,7 +149,7 @@ void TestNothingLost::makeMachine(const QString& version)
 bool TestNothingLost::run(lodestrap& w, const QString& target, bool damaged)
 {
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
     FirstPage page(w);
     page.chooseTarget(target);
@@ -323,7 +323,7 @@ void TestNothingLost::savedMeanwhileStays()
             QVERIFY2(!list.contains(QString(it.key()).replace('/', '\\')), qPrintable(it.key()));
         // The user's file on the image's path is named as left out.
         const QString shown = when == "question" ? "fresh\\notes.txt (" : "pool\\zz-last.txt (";
-        QVERIFY2(w.runLeftOutEntries.join('\n').contains(shown), qPrintable(w.runLeftOutEntries.join('\n')));
+        QVERIFY2(w.run.runLeftOutEntries.join('\n').contains(shown), qPrintable(w.run.runLeftOutEntries.join('\n')));
         QCOMPARE(after.value("zz-existing.txt"), image.value("zz-existing.txt"));
         return;
     }

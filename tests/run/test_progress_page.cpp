@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // 16 KB every 25 ms.
@@ -29,6 +31,51 @@ QString sha256(const QByteArray& data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
+
+// Passes each call on to the progress page and notes the watched line's
+// text after each one that changed it.
+struct LineWatch : RunObserver {
+    LineWatch(RunObserver* page, std::function<QString()> text) : page(page), text(std::move(text)) {}
+    RunObserver* page;
+    std::function<QString()> text;
+    QStringList lines;
+
+    void note()
+    {
+        const QString now = text();
+        if (!now.isEmpty() && (lines.isEmpty() || lines.last() != now))
+            lines << now;
+    }
+    void stepBegun(int n, const QString& title) override { page->stepBegun(n, title); }
+    void stageCurrent(Stage s) override { page->stageCurrent(s); }
+    void stageDone(Stage s) override { page->stageDone(s); }
+    void progressValue(int v) override { page->progressValue(v); }
+    void progressRange(int m) override { page->progressRange(m); }
+    void progressBytes(quint64 d, quint64 t) override { page->progressBytes(d, t); }
+    void busy(bool on) override { page->busy(on); }
+    void line(int n, const QString& html) override
+    {
+        page->line(n, html);
+        note();
+    }
+    void pathLine(int n, const QString& html, const QString& path) override
+    {
+        page->pathLine(n, html, path);
+        note();
+    }
+    void clearLine(int n) override
+    {
+        page->clearLine(n);
+        note();
+    }
+    void downloaded(qint64 b, qint64 t, bool wide) override
+    {
+        page->downloaded(b, t, wide);
+        note();
+    }
+    void completed() override { page->completed(); }
+    void failed(const QString& step, const QString& reason) override { page->failed(step, reason); }
+};
 
 double bytesOf(const QString& number, const QString& unit)
 {
@@ -127,7 +174,7 @@ void TestProgressPage::prepare(lodestrap& w, const TestMachine& machine, const Q
                                                   {"updated", "2001-01-01"},
                                                   {"distributions", QJsonArray{distribution}}})
                             .toJson());
-    w.catalogChoice = winfs::fromHostPath(file);
+    w.run.catalogChoice = winfs::fromHostPath(file);
     w.prepareWindow();
     auto* distros = w.findChild<QComboBox*>("distroselect");
     distros->setCurrentIndex(distros->findText("Test Linux"));
@@ -139,17 +186,14 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
     lodestrap w;
     prepare(w, machine, slow(), iso.size());
     FirstPage page(w);
-    QStringList lines;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString line = page.text("pdesc1");
-        if (!line.isEmpty() && (lines.isEmpty() || lines.last() != line))
-            lines << line;
-    });
-    watch.start(0);
+    // Every text the line takes, however fast the run moves on: a busy
+    // machine may set several before the window next paints.
+    LineWatch watch(w.run.observer, [&] { return page.text("pdesc1"); });
+    w.run.observer = &watch;
     BoxAnswerer answers;
     page.pressOk();
-    watch.stop();
+    w.run.observer = watch.page;
+    const QStringList lines = watch.lines;
     QVERIFY2(page.visible("frebootbutton"), qPrintable(answers.texts.join('\n')));
 
     // "<b>Downloaded:</b> 1.20 MB of 3.34 MB — 640 KB/s — about 5 s left"
@@ -162,7 +206,7 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
         if (!m.hasMatch())
             continue;
         ++withRate;
-        QCOMPARE(m.captured(3) + " " + m.captured(4), lodestrap::sizeText(quint64(iso.size())));
+        QCOMPARE(m.captured(3) + " " + m.captured(4), InstallEngine::sizeText(quint64(iso.size())));
         // The server cannot send faster than its throttle; a busy machine
         // may take it slower, not to a crawl.
         const double rate = bytesOf(m.captured(5), m.captured(6));
@@ -175,7 +219,7 @@ void TestProgressPage::throttledDownloadShowsRateAndTimeLeft()
     }
     QVERIFY2(withRate >= 2, qPrintable(lines.join('\n')));
     // The check and the extraction count in the same units.
-    QVERIFY2(lines.contains("<b>Checked:</b> 0 bytes of " + lodestrap::sizeText(quint64(iso.size()))),
+    QVERIFY2(lines.contains("<b>Checked:</b> 0 bytes of " + InstallEngine::sizeText(quint64(iso.size()))),
              qPrintable(lines.join('\n')));
     static const QRegularExpression extracted("^<b>Extracted:</b> \\d+ of \\d+ files — [\\d.]+ (bytes|KB|MB) "
                                               "of [\\d.]+ (KB|MB)( — .*)?$");
@@ -215,7 +259,7 @@ void TestProgressPage::stopButtonPutsTheDriveBackAndShowsTheFirstPage()
     QVERIFY(page.visible("firstlayer") && !page.visible("secondlayer"));
     QCOMPARE(w.findChild<QComboBox*>("distroselect")->currentText(), QString("Test Linux"));
     QCOMPARE(w.findChild<QComboBox*>("dverselect")->currentText(), version);
-    QVERIFY(!w.runActive);
+    QVERIFY(!w.run.runActive);
 
     // And the next run goes through as the first would have.
     BoxAnswerer again;
@@ -263,7 +307,7 @@ void TestProgressPage::roomIsRefusedBeforeAnyRequest()
     {
         lodestrap w;
         prepare(w, machine, http("/img/live.iso"), 50 * 1024 * 1024);
-        QVERIFY(w.tempDir.startsWith("T:\\"));
+        QVERIFY(w.run.tempDir.startsWith("T:\\"));
         FirstPage page(w);
         BoxAnswerer answers;
         page.pressOk();

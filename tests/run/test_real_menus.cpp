@@ -270,7 +270,7 @@ void TestRealMenus::everyEntryOnBothTargets()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget(target);
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
@@ -361,7 +361,7 @@ void TestRealMenus::lineBreaksInATitleStayInIt()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget(target);
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");

@@ -125,11 +125,11 @@ void TestRun::cdImageRun()
     QVERIFY2(menu.contains("kernel /ldskern\r\nappend initrd=/ldsinit boot=casper root=UUID=0012-ABCD quiet --\r\n"),
              menu.constData());
     QVERIFY(menu.contains("menu label ^Safe mode\r\nkernel /casper/vmlinuz\r\nappend initrd=/casper/initrd.gz"));
-    QCOMPARE(w.installDir, QString("E:\\"));
-    QCOMPARE(w.driveName, QString("E:"));
-    QCOMPARE(w.driveIdentity, QString("UUID=0012-ABCD"));
+    QCOMPARE(w.run.installDir, QString("E:\\"));
+    QCOMPARE(w.run.driveName, QString("E:"));
+    QCOMPARE(w.run.driveIdentity, QString("UUID=0012-ABCD"));
     // The archive tool does not stay behind in the temporary directory.
-    QVERIFY(!QFile::exists(winfs::toHostPath(w.tempDir + "sevnz.exe")));
+    QVERIFY(!QFile::exists(winfs::toHostPath(w.run.tempDir + "sevnz.exe")));
 }
 
 void TestRun::floppyRun()
@@ -165,7 +165,7 @@ void TestRun::customRunWithoutInitrd()
     QVERIFY(w.findChild<QLabel*>("sdesc1")->isHidden());
     QCOMPARE(readHostFile(e("ldskern")), fakeKernel("mine"));
     QVERIFY(!QFile::exists(e("ldsinit")));
-    QCOMPARE(w.kernelOptions, QString("console=ttyS0 quiet"));
+    QCOMPARE(w.run.kernelOptions, QString("console=ttyS0 quiet"));
     // No initrd= for a file that is not there.
     const QByteArray menu = readHostFile(e("syslinux.cfg"));
     QVERIFY2(menu.contains("kernel /ldskern\r\nappend console=ttyS0 quiet\r\n") && !menu.contains("initrd="),
@@ -261,7 +261,7 @@ void TestRun::grub2OnlyImageOnBothTargets()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget(target);
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");

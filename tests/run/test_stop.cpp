@@ -179,14 +179,14 @@ void TestStop::closingDuringADownload()
 
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
-    w.catalogChoice = "builtin";
+    w.run.catalogChoice = "builtin";
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
     FirstPage page(w);
     page.chooseTarget(target);
     page.chooseDistribution("gNewSense", "deltah-2.1");
-    const QString temp = winfs::toHostPath(w.tempDir);
+    const QString temp = winfs::toHostPath(w.run.tempDir);
     const QSet<int> childrenBefore = childProcesses();
     Closer closer(w, stop ? QMessageBox::Yes : QMessageBox::No, [&] {
         // Some bytes in: without a length the line has no total.
@@ -279,7 +279,7 @@ void TestStop::closingWhileManyFilesAreListedAndPlanned()
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
     // The listing run writes its output into this file, which goes the
     // moment the listing is read: what follows is reading and planning.
-    const QString listingFile = winfs::toHostPath(w.tempDir + "ldstmpls.txt");
+    const QString listingFile = winfs::toHostPath(w.run.tempDir + "ldstmpls.txt");
     bool listed = false;
     Closer closer(w, QMessageBox::Yes, [&] {
         if (QFile::exists(listingFile))
@@ -338,7 +338,7 @@ void TestStop::closingDuringAnOutsideProgramEndsIt()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
@@ -380,7 +380,7 @@ void TestStop::programLeavesNoFolderBehind()
             if (auto* l = qobject_cast<lodestrap*>(widget))
                 window = l;
         QVERIFY(window);
-        temp = winfs::toHostPath(window->tempDir);
+        temp = winfs::toHostPath(window->run.tempDir);
         FirstPage page(*window);
         if (ending == "first page") {
             window->close();
@@ -389,7 +389,7 @@ void TestStop::programLeavesNoFolderBehind()
         page.chooseDistribution("gNewSense", "deltah-2.1");
         if (ending == "stop")
             closer.reset(new Closer(*window, QMessageBox::Yes, [&, window] {
-                const bool started = !QDir(winfs::toHostPath(window->tempDir)).entryList({"*.iso"}).isEmpty();
+                const bool started = !QDir(winfs::toHostPath(window->run.tempDir)).entryList({"*.iso"}).isEmpty();
                 downloaded |= started;
                 return started;
             }));

@@ -146,7 +146,7 @@ bool TestSystemDrive::installKernel(QStringList* titles, bool withInitrd)
     writeHostFile(files.path() + "/initrd", fakeInitrd());
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"),
@@ -167,7 +167,7 @@ bool TestSystemDrive::installImage(const QMap<QString, QByteArray>& image, QStri
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
     page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
@@ -215,7 +215,7 @@ void TestSystemDrive::stopOrFailureOnVista()
     writeHostFile(files.path() + "/vmlinuz", fakeKernel());
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     w.show();
     FirstPage page(w);
     page.chooseTarget("Hard Disk");
@@ -629,7 +629,7 @@ void TestSystemDrive::driveChecks()
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     lodestrap w;
     w.prepareWindow();
-    w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
     FirstPage page(w);
     page.chooseTarget(target);
     if (target == "USB Drive") {
@@ -706,7 +706,7 @@ void TestSystemDrive::boxesShowNamesAsText()
     {
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         FirstPage page(w);
         page.chooseTarget("Hard Disk");
         page.chooseCustom("Z:\\nowhere\\<i>vmlinuz</i>", QString(), "quiet");

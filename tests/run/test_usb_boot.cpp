@@ -54,22 +54,22 @@ static void setEntries(lodestrap& w, const QStringList& entries)
 {
     for (const QString& e : entries) {
         const QStringList f = e.split('|');
-        w.entryLabels << f[0];
-        w.entryKernels << f[1];
-        w.entryInitrds << f[2];
-        w.entryOptions << f[3];
+        w.run.entryLabels << f[0];
+        w.run.entryKernels << f[1];
+        w.run.entryInitrds << f[2];
+        w.run.entryOptions << f[3];
     }
 }
 
 static void prepareUsbRun(lodestrap& w)
 {
     w.prepareWindow();
-    w.choices.target = RunChoices::Target::UsbDrive;
-    w.driveName = "E:";
-    w.installDir = "E:\\";
-    w.kernelBootPath = "/ldskern";
-    w.initrdBootPath = "/ldsinit";
-    w.initrdOption = "initrd=";
+    w.run.choices.target = RunChoices::Target::UsbDrive;
+    w.run.driveName = "E:";
+    w.run.installDir = "E:\\";
+    w.run.kernelBootPath = "/ldskern";
+    w.run.initrdBootPath = "/ldsinit";
+    w.run.initrdOption = "initrd=";
 }
 
 void TestUsbBoot::menuFileText()
@@ -80,9 +80,9 @@ void TestUsbBoot::menuFileText()
     TestMachine machine;
     lodestrap w;
     prepareUsbRun(w);
-    w.kernelOptions = options;
+    w.run.kernelOptions = options;
     setEntries(w, entries);
-    QVERIFY(w.setupUsbBoot());
+    QVERIFY(w.run.setupUsbBoot());
     QCOMPARE(readHostFile(machine.drivePath('E') + "/syslinux.cfg"), expected);
 }
 
@@ -92,7 +92,7 @@ void TestUsbBoot::setupWritesMenuAndModules()
     lodestrap w;
     prepareUsbRun(w);
     BoxAnswerer answers;
-    QVERIFY(w.setupUsbBoot());
+    QVERIFY(w.run.setupUsbBoot());
     QCOMPARE(answers.titles, QStringList());
     for (const char* module : {"vesamenu.c32", "libcom32.c32", "libutil.c32"}) {
         QFile resource(QString(":/") + module);
@@ -102,7 +102,7 @@ void TestUsbBoot::setupWritesMenuAndModules()
     QVERIFY(machine.logLines().filter(QRegularExpression("^run Z:.*\\.exe -ma E: \\[runas\\]$")).size() == 1);
     QVERIFY(machine.logLines().contains("syslinux -ma E:"));
     // The installer's temporary copy is gone again.
-    QCOMPARE(QDir(winfs::toHostPath(w.tempDir)).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(winfs::toHostPath(w.run.tempDir)).entryList(QDir::Files), QStringList());
     QVERIFY(QFileInfo(machine.drivePath('E')).isDir());
     FirstPage page(w);
     QVERIFY(page.visible("rebootlayer"));
@@ -117,7 +117,7 @@ void TestUsbBoot::keptMenuFileStaysWhileModulesAreCopied()
     lodestrap w;
     prepareUsbRun(w);
     BoxAnswerer answers({QMessageBox::No});
-    QVERIFY(w.setupUsbBoot());
+    QVERIFY(w.run.setupUsbBoot());
     QCOMPARE(answers.titles, QStringList{"E:\\syslinux.cfg exists, overwrite?"});
     QCOMPARE(readHostFile(machine.drivePath('E') + "/syslinux.cfg"), QByteArray("my own menu"));
     QVERIFY(QFile::exists(machine.drivePath('E') + "/vesamenu.c32"));
@@ -131,9 +131,9 @@ void TestUsbBoot::yesToAllEarlierReplacesTheMenuSilently()
     writeHostFile(machine.drivePath('E') + "/vesamenu.c32", "old");
     lodestrap w;
     prepareUsbRun(w);
-    w.overwriteAllConfirmed = true;
+    w.run.overwriteAllConfirmed = true;
     BoxAnswerer answers;
-    QVERIFY(w.setupUsbBoot());
+    QVERIFY(w.run.setupUsbBoot());
     QCOMPARE(answers.titles, QStringList());
     QVERIFY(readHostFile(machine.drivePath('E') + "/syslinux.cfg").startsWith("default vesamenu.c32\r\n"));
     QVERIFY(readHostFile(machine.drivePath('E') + "/vesamenu.c32") != "old");
@@ -146,7 +146,7 @@ void TestUsbBoot::failingInstallerStopsTheRun()
     lodestrap w;
     prepareUsbRun(w);
     BoxAnswerer answers;
-    QVERIFY(!w.setupUsbBoot());
+    QVERIFY(!w.run.setupUsbBoot());
     QCOMPARE(answers.titles, QStringList{"Installation failed"});
     QVERIFY(answers.texts.value(0).contains("The SYSLINUX installer could not be started"));
     QVERIFY(!QFile::exists(machine.drivePath('E') + "/syslinux.cfg"));
@@ -176,7 +176,7 @@ void TestUsbBoot::installerForcedOnlyForFixedUsbDisks()
     TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', type, "0012ABCD", "LIVE", "", "", bus}});
     lodestrap w;
     prepareUsbRun(w);
-    QVERIFY(w.setupUsbBoot());
+    QVERIFY(w.run.setupUsbBoot());
     QCOMPARE(machine.logLines().filter(QRegularExpression("^syslinux ")), QStringList({call}));
 }
 

@@ -183,7 +183,7 @@ int main(int argc, char** argv)
                     QApplication::installTranslator(&translator);
                 }
                 lodestrap downloading;
-                downloading.catalogChoice = catalogFor(machine, url, image);
+                downloading.run.catalogChoice = catalogFor(machine, url, image);
                 downloading.prepareWindow();
                 downloading.show();
                 auto* distros = downloading.findChild<QComboBox*>("distroselect");

@@ -66,7 +66,7 @@ void TestHardDiskUnderWine::bootIniInstallAndRemoval()
         writeHostFile(files.path() + "/morva.exe", "the program");
         lodestrap w;
         w.prepareWindow();
-        w.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
+        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
         FirstPage page(w);
         page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
         page.chooseTarget("Hard Disk");
