@@ -10,7 +10,10 @@ namespace stickformat {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("lodestrap", text); }
+// The engine's texts are of the window's translation context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(lodestrap)
+};
 
 QString rootOf(const QString& drive) { return drive.left(2).toUpper() + '\\'; }
 
@@ -31,11 +34,11 @@ QString formatReason(const QString& drive)
     std::wstring error;
     const bool described = platform::describeDisk(winfs::w(root), &disk, &error);
     if (described && disk.iso9660)
-        return tr("%1 holds a written CD image: it will be formatted as FAT32").arg(root);
+        return Texts::tr("%1 holds a written CD image: it will be formatted as FAT32").arg(root);
     if (described && (disk.style == platform::PartitionStyle::Gpt || disk.partitionCount > 1))
-        return tr("%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition").arg(root);
+        return Texts::tr("%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition").arg(root);
     if (!platform::fileSystemName(winfs::w(root), &fileSystem))
-        return described ? tr("%1 has no file system Windows can read: it will be formatted as FAT32").arg(root)
+        return described ? Texts::tr("%1 has no file system Windows can read: it will be formatted as FAT32").arg(root)
                          : QString();
     // What SYSLINUX starts from is kept: an NTFS stick boots on BIOS PCs, and
     // the first page says what it lacks on UEFI.
@@ -43,7 +46,7 @@ QString formatReason(const QString& drive)
     for (const char* kept : {"FAT32", "FAT", "FAT16", "FAT12", "NTFS"})
         if (name.compare(kept, Qt::CaseInsensitive) == 0)
             return QString();
-    return tr("%1 is %2: it will be formatted as FAT32").arg(root, name);
+    return Texts::tr("%1 is %2: it will be formatted as FAT32").arg(root, name);
 }
 
 QString refusal(const QString& drive)
@@ -52,25 +55,25 @@ QString refusal(const QString& drive)
     platform::DiskDescription disk;
     std::wstring error;
     if (!platform::describeDisk(winfs::w(root), &disk, &error))
-        return tr("%1 cannot be formatted: %2").arg(root, winfs::q(error));
+        return Texts::tr("%1 cannot be formatted: %2").arg(root, winfs::q(error));
     if (disk.systemDisk)
-        return tr("%1 is on the disk Windows starts from; Morva formats only a USB drive.").arg(root);
+        return Texts::tr("%1 is on the disk Windows starts from; Morva formats only a USB drive.").arg(root);
     if (!disk.removable && !disk.usbBus)
-        return tr("%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.").arg(root);
+        return Texts::tr("%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.").arg(root);
     if (!disk.otherVolumes.empty()) {
         QStringList others;
         for (const std::wstring& other : disk.otherVolumes)
             others << winfs::q(other);
-        return tr("%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.")
+        return Texts::tr("%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.")
             .arg(root, others.join(", "));
     }
     if (disk.sectorSize != 512)
-        return tr("%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.")
+        return Texts::tr("%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.")
             .arg(root)
             .arg(disk.sectorSize);
     fat32::Layout layout;
     if (!fat32::plan(partitionSectors(disk), firstSector, &layout))
-        return tr("%1 is too small for FAT32.").arg(root);
+        return Texts::tr("%1 is too small for FAT32.").arg(root);
     return QString();
 }
 
@@ -105,7 +108,7 @@ QString format(const QString& drive, const std::function<void(qint64, qint64)>& 
 
     platform::RawDisk* raw = platform::openVolumeExclusive(winfs::w(root), &error);
     if (!raw)
-        return tr("%1 could not be locked for formatting (a program may have files open on it): %2")
+        return Texts::tr("%1 could not be locked for formatting (a program may have files open on it): %2")
             .arg(root, winfs::q(error));
     const qint64 offset = firstSector * 512;
     bool written = platform::writeSinglePartitionLayout(raw, firstSector, layout.sectors, &error);
@@ -119,9 +122,9 @@ QString format(const QString& drive, const std::function<void(qint64, qint64)>& 
     std::wstring closeError;
     const bool closed = platform::closeRaw(raw, &closeError);
     if (!written)
-        return tr("%1 could not be formatted: %2").arg(root, winfs::q(error));
+        return Texts::tr("%1 could not be formatted: %2").arg(root, winfs::q(error));
     if (!closed)
-        return tr("%1 could not be formatted: %2").arg(root, winfs::q(closeError));
+        return Texts::tr("%1 could not be formatted: %2").arg(root, winfs::q(closeError));
     return QString();
 }
 

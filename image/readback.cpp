@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "winfs.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,7 @@ constexpr size_t blockBytes = 1 << 20; // a multiple of every sector size
 struct StreamCheck::Reader {
     QString path;
     platform::UncachedFile* file = nullptr;
+    char* memory = nullptr; // the allocation; `block` is its 4096-aligned start
     char* block = nullptr;
     qint64 have = 0; // bytes in the block
     qint64 used = 0; // of them compared
@@ -26,7 +28,7 @@ struct StreamCheck::Reader {
     ~Reader()
     {
         platform::closeUncached(file);
-        std::free(block);
+        std::free(memory);
     }
     bool refill()
     {
@@ -81,7 +83,11 @@ bool StreamCheck::openCurrent()
         reader->path = path;
         std::wstring error;
         reader->file = platform::openUncached(winfs::w(path), &error);
-        reader->block = static_cast<char*>(std::aligned_alloc(4096, blockBytes));
+        // Reads past the cache want memory aligned to the sector (no
+        // aligned_alloc on every C library Morva is built with).
+        reader->memory = static_cast<char*>(std::malloc(blockBytes + 4096));
+        if (reader->memory)
+            reader->block = reader->memory + (4096 - reinterpret_cast<std::uintptr_t>(reader->memory) % 4096) % 4096;
         if (!reader->file || !reader->block) {
             difference = path;
             return false;
