@@ -27,6 +27,12 @@ namespace {
 
 std::wstring lastErrorText() { return win32::errorText(GetLastError()); }
 
+// A volume that gives no extent may not set an error (Wine's host folders).
+std::wstring extentErrorText()
+{
+    return GetLastError() != 0 ? lastErrorText() : L"The drive does not tell which disk it lies on.";
+}
+
 std::wstring volumePath(const std::wstring& root) { return L"\\\\.\\" + root.substr(0, 2); }
 
 std::wstring diskPath(DWORD number) { return L"\\\\.\\PhysicalDrive" + std::to_wstring(number); }
@@ -98,8 +104,9 @@ constexpr std::size_t transferBytes = 1 << 20;
 bool describeDisk(const std::wstring& root, DiskDescription* disk, std::wstring* error)
 {
     Extent extent;
+    SetLastError(0);
     if (!volumeExtent(root, &extent)) {
-        *error = lastErrorText();
+        *error = extentErrorText();
         return false;
     }
     HANDLE device = CreateFileW(diskPath(extent.disk).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -163,8 +170,9 @@ bool describeDisk(const std::wstring& root, DiskDescription* disk, std::wstring*
 RawDisk* openVolumeExclusive(const std::wstring& root, std::wstring* error)
 {
     Extent extent;
+    SetLastError(0);
     if (!volumeExtent(root, &extent)) {
-        *error = lastErrorText();
+        *error = extentErrorText();
         return nullptr;
     }
     auto* raw = new RawDisk;

@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>Disque</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>Clé USB</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>Floppy</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>Ouvrir un fichier image disque</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>Ouvrir un fichier noyau</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>Ouvrir un fichier initrd</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>Ouvrir un fichier de configuration du chargeur d&apos;amorçage</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>Morva ne propose aucun téléchargement pour %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="79"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="204"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="104"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Impossible de créer un fichier temporaire dans %1.</translation>
     </message>
@@ -131,6 +132,11 @@
         <location filename="../../run/installrun.cpp" line="152"/>
         <source>Downloading and installing %1</source>
         <translation>Téléchargement et installation de %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="238"/>
+        <source>Checking the written files</source>
+        <translation>Vérification des fichiers écrits</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -379,7 +385,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="597"/>
+        <location filename="../../image/diskimage.cpp" line="605"/>
         <source>The archive tool reported error %1.</source>
         <translation>L&apos;outil d&apos;archivage a signalé l&apos;erreur %1.</translation>
     </message>
@@ -441,12 +447,12 @@
         <translation>L&apos;image %1 n&apos;a pas pu être lue&#xa0;: ce n&apos;est pas une image de CD, ou elle est endommagée.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="599"/>
+        <location filename="../../image/diskimage.cpp" line="607"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>L&apos;image %1 est peut-être endommagée&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="673"/>
+        <location filename="../../image/diskimage.cpp" line="691"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Ces chemins de l&apos;image sortiraient du support ou modifieraient la commande de l&apos;outil d&apos;archivage&#xa0;; ils ont donc été ignorés&#xa0;: %1</translation>
     </message>
@@ -465,7 +471,7 @@ Redémarrer maintenant&#xa0;?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="218"/>
+        <location filename="../../run/installrun.cpp" line="231"/>
         <source>Installing the boot loader</source>
         <translation>Installation du chargeur d&apos;amorçage</translation>
     </message>
@@ -539,8 +545,9 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="64"/>
         <location filename="../../net/download.cpp" line="376"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
@@ -551,7 +558,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: il n&apos;est pas sur le support avec ses %2 octets.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="66"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 n&apos;est pas sur le support après avoir été écrit.</translation>
     </message>
@@ -610,14 +617,14 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../boot/harddiskuefi.cpp" line="202"/>
-        <location filename="../../boot/persistencerun.cpp" line="80"/>
+        <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
         <source>The folder %1 could not be created: %2</source>
         <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="210"/>
+        <location filename="../../run/installrun.cpp" line="223"/>
         <source>%1 is missing on the drive.</source>
         <translation>%1 est absent du support.</translation>
     </message>
@@ -637,7 +644,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="92"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 n&apos;a pas pu être remplacé.</translation>
     </message>
@@ -663,7 +670,8 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="144"/>
+        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
         <source>Nothing was copied to %1.</source>
         <translation>Rien n&apos;a été copié vers %1.</translation>
     </message>
@@ -673,57 +681,57 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>L&apos;image est peut-être endommagée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="175"/>
+        <location filename="../../image/diskimage.cpp" line="183"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (un nom qui sortirait du support ou que Windows n&apos;accepte pas)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="199"/>
+        <location filename="../../image/diskimage.cpp" line="207"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (un chemin plus long que ce que Windows autorise)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="215"/>
+        <location filename="../../image/diskimage.cpp" line="223"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (un nom qui ne peut pas être transmis à l&apos;outil d&apos;archivage)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="221"/>
+        <location filename="../../image/diskimage.cpp" line="229"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (Windows ou Morva y garde son propre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="258"/>
+        <location filename="../../image/diskimage.cpp" line="266"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (dans %2, un dossier que Windows prend pour %3, que l&apos;image contient aussi)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="338"/>
+        <location filename="../../image/diskimage.cpp" line="346"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (un dossier de ce nom se trouve sur le support)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="573"/>
+        <location filename="../../image/diskimage.cpp" line="581"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (l&apos;outil d&apos;archivage affiche ce nom modifié&#xa0;; il ne peut donc pas être extrait)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="590"/>
+        <location filename="../../image/diskimage.cpp" line="598"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 fichiers de l&apos;image ne sont pas sur %2 après l&apos;extraction&#xa0;: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>The archive tool reported: %1</source>
         <translation>L&apos;outil d&apos;archivage a signalé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="653"/>
+        <location filename="../../image/diskimage.cpp" line="661"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Le noyau Linux %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="655"/>
+        <location filename="../../image/diskimage.cpp" line="663"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>L&apos;initrd %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
     </message>
@@ -1091,57 +1099,57 @@ Morva affiche son propre catalogue à la place.</translation>
         <translation>Lecture de la liste des fichiers de %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="202"/>
+        <location filename="../../image/diskimage.cpp" line="210"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (un nom contenant un caractère de contrôle ou des octets qui ne sont pas du texte, que l&apos;outil d&apos;archives ne peut pas recevoir)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="205"/>
+        <location filename="../../image/diskimage.cpp" line="213"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (un nom avec un caractère que Windows n&apos;autorise pas, ou un point ou un espace final, que Windows modifie)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="208"/>
+        <location filename="../../image/diskimage.cpp" line="216"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (un nom que Windows réserve à un périphérique)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="218"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (un nom de la forme que Windows donne comme nom court à un autre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="231"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva y écrit son propre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (un nom contenant une barre oblique inverse, que Windows prend pour un dossier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="286"/>
+        <location filename="../../image/diskimage.cpp" line="294"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (l&apos;outil d&apos;archives affiche un autre nom de l&apos;image de la même façon)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="302"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows le prend pour %2, que l&apos;image contient aussi)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="380"/>
+        <location filename="../../image/diskimage.cpp" line="388"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (un fichier y a été enregistré pendant que Morva travaillait ; il a été conservé)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="468"/>
+        <location filename="../../image/diskimage.cpp" line="476"/>
         <source>Checking the files written to %1...</source>
         <translation>Vérification des fichiers écrits sur %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="539"/>
+        <location filename="../../image/diskimage.cpp" line="547"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (l&apos;outil d&apos;archives l&apos;a écrit sous un nom que l&apos;image ne liste pas ; il a été supprimé)</translation>
     </message>
@@ -1177,41 +1185,46 @@ Morva affiche son propre catalogue à la place.</translation>
         <translation>Les fichiers ont besoin de %1 sur %2, mais seuls %3 y sont libres. Libérez de la place sur le lecteur ou choisissez-en un autre.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>Choisissez un lecteur USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 est le lecteur depuis lequel Windows démarre ; choisissez un lecteur USB.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>Pas un lecteur USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 est un disque fixe, pas un lecteur USB. Morva y copierait les fichiers et y écrirait le code de démarrage de SYSLINUX. L&apos;utiliser quand même ?</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>Format du lecteur non pris en charge</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 est formaté en %2. Formatez-le en FAT32 et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>Pas assez de place</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>Fichier trop grand pour FAT32</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1315,6 +1328,7 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
     <message>
         <location filename="../../net/checksum.cpp" line="35"/>
         <location filename="../../net/checksum.cpp" line="53"/>
+        <location filename="../../run/writtencheck.cpp" line="124"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vérifié :&lt;/b&gt; %1</translation>
     </message>
@@ -1396,37 +1410,37 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <translation>Aucun système de fichiers de %1 octets ne peut être créé.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="58"/>
+        <location filename="../../boot/persistencerun.cpp" line="77"/>
         <source>No room was kept for changes: %1</source>
         <translation>Aucune place n&apos;a été gardée pour les modifications : %1</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="65"/>
+        <location filename="../../boot/persistencerun.cpp" line="84"/>
         <source>No room was kept for changes: %1 is a folder.</source>
         <translation>Aucune place n&apos;a été gardée pour les modifications : %1 est un dossier.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="85"/>
+        <location filename="../../boot/persistencerun.cpp" line="104"/>
         <source>Making %1 for the live system&apos;s changes</source>
         <translation>Création de %1 pour les modifications du système live</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="90"/>
+        <location filename="../../boot/persistencerun.cpp" line="109"/>
         <source>%1 for the live system&apos;s changes could not be written: %2</source>
         <translation>%1 pour les modifications du système live n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="106"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>Le système live garde ses modifications dans le %1 existant (%2), comme avant.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="107"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>%2 du lecteur ont été gardés pour les modifications du système live, dans %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="110"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>Le système live est copié en mémoire à chaque démarrage, pour que le lecteur puisse garder les modifications.</translation>
     </message>
@@ -1481,6 +1495,142 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>Le menu de démarrage de l&apos;image a plus de %1 lignes ; les lignes suivantes n&apos;ont pas été lues.</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>Passer la vérification</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>Lecteur non formaté</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>Formater %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>Formater %1 en FAT32 ? Tous les fichiers du lecteur seront effacés.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>%1 contient une image CD écrite : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 est l&apos;une de plusieurs partitions ou sur un disque GPT : il recevra une seule partition FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>%1 n&apos;a aucun système de fichiers que Windows sache lire : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 est en %2 : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>%1 ne peut pas être formaté : %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 est sur le disque à partir duquel Windows démarre ; Morva ne formate qu&apos;un lecteur USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 est sur un disque fixe qui n&apos;est pas sur le bus USB ; Morva ne formate qu&apos;un lecteur USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 partage son disque avec %2 ; Morva ne formate qu&apos;un lecteur seul sur son disque.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>%1 a des secteurs de %2 octets ; Morva ne formate que les lecteurs aux secteurs de 512 octets.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 est trop petit pour FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>%1 n&apos;a pas pu être verrouillé pour le formatage (un programme y a peut-être des fichiers ouverts) : %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>%1 n&apos;a pas pu être formaté : %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 fait %2 ; un lecteur FAT32 contient des fichiers de 4 Go au plus.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>Les fichiers demandent %1 sur %2, mais formaté en FAT32 il n&apos;en contient que %3. Choisissez un lecteur plus grand.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>Formatage de %1 en FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Écrit :&lt;/b&gt; %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>%1 a été formaté en FAT32 avant l&apos;écriture des fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <source>Checking the files written to %1…</source>
+        <translation>Vérification des fichiers écrits sur %1…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>%1 n&apos;a pas pu être relu : %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>Les fichiers de %1 n&apos;ont pas été relus : la vérification a été passée.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être relue pour vérifier %2.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 n&apos;est pas sur le lecteur tel que l&apos;image le contient. Le lecteur est peut-être défectueux, ou il annonce plus d&apos;espace qu&apos;il n&apos;en a.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>Chaque fichier écrit sur %1 a été relu et correspond à l&apos;image.</translation>
     </message>
 </context>
 <context>
