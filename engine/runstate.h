@@ -123,6 +123,7 @@ struct RunState {
     // file), and the drive files the run wrote over afterwards (lower case).
     QString writtenImagePath;
     QStringList writtenImageFiles;
+    QList<qint64> writtenImageSizes; // as the image lists them
     QMap<QString, QString> writtenBootFiles;
     QSet<QString> rewrittenDriveFiles;
     // The run's last step reads back the files (the final page waits for it).

@@ -559,10 +559,12 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     // Every file was looked at after the run: one the tool wrote may be gone
     // again with the drive.
     QStringList written, missing;
+    QList<qint64> writtenSizes;
     for (qsizetype i = 0; i < toWrite.size(); ++i) {
         const QString& file = toWrite.at(i);
         if (toolMade[i] && sizeNow[i] == toWriteSizes.at(i)) {
             written << file;
+            writtenSizes << toWriteSizes.at(i);
         } else if (toolMade[i] && sizeNow[i] >= 0) {
             // A file cut short is no file of the image.
             winfs::remove(drive + file);
@@ -679,6 +681,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     // the tool wrote them, and the boot files copied from them.
     writtenImagePath = imagePath;
     writtenImageFiles = written;
+    writtenImageSizes = writtenSizes;
     writtenBootFiles.clear();
     for (auto it = copiedFrom.cbegin(); it != copiedFrom.cend(); ++it)
         if (it.value() == kernelSource || it.value() == initrdSource)

@@ -251,6 +251,7 @@ bool InstallEngine::runInstallation()
     driveFormatted = false;
     writtenImagePath.clear();
     writtenImageFiles.clear();
+    writtenImageSizes.clear();
     writtenBootFiles.clear();
     rewrittenDriveFiles.clear();
     watchStopFlag(&runStopRequested);

@@ -64,15 +64,17 @@ bool InstallEngine::checkWrittenFiles()
     QString drive = winfs::nativeSeparators(chosenDrive);
     if (!drive.endsWith('\\'))
         drive += '\\';
-    for (const QString& file : std::as_const(writtenImageFiles)) {
+    for (qsizetype i = 0; i < writtenImageFiles.size(); ++i) {
+        const QString& file = writtenImageFiles.at(i);
         QStringList paths;
         if (!rewrittenDriveFiles.contains((drive + file).toLower()))
             paths << drive + file;
         paths << copiesOf.value(file);
         if (paths.isEmpty())
             continue;
-        const qint64 size = winfs::size(drive + file);
-        expected.push_back({size < 0 ? winfs::size(paths.first()) : size, paths});
+        // The image's size: a drive file that changed its length differs.
+        const qint64 size = writtenImageSizes.value(i, winfs::size(drive + file));
+        expected.push_back({size, paths});
         listText += QString(file).replace('\\', '/').toUtf8() + '\n';
     }
     if (expected.empty())

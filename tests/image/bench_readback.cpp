@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     run.writtenImagePath = winfs::fromHostPath(iso);
     const ArchiveListing listing = run.listArchive(run.writtenImagePath);
     run.writtenImageFiles = listing.files;
+    run.writtenImageSizes = listing.sizes;
     qint64 bytes = 0;
     for (qint64 size : listing.sizes)
         bytes += size;
