@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 BUILD_PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
 	libgl-dev libcurl4-openssl-dev ca-certificates 7zip syslinux syslinux-common \
 	grub-pc-bin grub-common
+# The simulated system disk's partition window (FUSE).
+BUILD_PACKAGES += libfuse3-dev
 # The UEFI boot chain Morva carries: Debian's signed shim, MokManager and GRUB.
 BUILD_PACKAGES += shim-signed shim-helpers-amd64-signed grub-efi-amd64-signed
 # Japanese and Chinese glyphs for the window (Windows brings its own fonts).

@@ -146,6 +146,8 @@ private:
     // The run's questions, as message boxes (app/runquestionboxes.cpp).
     Overwrite overwrite(const QString& path) override;
     bool goOnDespiteBitLocker(const QString& drive) override;
+    // app/livepartitionbox.cpp
+    bool takePartitionForLiveSystem(const QString& drive, qint64 bytes) override;
     void tellFailure(const QString& step, const QString& reason) override;
     bool confirmFormat(const QString& root, const QString& driveText) override;
 

@@ -62,11 +62,11 @@ FirmwareView firmwareViewOf(const QString& enumOutput, const QString& identifier
     return view;
 }
 
-QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder)
+namespace {
+
+QString menuText(const QList<MenuEntry>& entries, const QString& rootLine, const QString& below)
 {
-    const QString below = "/EFI/" + folder + "/";
-    QString text = "set default=0\nset timeout=10\n"
-                   "regexp --set=1:root '^\\(([^)]*)\\)' \"$cmdpath\"\n";
+    QString text = "set default=0\nset timeout=10\n" + rootLine + "\n";
     for (const MenuEntry& e : entries) {
         // Quoted, a line break would still be a line of the file: blanks instead.
         QStringList kernelLine{"linux", quoted(below + menuwriters::labelLine(e.kernel))};
@@ -80,6 +80,18 @@ QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder)
         text += "}\n";
     }
     return text;
+}
+
+} // namespace
+
+QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder)
+{
+    return menuText(entries, "regexp --set=1:root '^\\(([^)]*)\\)' \"$cmdpath\"", "/EFI/" + folder + "/");
+}
+
+QString grubConfigTextOnVolume(const QList<MenuEntry>& entries, const QString& volumeUuid)
+{
+    return menuText(entries, "search --no-floppy --fs-uuid --set=root " + quoted(volumeUuid), QString());
 }
 
 } // namespace efi

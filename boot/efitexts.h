@@ -31,5 +31,9 @@ struct MenuEntry {
 // GRUB 2's menu beside the signed GRUB: the root is the ESP it was started
 // from, every word of the options reaches the kernel as it is written.
 QString grubConfigText(const QList<MenuEntry>& entries, const QString& folder = "Morva");
+// The same menu for kernels and initrds on another FAT volume (Morva's
+// partition): GRUB finds it by its serial (`volumeUuid`, "1A2B-3C4D") and
+// the entries name their files by their paths there ("/live/vmlinuz").
+QString grubConfigTextOnVolume(const QList<MenuEntry>& entries, const QString& volumeUuid);
 
 } // namespace efi

@@ -8,6 +8,7 @@
 #include "boot/bcdscripts.h"
 #include "boot/bootmenukind.h"
 #include "platform/platform.h"
+#include "uninstall/filesums.h"
 #include "uninstall/installrecord.h"
 #include "winfs.h"
 
@@ -74,6 +75,8 @@ bool InstallEngine::prepareHardDiskRun()
     earlierFileList.clear();
     earlierPathList.clear();
     earlierUndoLines.clear();
+    earlierSumLines.clear();
+    runWrittenSums.clear();
     bootFileOriginals.clear();
     listDigestsAtStart.clear();
     for (const char* list : {"ldsfilel.txt", "ldspathl.txt"})
@@ -101,6 +104,8 @@ bool InstallEngine::prepareHardDiskRun()
                readTrusted(installDir + "ldspathl.txt", installrecord::pathListDigest, &earlierPathList,
                            &lastError) &&
                readTrusted(installDir + "vbcdundo.bat", installrecord::undoScriptDigest, &earlierUndoLines,
+                           &lastError) &&
+               readTrusted(installDir + filesums::fileName, installrecord::fileSumsDigest, &earlierSumLines,
                            &lastError);
     }
     const BootMenuKinds kinds = bootMenuKindsOf(platform::windowsVersion());
@@ -175,6 +180,24 @@ bool InstallEngine::recordHardDiskInstallation()
             noteRunWrittenFile(l.path);
         installrecord::setValue(l.digest, installrecord::digestOf(l.path));
     }
+    // The sizes and digests go with the lists: this run's files, and the
+    // earlier installation's that this run did not write again.
+    const QString sumsFile = installDir + filesums::fileName;
+    const filesums::Sums sums = filesums::merged(
+        {filesNow ? runWrittenSums : QList<filesums::WrittenFile>{}, paths},
+        filesums::parse(earlierSumLines));
+    if (sums.isEmpty()) {
+        platform::registryRemoveValue(installrecord::key(), installrecord::fileSumsDigest);
+    } else {
+        const bool existed = winfs::exists(sumsFile);
+        if (!writeList(sumsFile, filesums::lines(sums))) {
+            lastError = tr("%1 could not be written.").arg(sumsFile);
+            return false;
+        }
+        if (!existed)
+            noteRunWrittenFile(sumsFile);
+        installrecord::setValue(installrecord::fileSumsDigest, installrecord::digestOf(sumsFile));
+    }
     // Only an undo script of ours is ever run by the removal.
     if (winfs::isFile(undo) && (!bcdUndoWritten.isEmpty() || !earlierUndoLines.isEmpty()))
         installrecord::setValue(installrecord::undoScriptDigest, installrecord::digestOf(undo));
@@ -234,7 +257,9 @@ void InstallEngine::undoHardDiskRun()
         for (const Trusted& t : {Trusted{installDir + "ldsfilel.txt", installrecord::fileListDigest, earlierFileList},
                                  Trusted{installDir + "ldspathl.txt", installrecord::pathListDigest, earlierPathList},
                                  Trusted{installDir + "vbcdundo.bat", installrecord::undoScriptDigest,
-                                         earlierUndoLines}}) {
+                                         earlierUndoLines},
+                                 Trusted{installDir + filesums::fileName, installrecord::fileSumsDigest,
+                                         earlierSumLines}}) {
             const QString recorded = installrecord::value(t.digest);
             if (recorded.isEmpty())
                 winfs::remove(t.path);

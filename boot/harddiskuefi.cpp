@@ -141,7 +141,10 @@ bool InstallEngine::prepareUefiBoot()
         return checked.value(key);
     };
     QList<efi::MenuEntry> menu;
-    const QString kernel = installDir + "ldskern";
+    // The kernels lie where the image's files are: Morva's partition, if any.
+    const QString imageDrive = liveDrive.isEmpty() ? chosenDrive : liveDrive;
+    const QString bootFolder = liveDir.isEmpty() ? installDir : liveDir;
+    const QString kernel = bootFolder + "ldskern";
     if (secureBoot) {
         const authenticode::Result r = trust(kernel);
         if (r.verdict != authenticode::Verdict::Trusted) {
@@ -149,12 +152,19 @@ bool InstallEngine::prepareUefiBoot()
             return false;
         }
     }
-    const QString initrd = installDir + "ldsinit";
-    menu << efi::MenuEntry{"Morva", place(kernel), winfs::isFile(initrd) ? place(initrd) : QString(),
+    // With Morva's partition the kernels and initrds stay there (GRUB reads
+    // FAT, under Secure Boot too): the ESP gets the loaders and the menu only.
+    auto where = [this, &place](const QString& file) -> QString {
+        if (liveDrive.isEmpty())
+            return place(file);
+        return "/" + QString(file).mid(liveDrive.size()).replace('\\', '/');
+    };
+    const QString initrd = bootFolder + "ldsinit";
+    menu << efi::MenuEntry{"Morva", where(kernel), winfs::isFile(initrd) ? where(initrd) : QString(),
                            kernelOptions};
     for (int i = 0; i < entryKernels.size(); ++i) {
         const QString label = QString(entryLabels.value(i)).remove('^');
-        const QString entryKernel = fileOnDrive(chosenDrive, entryKernels.value(i));
+        const QString entryKernel = fileOnDrive(imageDrive, entryKernels.value(i));
         if (!winfs::isFile(entryKernel))
             continue;
         if (secureBoot && trust(entryKernel).verdict != authenticode::Verdict::Trusted) {
@@ -163,12 +173,14 @@ bool InstallEngine::prepareUefiBoot()
                                      .arg(label);
             continue;
         }
-        const QString entryInitrd = fileOnDrive(chosenDrive, entryInitrds.value(i));
+        const QString entryInitrd = fileOnDrive(imageDrive, entryInitrds.value(i));
         const bool hasInitrd = !entryInitrds.value(i).trimmed().isEmpty() && winfs::isFile(entryInitrd);
-        menu << efi::MenuEntry{label, place(entryKernel), hasInitrd ? place(entryInitrd) : QString(),
+        menu << efi::MenuEntry{label, where(entryKernel), hasInitrd ? where(entryInitrd) : QString(),
                                entryOptions.value(i)};
     }
-    efiMenuText = efi::grubConfigText(menu, efiFolderName);
+    efiMenuText = liveDrive.isEmpty()
+                      ? efi::grubConfigText(menu, efiFolderName)
+                      : efi::grubConfigTextOnVolume(menu, driveIdentityOf(QString(liveDrive).remove('\\')).section('=', 1));
 
     const QString folder = espRoot + "EFI\\" + efiFolderName + "\\";
     QList<espplan::PlannedFile> planned;

@@ -7,7 +7,7 @@
 
 QString InstallEngine::systemDriveNote() const
 {
-    if (!choices.hardDisk() || chosenDrive.isEmpty())
+    if (!choices.hardDisk() || chosenDrive.isEmpty() || !liveDrive.isEmpty())
         return QString();
     std::wstring fileSystem;
     if (!platform::volumeFileSystem(winfs::w(chosenDrive), &fileSystem) ||

@@ -70,16 +70,17 @@ bool InstallEngine::installResource(const QString& resourceName, const QString& 
     return writeResource(resourceName, destination, &lastError);
 }
 
-QString InstallEngine::installResourceAsTempFile(const QString& resourceName, const QString& extension)
+QString InstallEngine::installResourceAsTempFile(const QString& resourceName, const QString& extension,
+                                                 QString* problem)
 {
     // The fresh name is ours alone (created exclusively in a private
     // directory), so it is written without the overwrite question.
     const QString path = randtmpfile::randomFileName(tempDir, extension);
     if (path.isEmpty()) {
-        lastError = tr("No temporary file could be made in %1.").arg(tempDir);
+        *problem = tr("No temporary file could be made in %1.").arg(tempDir);
         return QString();
     }
-    if (!writeResource(resourceName, path, &lastError))
+    if (!writeResource(resourceName, path, problem))
         return QString();
     return path;
 }

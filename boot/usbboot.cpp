@@ -18,9 +18,10 @@ QString InstallEngine::syslinuxConfigText(const QString& kernelBootPath, const Q
 bool InstallEngine::setupUsbBoot()
 {
     const QString step = tr("Installing the boot loader");
-    const QString installer = installResourceAsTempFile("syslinux.exe", "exe");
+    QString problem;
+    const QString installer = installResourceAsTempFile("syslinux.exe", "exe", &problem);
     if (installer.isEmpty())
-        return failRun(step, lastError);
+        return failRun(step, problem);
     // The installer's own files are the run's too, when they were not there.
     for (const char* own : {"ldlinux.sys", "ldlinux.c32"})
         if (!winfs::exists(installDir + own))

@@ -137,9 +137,12 @@ QString InstallEngine::fetchCatalogVersion(const CatalogVersion& listed)
         runFinalNotes << tr("The download of %1 was not checked: the catalog gives no checksum for it.")
                              .arg(version.url);
     } else {
-        const QString actual = checkDownload(image);
+        const DownloadCheck check = checkDownload(image);
+        const QString actual = check.sha256;
         if (actual.isEmpty()) {
             winfs::remove(image);
+            if (!check.problem.isEmpty())
+                lastError = check.problem;
             return QString();
         }
         if (actual != expected) {

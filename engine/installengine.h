@@ -168,15 +168,23 @@ public:
     // Download
     bool downloadFile(const QString& url, const QString& destination);
     // The SHA-256 of a downloaded file in lower-case hex, read with its own
-    // progress; empty when it cannot be read (lastError says why) or the run stops.
-    QString checkDownload(const QString& file);
+    // progress; without one when it cannot be read (`problem` says why) or
+    // the run stops (no problem).
+    struct DownloadCheck {
+        QString sha256;
+        QString problem;
+    };
+    DownloadCheck checkDownload(const QString& file);
 
     // Resources
     bool confirmOverwrite(const QString& path);
     bool installResource(const QString& resourceName, const QString& destination);
     // Our own files (not the user's): written fresh, without the question.
     bool installOwnResource(const QString& resourceName, const QString& destination);
-    QString installResourceAsTempFile(const QString& resourceName, const QString& extension);
+    // A fresh file of the run's temporary folder; empty when it could not be
+    // written, and `problem` says why.
+    QString installResourceAsTempFile(const QString& resourceName, const QString& extension,
+                                      QString* problem);
 
     // Archive tool
     void installArchiveTool();
@@ -279,6 +287,19 @@ public:
     // undoing of a failed run's boot menu entries, record and changes to an
     // earlier installation's lists (safe to call more than once).
     bool prepareHardDiskRun();
+    // A live image on an NTFS system drive: Morva's FAT32 partition for it,
+    // when the person agrees (boot/livepartitionrun.cpp); why it failed, or
+    // empty. The undo gives the room back to the system drive.
+    QString makeLivePartition();
+    void giveBackLivePartition();
+    // The image's listing as that step read it, for the image step to use
+    // rather than list the image a second time (empty path: none).
+    struct EarlyListing {
+        QString imagePath;
+        ArchiveListing listing;
+        QStringList refused;
+        QString problem;
+    } earlyListing;
     bool recordHardDiskInstallation();
     void undoHardDiskRun();
     static QString syslinuxConfigText(const QString& kernelBootPath,

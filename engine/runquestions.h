@@ -13,6 +13,14 @@ public:
     virtual Overwrite overwrite(const QString& path) = 0;
     // BitLocker protects `drive`: go on anyway?
     virtual bool goOnDespiteBitLocker(const QString& drive) = 0;
+    // The image is a live system that cannot read `drive` (NTFS): may the run
+    // take a FAT32 partition of `bytes` from it? The default is No.
+    virtual bool takePartitionForLiveSystem(const QString& drive, qint64 bytes)
+    {
+        (void)drive;
+        (void)bytes;
+        return false;
+    }
     // The run failed: say so before the failure page (step title, reason).
     virtual void tellFailure(const QString& step, const QString& reason) = 0;
     // May `root`, named for people as `driveText`, be formatted (every file

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/choices.h"
+#include "uninstall/filesums.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -81,6 +82,9 @@ struct RunState {
     QStringList earlierFileList;      // the earlier installation's lists
     QStringList earlierPathList;
     QStringList earlierUndoLines;
+    QStringList earlierSumLines;
+    // Each image file this run wrote, with its size and digest (hard disk).
+    QList<filesums::WrittenFile> runWrittenSums;
     // The real boot.ini and config.sys as the run found them, by name, so
     // that their backups stay true whatever the run copies afterwards.
     QMap<QString, QByteArray> bootFileOriginals;
@@ -104,6 +108,14 @@ struct RunState {
     // names they get there, the menu, what was written, the firmware entry.
     bool uefiRun = false;
     QString espRoot;
+
+    // Morva's FAT32 partition for a live system that cannot read the NTFS
+    // system drive: its root ("M:\\") once made, the image's files and the
+    // kernels there (liveDir, its lodstrap\\ folder); the system drive's
+    // size before it was shrunk (-1: not shrunk by this run).
+    QString liveDrive;
+    QString liveDir;
+    qint64 systemSizeBefore = -1;
     QStringList efiSources;
     QStringList efiNames;
     QString efiMenuText;

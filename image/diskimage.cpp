@@ -12,7 +12,9 @@
 #include "image/optionrewrite.h"
 
 #include "platform/platform.h"
+#include "run/filedigests.h"
 #include "run/offmainthread.h"
+#include "uninstall/filesums.h"
 #include "winfs.h"
 
 #include <QHash>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -104,7 +107,16 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
 
     QStringList refused;
     QString toolProblem;
-    const ArchiveListing listing = readArchiveListing(imagePath, &refused, &toolProblem);
+    // Listed once a run: the step that made room for it may have read it.
+    const bool listedBefore = !earlyListing.imagePath.isEmpty() && earlyListing.imagePath == imagePath &&
+                              !earlyListing.listing.files.isEmpty();
+    if (listedBefore) {
+        refused = earlyListing.refused;
+        toolProblem = earlyListing.problem;
+    }
+    const ArchiveListing listing =
+        listedBefore ? earlyListing.listing : readArchiveListing(imagePath, &refused, &toolProblem);
+    earlyListing = EarlyListing();
     if (runStopRequested) {
         lastError = stopped;
         return false;
@@ -188,7 +200,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         const QString lower = path.toLower();
         if (lower.startsWith(ownFolder + keptAsidePrefix))
             return true;
-        for (const char* own : {"ldskern", "ldsinit", "ldsfilel.txt", "ldspathl.txt"})
+        for (const char* own : {"ldskern", "ldsinit", "ldsfilel.txt", "ldspathl.txt", filesums::fileName})
             if (lower == ownFolder + own)
                 return true;
         // SYSLINUX and its menu in the root of a USB drive.
@@ -438,8 +450,16 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
     std::array<bool, 2> copyDone{};
     std::array<QString, 2> copySource;
     QStringList bootFilesMade;
+    // The removal recognises the image's files by these once their list is
+    // gone; each file is read back while the tool writes the next ones.
+    runWrittenSums.clear();
+    std::unique_ptr<FileDigests> digests;
+    if (choices.hardDisk())
+        digests = std::make_unique<FileDigests>(&runStopRequested);
     const ExtractionPass pass = extractInOnePass(
         imagePath, drive, toWrite, toWriteSizes, true, {}, [&](const QString& done) {
+            if (digests)
+                digests->add(drive + winfs::nativeSeparators(done));
             const qsizetype i = indexOf.value(done, -1);
             if (i < 0)
                 return;
@@ -564,7 +584,7 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         const QString& file = toWrite.at(i);
         if (toolMade[i] && sizeNow[i] == toWriteSizes.at(i)) {
             written << file;
-            writtenSizes << toWriteSizes.at(i);
+            writtenSizes << sizeNow[i];
         } else if (toolMade[i] && sizeNow[i] >= 0) {
             // A file cut short is no file of the image.
             winfs::remove(drive + file);
@@ -587,6 +607,26 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
             missing << file;
         }
     }
+    if (digests && !endedEarly && missing.isEmpty()) {
+        QHash<QString, QString> digestOf;
+        runOffMainThread([&] {
+            for (const QString& file : std::as_const(written))
+                digests->add(drive + file);
+            digestOf = digests->results();
+        });
+        if (runStopRequested) {
+            lastError = stopped;
+            return false;
+        }
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            const QString digest = digestOf.value(drive + written.at(i));
+            // A file that cannot be read back stays out: the removal without
+            // the list leaves it, rather than take a file it cannot vouch for.
+            if (!digest.isEmpty())
+                runWrittenSums.append({written.at(i), writtenSizes.at(i), digest});
+        }
+    }
+    digests.reset();
     const bool toolFailed = endedEarly;
     const QString fileList = directory + "ldsfilel.txt";
     if (!winfs::exists(fileList))

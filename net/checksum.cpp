@@ -10,15 +10,14 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 
-QString InstallEngine::checkDownload(const QString& file)
+InstallEngine::DownloadCheck InstallEngine::checkDownload(const QString& file)
 {
     const qint64 total = winfs::size(file);
     std::FILE* in = platform::openFile(winfs::w(file), "rb");
     if (!in || total < 0) {
         if (in)
             std::fclose(in);
-        lastError = tr("The downloaded file %1 could not be read: %2").arg(file, winfs::lastError());
-        return QString();
+        return {QString(), tr("The downloaded file %1 could not be read: %2").arg(file, winfs::lastError())};
     }
     observer->line(5, QString());
     observer->line(4, tr("Checking the download…"));
@@ -61,10 +60,8 @@ QString InstallEngine::checkDownload(const QString& file)
         observer->clearLine(line);
     observer->progressValue(0);
     if (runStopRequested)
-        return QString();
-    if (failed) {
-        lastError = tr("The downloaded file %1 could not be read to its end.").arg(file);
-        return QString();
-    }
-    return QString::fromLatin1(hash.result().toHex());
+        return {};
+    if (failed)
+        return {QString(), tr("The downloaded file %1 could not be read to its end.").arg(file)};
+    return {QString::fromLatin1(hash.result().toHex()), QString()};
 }

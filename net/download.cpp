@@ -10,8 +10,10 @@
 #include "run/sizetext.h"
 #include "winfs.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 
@@ -98,6 +100,9 @@ public:
         curlsetup::trustCertificates(easy);
         if (ftp && resumeFrom > 0)
             curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(resumeFrom));
+        // MDTM: the file's date, which tells a changed file by its resume.
+        if (ftp)
+            curl_easy_setopt(easy, CURLOPT_FILETIME, 1L);
         if (!ftp) {
             QByteArray path = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority
                                             | QUrl::RemoveFragment);
@@ -117,6 +122,12 @@ public:
             if (resumeFrom > 0)
                 headers = curl_slist_append(
                     headers, QByteArray("Range: bytes=" + QByteArray::number(resumeFrom) + "-").constData());
+            // The rest only of the file the first answer described: a server
+            // whose file changed sends the whole new one, which the check of
+            // the answer sees, also when its 206 would name no date.
+            const QByteArray validator = resumecheck::ifRangeValue(first);
+            if (resumeFrom > 0 && !validator.isEmpty())
+                headers = curl_slist_append(headers, QByteArray("If-Range: " + validator).constData());
             curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, requestTarget.constData());
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
             // The request line says HTTP/1.1, and Keep-Alive means nothing in HTTP/2.
@@ -252,6 +263,16 @@ private:
         // An error page or a redirect's body is not the file.
         if (!t->keepingBody())
             return bytes;
+        if (!t->bodyStarted && t->ftp) {
+            // What SIZE and MDTM said, before the first byte is kept.
+            t->response.identity = t->ftpIdentity();
+            if (t->resumeFrom > 0) {
+                t->response.mismatch =
+                    resumecheck::mismatch(t->first, 206, t->resumeFrom, t->resumeFrom, t->response.identity);
+                if (!t->response.mismatch.isEmpty())
+                    return 0; // ends the transfer
+            }
+        }
         if (!t->bodyStarted && !t->ftp && t->resumeFrom > 0) {
             t->response.mismatch =
                 resumecheck::mismatch(t->first, t->response.status, t->resumeFrom, t->rangeStart, t->response.identity);
@@ -270,6 +291,19 @@ private:
         if (written > 0)
             t->sinceLastByte.restart();
         return written;
+    }
+
+    resumecheck::FileIdentity ftpIdentity() const
+    {
+        resumecheck::FileIdentity identity;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
+            identity.total = resumeFrom + qint64(length);
+        curl_off_t time = -1;
+        if (curl_easy_getinfo(easy, CURLINFO_FILETIME_T, &time) == CURLE_OK && time >= 0)
+            identity.lastModified =
+                QDateTime::fromSecsSinceEpoch(qint64(time), QTimeZone::utc()).toString(Qt::ISODate).toLatin1();
+        return identity;
     }
 
     static int onProgress(void* self, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t)
@@ -425,7 +459,7 @@ bool InstallEngine::downloadFile(const QString& url, const QString& destination)
                          .arg(response.mismatch);
             break;
         }
-        if (response.status >= 200 && response.status <= 299 && (resumeFrom == 0 || response.restarted))
+        if ((ftp || (response.status >= 200 && response.status <= 299)) && (resumeFrom == 0 || response.restarted))
             firstIdentity = response.identity;
 
         const qint64 have = response.base + response.received;

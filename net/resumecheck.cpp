@@ -10,6 +10,16 @@ QString tr(const char* text) { return QCoreApplication::translate("lodestrap", t
 
 } // namespace
 
+QByteArray ifRangeValue(const FileIdentity& first)
+{
+    // A weak tag may not stand in If-Range; nor may a line break of a
+    // hostile header go into ours.
+    const auto fits = [](const QByteArray& v) { return !v.isEmpty() && !v.contains('\r') && !v.contains('\n'); };
+    if (fits(first.etag) && !first.etag.startsWith("W/"))
+        return first.etag;
+    return fits(first.lastModified) ? first.lastModified : QByteArray();
+}
+
 void readContentRange(const QByteArray& value, qint64* start, qint64* total)
 {
     *start = -1;

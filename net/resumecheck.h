@@ -22,6 +22,10 @@ struct FileIdentity {
 QString mismatch(const FileIdentity& first, long status, qint64 askedFrom, qint64 rangeStart,
                  const FileIdentity& answer);
 
+// What a resumed request's If-Range names: the first answer's ETag when it
+// is a strong one, else its Last-Modified; empty when it gave neither.
+QByteArray ifRangeValue(const FileIdentity& first);
+
 // "bytes 1000-1999/2000": the first byte (-1 when unreadable) and the total
 // (-1 when "*" or unreadable).
 void readContentRange(const QByteArray& value, qint64* start, qint64* total);

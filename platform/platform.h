@@ -182,6 +182,9 @@ std::string firmwareSignatureDatabase();
 std::wstring mountSystemPartition(std::wstring* error);
 // Takes that letter away again.
 bool unmountSystemPartition(const std::wstring& root);
+// Whether the disk of the system drive can be partitioned the way Windows'
+// diskpart does (shrink, create, delete, extend: Vista and later).
+bool systemDiskCanBePartitioned();
 // BitLocker protects the drive of `root` (protection on, not suspended).
 bool bitLockerProtected(const std::wstring& root);
 

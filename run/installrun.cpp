@@ -145,6 +145,12 @@ QList<RunStep> InstallEngine::installationSteps()
                 undoHardDiskRun();
         }};
 
+    // A live system that cannot read NTFS gets a FAT32 partition of its own.
+    if (c.hardDisk() && c.source == Source::CdImage && platform::systemDiskCanBePartitioned())
+        steps << RunStep{tr("Making Morva's partition"),
+                         [this]() -> QString { return makeLivePartition(); },
+                         [this] { giveBackLivePartition(); }};
+
     QString sourceTitle = copying;
     if (c.source == Source::CdImage)
         sourceTitle = tr("Extracting and copying files");
@@ -180,7 +186,15 @@ QList<RunStep> InstallEngine::installationSteps()
                 return failedBecause(lastError);
             break;
         case Source::CdImage: {
-            const bool installed = installDiskImage(c.imagePath, installDir);
+            // On Morva's partition the image's files, kernels and initrds
+            // are there, and the options name that partition.
+            const QString systemDrive = chosenDrive;
+            if (!liveDrive.isEmpty()) {
+                chosenDrive = liveDrive;
+                driveIdentity = driveIdentityOf(QString(liveDrive).remove('\\'));
+            }
+            const bool installed = installDiskImage(c.imagePath, liveDir.isEmpty() ? installDir : liveDir);
+            chosenDrive = systemDrive;
             removeArchiveTool(*this, tempDir);
             if (!installed || runStopRequested)
                 return failedBecause(lastError);
@@ -218,7 +232,7 @@ QList<RunStep> InstallEngine::installationSteps()
 
     // Whatever the source, the boot setup needs the kernel on the drive.
     steps << RunStep{copying, [this]() -> QString {
-        const QString kernelFile = installDir + "ldskern";
+        const QString kernelFile = (liveDir.isEmpty() ? installDir : liveDir) + "ldskern";
         if (!winfs::isFile(kernelFile) || winfs::size(kernelFile) <= 0)
             return tr("%1 is missing on the drive.").arg(kernelFile);
         observer->stageDone(RunObserver::Stage::Download);
@@ -254,6 +268,7 @@ bool InstallEngine::runInstallation()
     writtenImageSizes.clear();
     writtenBootFiles.clear();
     rewrittenDriveFiles.clear();
+    earlyListing = EarlyListing();
     watchStopFlag(&runStopRequested);
     observer->stageCurrent(RunObserver::Stage::Download);
     observer->progressValue(0);

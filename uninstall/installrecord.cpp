@@ -11,11 +11,16 @@ namespace installrecord {
 const wchar_t* const fileListDigest = L"FileListDigest";
 const wchar_t* const pathListDigest = L"PathListDigest";
 const wchar_t* const undoScriptDigest = L"UndoScriptDigest";
+const wchar_t* const fileSumsDigest = L"FileSumsDigest";
 const wchar_t* const createdBootIni = L"CreatedBootIni";
 const wchar_t* const createdConfigSys = L"CreatedConfigSys";
 const wchar_t* const firmwareEntry = L"FirmwareEntry";
 const wchar_t* const efiFiles = L"EfiFiles";
 const wchar_t* const efiFolder = L"EfiFolder";
+const wchar_t* const livePartition = L"LivePartition";
+const wchar_t* const systemSizeBefore = L"SystemSizeBefore";
+const wchar_t* const livePartitionSerial = L"LivePartitionSerial";
+const wchar_t* const livePartitionSize = L"LivePartitionSize";
 
 const wchar_t* const bootTimeout = L"BootTimeout";
 const wchar_t* const bootIniTimeout = L"BootIniTimeout";
@@ -25,7 +30,9 @@ const wchar_t* const configSysDigest = L"ConfigSysDigest";
 const wchar_t* const allValues[] = {L"Location",     L"DisplayName",    L"UninstallString", L"WArch64",
                                     fileListDigest,  pathListDigest,    undoScriptDigest,   createdBootIni,
                                     createdConfigSys, firmwareEntry,    efiFiles,           bootTimeout,
-                                    bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder};
+                                    bootIniTimeout,   bootIniDigest,    configSysDigest, efiFolder,
+                                    fileSumsDigest, livePartition, systemSizeBefore, livePartitionSerial,
+                                    livePartitionSize};
 const int allValueCount = int(sizeof(allValues) / sizeof(allValues[0]));
 
 std::wstring key() { return QString(startup::uninstallKey).toStdWString(); }

@@ -19,6 +19,9 @@ std::wstring key();
 extern const wchar_t* const fileListDigest;
 extern const wchar_t* const pathListDigest;
 extern const wchar_t* const undoScriptDigest;
+// SHA-256 of the file that holds each written file's size and digest
+// (filesums.h); absent in records of older versions.
+extern const wchar_t* const fileSumsDigest;
 // "true" when C:\boot.ini or C:\config.sys did not exist before.
 extern const wchar_t* const createdBootIni;
 extern const wchar_t* const createdConfigSys;
@@ -28,6 +31,15 @@ extern const wchar_t* const createdConfigSys;
 extern const wchar_t* const firmwareEntry;
 extern const wchar_t* const efiFiles;
 extern const wchar_t* const efiFolder;
+
+// Morva's FAT32 partition for a live system, taken from the system drive:
+// its drive letter ("M:"), and the system drive's size before, in bytes.
+extern const wchar_t* const livePartition;
+extern const wchar_t* const systemSizeBefore;
+// Its volume serial (8 hex digits) and size in bytes: the removal deletes
+// only the volume of that serial, wherever its letter is now.
+extern const wchar_t* const livePartitionSerial;
+extern const wchar_t* const livePartitionSize;
 
 // The boot menu's timeout before the first installation (Vista and later),
 // and boot.ini's first timeout line before it.

@@ -10,11 +10,16 @@
 #include "boot/bootmenukind.h"
 #include "catalog/customver.h"
 #include "platform/platform.h"
+#include "uninstall/filesums.h"
 #include "uninstall/installrecord.h"
 #include "uninstall/uefiremoval.h"
+#include "boot/livepartition.h"
 #include "winfs.h"
 
 
+#include <QSet>
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -229,6 +234,65 @@ QString untrustedFile(const QString& installDirectory, bool undoScriptRuns)
     return QString();
 }
 
+// The sizes and digests of the written files, when the record vouches for
+// them; empty otherwise (an older record, or a file changed since).
+filesums::Sums trustedSums(const QString& installDirectory)
+{
+    const QString path = installDirectory + filesums::fileName;
+    const QString recorded = installrecord::value(installrecord::fileSumsDigest);
+    if (recorded.isEmpty() || !winfs::isFile(path) || installrecord::digestOf(path) != recorded)
+        return {};
+    return filesums::parse(winfs::readLines(path));
+}
+
+// Without the file list: each file goes that is still byte for byte the one
+// the installation wrote; what the user changed stays, and is named.
+void removeRecognisedFiles(const QString& location, const filesums::Sums& sums, QStringList* left)
+{
+    for (const filesums::WrittenFile& f : sums.files) {
+        if (!mayDelete(f.path))
+            continue;
+        const QString path = winfs::nativeSeparators(location + f.path);
+        if (!winfs::exists(path))
+            continue;
+        if (!filesums::unchanged(path, f))
+            *left << uninstaller::tr("%1 (changed since the installation)").arg(path);
+        else if (!winfs::remove(path) && winfs::exists(path))
+            *left << path;
+    }
+}
+
+// The recorded folders, deepest first, each while it is empty; one that
+// stays is named by what it holds that the installation did not write.
+void removeRecordedFolders(const QString& location, const QStringList& folders, const filesums::Sums& sums,
+                           QStringList* left)
+{
+    QSet<QString> written;
+    for (const filesums::WrittenFile& f : sums.files)
+        written.insert(winfs::nativeSeparators(location + f.path).toLower());
+    for (const QString& folder : folders) {
+        if (!mayDelete(folder))
+            continue;
+        const QString path = winfs::nativeSeparators(location + folder);
+        if (!winfs::isDirectory(path) || winfs::removeDirectory(path))
+            continue;
+        bool named = false;
+        const QHash<QString, qint64> inside = winfs::filesWithSizes(path);
+        for (auto it = inside.cbegin(); it != inside.cend(); ++it) {
+            const QString file = path + '\\' + it.key();
+            if (written.contains(file.toLower()))
+                continue; // named already as changed
+            *left << uninstaller::tr("%1 (not written by the installation)").arg(file);
+            named = true;
+        }
+        const bool holdsFolderOfItsOwn = std::any_of(left->cbegin(), left->cend(), [&](const QString& l) {
+            return l.startsWith(path + '\\', Qt::CaseInsensitive);
+        });
+        if (!named && !holdsFolderOfItsOwn)
+            *left << uninstaller::tr("%1 (it holds a folder the installation did not make)").arg(path);
+    }
+}
+
 void removeRecord()
 {
     for (int i = 0; i < installrecord::allValueCount; ++i)
@@ -295,13 +359,29 @@ void removeInstallation(const RemovalReport& tell)
         bool folders;
     } lists[] = {{"ldsfilel.txt", installrecord::fileListDigest, false},
                  {"ldspathl.txt", installrecord::pathListDigest, true}};
+    const filesums::Sums sums = trustedSums(installDirectory);
+    bool filesBySums = false;
     for (const auto& l : lists) {
         const QString list = installDirectory + l.name;
         if (!winfs::exists(list)) {
-            // The installation wrote one: what it named cannot be found now.
-            if (!installrecord::value(l.digest).isEmpty())
+            // The installation wrote one: what it named is found by the
+            // sizes and digests, or else cannot be found now.
+            if (installrecord::value(l.digest).isEmpty())
+                continue;
+            if (!l.folders && !sums.files.isEmpty()) {
+                removeRecognisedFiles(location, sums, &left);
+                filesBySums = true;
+            } else if (l.folders && !sums.folders.isEmpty()) {
+                removeRecordedFolders(location, sums.folders, sums, &left);
+            } else {
                 left << (l.folders ? uninstaller::tr("the image's folders (their list %1 is missing)").arg(list)
                                    : uninstaller::tr("the image's files (their list %1 is missing)").arg(list));
+            }
+            continue;
+        }
+        if (l.folders && filesBySums) {
+            removeRecordedFolders(location, winfs::readLines(list), sums, &left);
+            winfs::remove(list);
             continue;
         }
         for (const QString& line : winfs::readLines(list)) {
@@ -315,6 +395,27 @@ void removeInstallation(const RemovalReport& tell)
             }
         }
         winfs::remove(list);
+    }
+    // Morva's partition goes, and the system drive takes its room back.
+    // Only the volume of the recorded serial is deleted, wherever its letter
+    // is now: another volume may have the letter meanwhile.
+    const QString livePartition = installrecord::value(installrecord::livePartition);
+    if (!livePartition.isEmpty()) {
+        const QString system = QString(location).remove('\\');
+        const QString serial = installrecord::value(installrecord::livePartitionSerial);
+        const QString drive = livepartition::driveOfSerial(serial);
+        if (drive.isEmpty()) {
+            left << uninstaller::tr("Morva's partition %1 (no drive has its serial %2 now, so nothing was deleted "
+                                    "and %3 keeps its size)")
+                        .arg(livePartition, serial.isEmpty() ? QString("-") : serial, system);
+        } else {
+            const QString failed = livepartition::runDiskpart(
+                installDirectory, livepartition::giveBackScript(drive.at(0), location.at(0).toUpper()));
+            if (!failed.isEmpty())
+                left << uninstaller::tr("Morva's partition %1 (diskpart could not delete it and give its room "
+                                        "back to %2: %3)")
+                            .arg(drive, system, failed);
+        }
     }
     const QString ownFolder = winfs::nativeSeparators(location + "lodstrap");
     removeDirectoryFiles(ownFolder);

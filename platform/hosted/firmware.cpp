@@ -98,6 +98,9 @@ std::int64_t freeSpace(const std::wstring& root)
         return it->second.freeBytes;
     if (!it->second.imageFile.empty())
         return hosted::imageFreeBytes(it->second.imageFile);
+    std::int64_t total = 0, free = 0, cluster = 0;
+    if (hosted::fatSpaceOfDrive(it->second, &total, &free, &cluster))
+        return free;
     struct statvfs st;
     if (::statvfs(it->second.hostPath.c_str(), &st) != 0)
         return -1;
@@ -111,6 +114,9 @@ std::int64_t clusterSize(const std::wstring& root)
     auto it = m.drives.find(letter);
     if (!letter || it == m.drives.end())
         return -1;
+    std::int64_t total = 0, free = 0, cluster = 0;
+    if (hosted::fatSpaceOfDrive(it->second, &total, &free, &cluster))
+        return cluster;
     if (it->second.hostPath == m.espHostPath)
         return m.espCluster > 0 ? m.espCluster : -1;
     if (it->second.clusterBytes > 0)
@@ -126,6 +132,20 @@ bool bitLockerProtected(const std::wstring& root)
     const std::wstring system = machine().systemDrive;
     return machine().bitLocker && letterOf(root) && !system.empty() &&
            letterOf(root) == wchar_t(std::towupper(system[0]));
+}
+
+} // namespace platform
+
+namespace platform {
+
+bool systemDiskCanBePartitioned()
+{
+    // Only a machine whose system disk is an image has partitions to change.
+    const hosted::Machine& m = hosted::machine();
+    return !m.diskImage.empty() && m.version != WindowsVersion::XP && m.version != WindowsVersion::W2000 &&
+           m.version != WindowsVersion::W2003 && m.version != WindowsVersion::NT &&
+           m.version != WindowsVersion::Win95 && m.version != WindowsVersion::Win98 &&
+           m.version != WindowsVersion::WinMe && m.version != WindowsVersion::Win32s;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/hosted/machine.h"
 #include "platform/hosted/imagedrive.h"
+#include "platform/hosted/systemdisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,10 @@ std::unique_ptr<Machine> load(const std::string& file)
     m->espHostPath = resolve(base, valueOf(ini, "machine/esp"));
     m->espFree = valueOf(ini, "machine/espFree", "-1").toLongLong();
     m->espCluster = valueOf(ini, "machine/espCluster", "4096").toLongLong();
+    const QString disk = valueOf(ini, "machine/disk");
+    if (!disk.isEmpty())
+        m->diskImage = resolve(base, disk);
+    m->espPartition = valueOf(ini, "machine/espPartition", "0").toInt();
     const QString signatureDb = valueOf(ini, "machine/signatureDb");
     if (!signatureDb.isEmpty())
         m->signatureDbFile = resolve(base, signatureDb);
@@ -180,6 +185,7 @@ std::unique_ptr<Machine> load(const std::string& file)
                 else if (!attachImageDrive(d, &why))
                     problems << QString("[%1]: %2").arg(group, QString::fromStdString(why));
             }
+            d.partition = valueOf(ini, group + "/partition", "0").toInt();
             m->drives[letter] = d;
         }
     }
@@ -201,6 +207,14 @@ std::unique_ptr<Machine> load(const std::string& file)
         m->problem = L"The machine file " + wide(file) + L" cannot be used: " +
                      problems.join("; ").toStdWString() + L".";
         m->drives.clear();
+        return m;
+    }
+    if (!m->diskImage.empty()) {
+        if (!QFileInfo(QString::fromStdString(m->diskImage)).isFile())
+            m->problem = L"The machine file " + wide(file) + L" cannot be used: its disk " +
+                         wide(m->diskImage) + L" does not exist.";
+        else
+            systemdisk::powerOn(*m);
     }
     return m;
 }
@@ -251,10 +265,31 @@ void reloadMachine()
 {
     std::lock_guard<std::mutex> lock(machineMutex);
     detachAllImageDrives();
+    // The disk of the machine left behind stops with it.
+    systemdisk::powerOff();
     current = load(chooseMachineFile());
 }
 
 std::string machineFilePath() { return machine().file; }
+
+bool fatSpaceOfDrive(const Drive& drive, std::int64_t* total, std::int64_t* free, std::int64_t* cluster)
+{
+    const Machine& m = machine();
+    if (m.diskImage.empty())
+        return false;
+    int partition = drive.partition;
+    if (!partition && !m.espHostPath.empty() && drive.hostPath == m.espHostPath)
+        partition = m.espPartition;
+    return partition > 0 && systemdisk::fatSpace(m.diskImage, partition, total, free, cluster);
+}
+
+void refreshDiskVolumes()
+{
+    machine();
+    std::lock_guard<std::mutex> lock(machineMutex);
+    if (!current->diskImage.empty() && current->problem.empty())
+        systemdisk::powerOn(*current);
+}
 
 void mountVolume(wchar_t letter, const Drive& drive)
 {

@@ -27,6 +27,8 @@ struct Drive {
     std::string imageFile;
     std::int64_t realSize = -1;
     std::int64_t clusterBytes = -1; // the image's file system's, when known
+    int partition = 0;             // partition=: the system disk's partition mounted on path=
+    bool assigned = false;         // a letter given on the disk later (diskpart's assign)
 };
 
 struct Machine {
@@ -59,6 +61,10 @@ struct Machine {
     std::string signatureDbFile;  // signatureDb=: the firmware's db variable
     std::wstring windowsFolder; // windows= (default: the system drive's \Windows)
     std::int64_t memoryBytes = -1; // memory= (K, M, G allowed); -1: the default
+    // disk=: the system disk as an image file with its partition table
+    // (platform/hosted/systemdisk.h); espPartition=: the ESP's partition on it.
+    std::string diskImage;
+    int espPartition = 0;
 };
 
 // The machine in use; loaded on first use.
@@ -68,6 +74,12 @@ void reloadMachine();
 // The machine file in use, for programs the layer starts.
 std::string machineFilePath();
 void appendMachineLog(const std::string& line);
+// After a program of the machine ran (diskpart): the letters of the system
+// disk as they are now.
+void refreshDiskVolumes();
+// A FAT32 volume of the system disk image (a drive, or the ESP's folder):
+// its size, free bytes and cluster size from its own tables.
+bool fatSpaceOfDrive(const Drive& drive, std::int64_t* total, std::int64_t* free, std::int64_t* cluster);
 // Gives the machine a drive letter for a while (the mounted ESP), and takes it away.
 void mountVolume(wchar_t letter, const Drive& drive);
 void unmountVolume(wchar_t letter);

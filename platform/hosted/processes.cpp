@@ -391,8 +391,11 @@ RunResult runAndWait(const RunRequest& request)
         result.error = L"The operation was canceled by the user.";
         return result;
     }
-    if (QFileInfo(QString::fromStdString(host)).suffix().compare("bat", Qt::CaseInsensitive) == 0)
-        return runBatch(host, request);
+    if (QFileInfo(QString::fromStdString(host)).suffix().compare("bat", Qt::CaseInsensitive) == 0) {
+        const RunResult ran = runBatch(host, request);
+        hosted::refreshDiskVolumes();
+        return ran;
+    }
     // Windows runs any .exe; files copied out of resources lack the host's x bit.
     if (!(st.st_mode & S_IXUSR))
         ::chmod(host.c_str(), (st.st_mode & 07777) | S_IXUSR);

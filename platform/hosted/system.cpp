@@ -111,6 +111,9 @@ std::int64_t volumeSize(const std::wstring& root)
         return -1;
     if (d->sizeBytes >= 0)
         return d->sizeBytes;
+    std::int64_t total = 0, free = 0, cluster = 0;
+    if (hosted::fatSpaceOfDrive(*d, &total, &free, &cluster))
+        return total;
     struct statvfs st;
     if (::statvfs(d->hostPath.c_str(), &st) != 0)
         return -1;

@@ -134,6 +134,19 @@ bool unmountSystemPartition(const std::wstring& root)
     return r.started && r.exitCode == 0;
 }
 
+bool systemDiskCanBePartitioned()
+{
+    // diskpart's shrink came with Vista.
+    switch (windowsVersion()) {
+    case WindowsVersion::Win32s: case WindowsVersion::Win95: case WindowsVersion::Win98:
+    case WindowsVersion::WinMe: case WindowsVersion::NT: case WindowsVersion::W2000:
+    case WindowsVersion::XP: case WindowsVersion::W2003:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool bitLockerProtected(const std::wstring& root)
 {
     // The shell's volume property: 1 on, 3 encrypting, 5 on and locked.

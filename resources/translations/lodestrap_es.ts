@@ -88,18 +88,18 @@
         <translation>&lt;b&gt;Página web:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descripción:&lt;/b&gt; UTUTO es una distribución libre hecha en Argentina y compilada desde el código fuente para cada familia de procesadores.&lt;br/&gt;&lt;b&gt;Notas de instalación:&lt;/b&gt; El pendrive necesita al menos 2 GB.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="187"/>
-        <location filename="../../catalog/downloadtable.cpp" line="196"/>
+        <location filename="../../catalog/downloadtable.cpp" line="190"/>
+        <location filename="../../catalog/downloadtable.cpp" line="199"/>
         <source>Morva has no download for %1 %2.</source>
         <translation>Morva no tiene ninguna descarga para %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="79"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
-        <location filename="../../catalog/downloadtable.cpp" line="204"/>
+        <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
-        <location filename="../../run/writtencheck.cpp" line="104"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>No se pudo crear un archivo temporal en %1.</translation>
     </message>
@@ -125,16 +125,21 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Creando la partición de Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Extracción y copia de archivos</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Descarga e instalación de %1</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="238"/>
+        <location filename="../../run/installrun.cpp" line="252"/>
         <source>Checking the written files</source>
         <translation>Comprobando los archivos escritos</translation>
     </message>
@@ -224,53 +229,53 @@
         <translation>El archivo initrd indicado, %1, es una carpeta, no un archivo.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="314"/>
+        <location filename="../../net/download.cpp" line="348"/>
         <source>No address was given for the download.</source>
         <translation>No se indicó ninguna dirección para la descarga.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="319"/>
+        <location filename="../../net/download.cpp" line="353"/>
         <source>The download of %1 failed: %2</source>
         <translation>La descarga de %1 falló: %2</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="323"/>
+        <location filename="../../net/download.cpp" line="357"/>
         <source>the file %1 that is there already could not be removed.</source>
         <translation>no se pudo eliminar el archivo %1 que ya existía.</translation>
     </message>
     <message>
         <location filename="../../catalog/catalogrenewal.cpp" line="24"/>
-        <location filename="../../net/download.cpp" line="327"/>
+        <location filename="../../net/download.cpp" line="361"/>
         <source>the network library could not be started.</source>
         <translation>no se pudo iniciar la biblioteca de red.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="354"/>
+        <location filename="../../net/download.cpp" line="388"/>
         <source>Downloading files, plese wait...</source>
         <translation>Descargando archivos, espere...</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="357"/>
+        <location filename="../../net/download.cpp" line="391"/>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>&lt;b&gt;Origen:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="360"/>
+        <location filename="../../net/download.cpp" line="394"/>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="366"/>
+        <location filename="../../net/download.cpp" line="400"/>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 no es una dirección HTTP, HTTPS ni FTP.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="370"/>
+        <location filename="../../net/download.cpp" line="404"/>
         <source>%1 names no server.</source>
         <translation>%1 no indica ningún servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="338"/>
+        <location filename="../../net/download.cpp" line="372"/>
         <source>no temporary file could be made in %1.</source>
         <translation>no se pudo crear un archivo temporal en %1.</translation>
     </message>
@@ -278,90 +283,92 @@
         <location filename="../../boot/harddisk.cpp" line="130"/>
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
-        <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskrun.cpp" line="176"/>
+        <location filename="../../boot/harddiskrun.cpp" line="194"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>no se pudo escribir %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="404"/>
+        <location filename="../../net/download.cpp" line="438"/>
         <source>the server sent it on more than %1 times.</source>
         <translation>el servidor redirigió la petición más de %1 veces.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="419"/>
+        <location filename="../../net/download.cpp" line="453"/>
         <source>The server&apos;s answer did not continue the download (%1); the download starts again from the beginning.</source>
         <translation>La respuesta del servidor no continuó la descarga (%1); la descarga vuelve a empezar desde el principio.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="424"/>
+        <location filename="../../net/download.cpp" line="458"/>
         <source>the server&apos;s answer to a resumed request did not continue the file: %1.</source>
         <translation>la respuesta del servidor a una petición reanudada no continuó el archivo: %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="464"/>
+        <location filename="../../net/download.cpp" line="498"/>
         <source>the server answered %1 without naming a new address.</source>
         <translation>el servidor respondió %1 sin indicar una dirección nueva.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="466"/>
+        <location filename="../../net/download.cpp" line="500"/>
         <source>the server answered %1.</source>
         <translation>el servidor respondió %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="468"/>
-        <location filename="../../net/download.cpp" line="495"/>
+        <location filename="../../net/download.cpp" line="502"/>
+        <location filename="../../net/download.cpp" line="529"/>
         <source>the connection broke off after %1 of %2 bytes.</source>
         <translation>la conexión se cortó tras %1 de %2 bytes.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="476"/>
+        <location filename="../../net/download.cpp" line="510"/>
         <source>the server %1 could not be found.</source>
         <translation>no se encontró el servidor %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="479"/>
+        <location filename="../../net/download.cpp" line="513"/>
         <source>could not connect to host.</source>
         <translation>no se pudo conectar con el servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="488"/>
+        <location filename="../../net/download.cpp" line="522"/>
         <source>nothing arrived for %1 seconds.</source>
         <translation>no llegó nada durante %1 segundos.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="496"/>
+        <location filename="../../net/download.cpp" line="530"/>
         <source>the connection broke off after %1 bytes.</source>
         <translation>la conexión se cortó tras %1 bytes.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="499"/>
+        <location filename="../../net/download.cpp" line="533"/>
         <source>the server refused the login.</source>
         <translation>el servidor rechazó el inicio de sesión.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="507"/>
+        <location filename="../../net/download.cpp" line="541"/>
         <source>the server has no such file.</source>
         <translation>el servidor no tiene ese archivo.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="510"/>
+        <location filename="../../net/download.cpp" line="544"/>
         <source>the server refused access to the file.</source>
         <translation>el servidor denegó el acceso al archivo.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="513"/>
+        <location filename="../../net/download.cpp" line="547"/>
         <source>the server&apos;s certificate could not be verified.</source>
         <translation>no se pudo verificar el certificado del servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="516"/>
+        <location filename="../../net/download.cpp" line="550"/>
         <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
         <translation>no se pudieron leer los certificados de confianza, así que no se pudo verificar el certificado del servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="520"/>
+        <location filename="../../net/download.cpp" line="554"/>
         <source>no secure connection could be made.</source>
         <translation>no se pudo establecer una conexión segura.</translation>
     </message>
@@ -385,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="605"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>La herramienta de archivado informó del error %1.</translation>
     </message>
@@ -437,22 +444,22 @@
         <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 archivos</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="84"/>
         <source>No target drive was chosen for the image %1.</source>
         <translation>No se eligió ninguna unidad de destino para la imagen %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="113"/>
+        <location filename="../../image/diskimage.cpp" line="125"/>
         <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
         <translation>No se pudo leer la imagen %1: no es una imagen de CD o está dañada.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="607"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>La imagen %1 puede estar dañada: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="691"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Estas rutas de la imagen saldrían de la unidad o cambiarían la orden de la herramienta de archivado, así que se omitieron: %1</translation>
     </message>
@@ -471,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="231"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Instalación del cargador de arranque</translation>
     </message>
@@ -491,12 +498,12 @@ Reboot now?</source>
         <translation>El programa no contiene ningún recurso llamado %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>No se pudo iniciar el instalador de SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>El instalador de SYSLINUX no pudo hacer arrancable %1 (código de salida %2).</translation>
     </message>
@@ -539,7 +546,10 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../image/diskimage.cpp" line="87"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="66"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="90"/>
         <source>The installation was stopped.</source>
         <translation>La instalación se ha detenido.</translation>
     </message>
@@ -547,8 +557,8 @@ Reboot now?</source>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
         <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="64"/>
-        <location filename="../../net/download.cpp" line="376"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
@@ -558,43 +568,43 @@ Reboot now?</source>
         <translation>No se pudo escribir %1: no está en la unidad con sus %2 bytes.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="66"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 no está en la unidad después de escribirlo.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="390"/>
+        <location filename="../../net/download.cpp" line="424"/>
         <source>the installation was stopped.</source>
         <translation>la instalación se ha detenido.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="391"/>
+        <location filename="../../net/download.cpp" line="425"/>
         <source>the transfer did not reach its end.</source>
         <translation>la transferencia no llegó a su fin.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="395"/>
+        <location filename="../../net/download.cpp" line="429"/>
         <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
         <translation>la respuesta del servidor empezaba con más de %1 bytes de líneas de cabecera.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="470"/>
-        <location filename="../../net/download.cpp" line="523"/>
+        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="557"/>
         <source>%1 could not be written (is the drive full?).</source>
         <translation>no se pudo escribir %1 (¿la unidad está llena?).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="484"/>
+        <location filename="../../net/download.cpp" line="518"/>
         <source>less than %1 bytes arrived in %2 seconds.</source>
         <translation>llegaron menos de %1 bytes en %2 segundos.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="538"/>
         <source>the server refused access to the file (%1).</source>
         <translation>el servidor denegó el acceso al archivo (%1).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="532"/>
+        <location filename="../../net/download.cpp" line="566"/>
         <source>the file could not be moved to %1: %2</source>
         <translation>no se pudo mover el archivo a %1: %2</translation>
     </message>
@@ -604,8 +614,8 @@ Reboot now?</source>
         <translation>No se pudo eliminar lo siguiente: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
-        <location filename="../../catalog/downloadtable.cpp" line="175"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
+        <location filename="../../catalog/downloadtable.cpp" line="178"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation>No se pudo copiar %1 en %2: %3</translation>
@@ -616,7 +626,9 @@ Reboot now?</source>
         <translation>%1 no está en la unidad con sus %2 bytes después de la copia.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="42"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="90"/>
         <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -624,13 +636,13 @@ Reboot now?</source>
         <translation>No se pudo crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="223"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 en la unidad.</translation>
     </message>
     <message>
         <location filename="../../app/completionpage.cpp" line="46"/>
-        <location filename="../../image/diskimage.cpp" line="71"/>
+        <location filename="../../image/diskimage.cpp" line="74"/>
         <source> and %1 more</source>
         <translation> y %1 más</translation>
     </message>
@@ -643,95 +655,95 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="92"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>No se pudo reemplazar %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="33"/>
+        <location filename="../../boot/harddiskrun.cpp" line="34"/>
         <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
         <translation>%1 no es el archivo que escribió la instalación anterior (se modificó). Quite primero la instalación anterior.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="128"/>
+        <location filename="../../boot/harddiskrun.cpp" line="133"/>
         <source>%1 could not be backed up to %2; nothing was changed.</source>
         <translation>No se pudo hacer una copia de seguridad de %1 en %2; no se cambió nada.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="126"/>
+        <location filename="../../image/diskimage.cpp" line="138"/>
         <source>No Linux kernel was found in the image %1.</source>
         <translation>No se encontró ningún núcleo Linux en la imagen %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="128"/>
+        <location filename="../../image/diskimage.cpp" line="140"/>
         <source>No initrd was found in the image %1.</source>
         <translation>No se encontró ningún initrd en la imagen %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="141"/>
         <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>No se copió nada en %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="131"/>
+        <location filename="../../image/diskimage.cpp" line="143"/>
         <source>The image may be damaged: %1</source>
         <translation>La imagen puede estar dañada: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="183"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (un nombre que saldría de la unidad o que Windows no admite)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="207"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (una ruta más larga de lo que permite Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (un nombre que no se puede pasar a la herramienta de archivado)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="229"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (Windows o Morva tiene ahí un archivo propio)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="266"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (en %2, una carpeta que Windows toma por %3, que la imagen también contiene)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="346"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (en la unidad hay una carpeta con ese nombre)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="581"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (la herramienta de archivado muestra este nombre cambiado, así que no se puede extraer)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="598"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 archivos de la imagen no están en %2 después de la extracción: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="603"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>La herramienta de archivado informó: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="661"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>No se pudo copiar el núcleo Linux %1 de la imagen en %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="663"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>No se pudo copiar el initrd %1 de la imagen en %2.</translation>
     </message>
@@ -810,12 +822,12 @@ Go on?</source>
         <translation>La partición del sistema EFI (%1) no tiene ningún nombre de carpeta libre para los archivos de Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (su núcleo no está firmado con una clave en la que confíe la cadena de arranque, lo que Secure Boot necesita)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>La partición del sistema EFI (%1) tiene %2 libres (%3 bytes) y Morva necesita allí %4 (%5 bytes) para sus archivos de arranque y los núcleos. No se cambió nada.</translation>
     </message>
@@ -896,12 +908,12 @@ Go on?</source>
         <translation type="vanished">La partición del sistema EFI (%1) tiene %2 libres y Morva necesita allí %3 para sus archivos de arranque y los núcleos. No se cambió nada.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>No se pudo crear la entrada de arranque del firmware: bcdedit no nombró ninguna entrada nueva (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>No se pudo configurar la entrada de arranque del firmware: %1 %2</translation>
     </message>
@@ -998,12 +1010,12 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>La descarga de %1 no se comprobó: el catálogo no da ninguna suma de comprobación para ella.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="147"/>
+        <location filename="../../catalog/downloadtable.cpp" line="150"/>
         <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
         <translation>La descarga de %1 no es la imagen publicada: su SHA-256 es %2, pero %3 da %4. Se ha eliminado el archivo.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="199"/>
+        <location filename="../../catalog/downloadtable.cpp" line="202"/>
         <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
         <translation>La descarga de %1 %2 no se comprobó: el catálogo no da ninguna suma de comprobación para ella.</translation>
     </message>
@@ -1094,62 +1106,62 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>%1 no es un campo que el catálogo conozca.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="99"/>
+        <location filename="../../image/diskimage.cpp" line="102"/>
         <source>Reading the list of files of %1...</source>
         <translation>Leyendo la lista de archivos de %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (un nombre con un carácter de control o con bytes que no son texto, que no se puede pasar a la herramienta de archivos)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="213"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (un nombre con un carácter que Windows no permite, o con un punto o un espacio al final, que Windows cambia)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="216"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (un nombre que Windows reserva para un dispositivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="218"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (un nombre con la forma que Windows da como nombre corto a otro archivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="231"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva escribe ahí su propio archivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="243"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (un nombre con una barra invertida, que Windows toma por una carpeta)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (la herramienta de archivos muestra otro nombre de la imagen de la misma forma)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="302"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows lo toma por %2, que la imagen también contiene)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="388"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (se guardó ahí un archivo mientras Morva trabajaba; se conservó)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="476"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Comprobando los archivos escritos en %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="547"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (la herramienta de archivos lo escribió con un nombre que la imagen no lista; se eliminó)</translation>
     </message>
@@ -1159,23 +1171,23 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>No se pudo leer el archivo descargado %1: %2</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="24"/>
+        <location filename="../../net/checksum.cpp" line="23"/>
         <source>Checking the download…</source>
         <translation>Comprobando la descarga…</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="25"/>
+        <location filename="../../net/checksum.cpp" line="24"/>
         <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Archivo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="66"/>
+        <location filename="../../net/checksum.cpp" line="65"/>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>No se pudo leer hasta el final el archivo descargado %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="383"/>
-        <location filename="../../net/download.cpp" line="448"/>
+        <location filename="../../net/download.cpp" line="417"/>
+        <location filename="../../net/download.cpp" line="482"/>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>El servidor no reanuda descargas; la descarga empieza de nuevo desde el principio.</translation>
     </message>
@@ -1326,21 +1338,21 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
         <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 archivos — %3</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="35"/>
-        <location filename="../../net/checksum.cpp" line="53"/>
-        <location filename="../../run/writtencheck.cpp" line="124"/>
+        <location filename="../../net/checksum.cpp" line="34"/>
+        <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Comprobado:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <location filename="../../app/progresspage.cpp" line="97"/>
         <location filename="../../app/progresspage.cpp" line="110"/>
-        <location filename="../../net/download.cpp" line="361"/>
+        <location filename="../../net/download.cpp" line="395"/>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Descargado:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="450"/>
+        <location filename="../../net/download.cpp" line="484"/>
         <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
         <translation>La conexión se cortó después de %1; la descarga continúa desde ahí (intento %2 de %3).</translation>
     </message>
@@ -1603,34 +1615,86 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
         <translation>%1 se formateó como FAT32 antes de escribir los archivos.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
         <source>Checking the files written to %1…</source>
         <translation>Comprobando los archivos escritos en %1…</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
         <source>%1 could not be read back: %2</source>
         <translation>No se pudo releer %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
         <source>The files on %1 were not read back: the check was skipped.</source>
         <translation>Los archivos de %1 no se releyeron: se omitió la comprobación.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
         <source>The image %1 could not be read again to check %2.</source>
         <translation>No se pudo volver a leer la imagen %1 para comprobar %2.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
         <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
         <translation>%1 no está en la unidad tal como lo tiene la imagen. La unidad puede estar defectuosa o indicar más espacio del que tiene.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
         <source>Every file written to %1 was read back and matches the image.</source>
-        <translation>Cada archivo escrito en %1 se releyó y coincide con la imagen.</translation>
+        <translation>Cada archivo escrito en %1 se volvió a leer y coincide con la imagen.</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>¿Una partición para el sistema live?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Este sistema live no puede leer %1 (NTFS), así que no encontraría allí sus archivos. Morva puede tomar %2 del espacio libre de %1 para una partición FAT32 propia y poner allí los archivos del sistema. %1 recupera el espacio cuando se desinstala Morva.
+¿Tomar %2 de %1 para la partición de Morva?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
+        <source>diskpart could not be started.</source>
+        <translation>No se pudo iniciar diskpart.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart terminó con el código %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="58"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 puede ceder como mucho %2 para la partición de Morva (tiene %3 libres y Windows se reserva una parte), y el sistema live necesita %4. No se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="64"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>No hay ninguna letra de unidad libre para la partición de Morva. No se cambió nada.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="84"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>No se pudo crear la partición de Morva: diskpart terminó, pero %1 no es una unidad FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="86"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>No se pudo crear la partición de Morva en %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="94"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Los archivos del sistema live están en la partición de Morva %1 (FAT32, %2), tomada de %3. Al desinstalar Morva se elimina y %3 recupera el espacio.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="125"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>No se pudo devolver la partición de Morva a %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,27 +1960,27 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
 <context>
     <name>resumecheck</name>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="39"/>
+        <location filename="../../net/resumecheck.cpp" line="49"/>
         <source>the server sent part of the file without saying which part</source>
         <translation>el servidor envió parte del archivo sin decir qué parte</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="40"/>
+        <location filename="../../net/resumecheck.cpp" line="50"/>
         <source>the server sent the file from byte %1 on, not from byte %2 as asked</source>
         <translation>el servidor envió el archivo desde el byte %1, no desde el byte %2 como se pidió</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="44"/>
+        <location filename="../../net/resumecheck.cpp" line="54"/>
         <source>the file changed on the server (its ETag was %1 and is now %2)</source>
         <translation>el archivo cambió en el servidor (su ETag era %1 y ahora es %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="47"/>
+        <location filename="../../net/resumecheck.cpp" line="57"/>
         <source>the file changed on the server (it was dated %1 and is now dated %2)</source>
         <translation>el archivo cambió en el servidor (tenía fecha %1 y ahora tiene fecha %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="50"/>
+        <location filename="../../net/resumecheck.cpp" line="60"/>
         <source>the file changed on the server (it had %1 bytes and now has %2)</source>
         <translation>el archivo cambió en el servidor (tenía %1 bytes y ahora tiene %2)</translation>
     </message>
@@ -1934,104 +1998,129 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
         <translation>%1 está instalado. ¿Quitar la versión existente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="445"/>
         <source>Uninstallation Complete</source>
         <translation>Desinstalación completada</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="446"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 se ha desinstalado.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="118"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="171"/>
         <source>the undo script could not be started.</source>
         <translation>no se pudo iniciar el script para deshacer los cambios.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit terminó con el código %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="198"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Los datos de la instalación no indican ninguna unidad. No se eliminó nada.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Los datos de la instalación indican la unidad %1, que no existe. No se eliminó nada.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="208"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Los datos de la instalación indican la unidad %1, que no es la unidad del sistema %2. No se eliminó nada.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="309"/>
         <source>%1 was not uninstalled</source>
         <translation>%1 no se ha desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="324"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 no es el archivo que escribió esta instalación (se modificó o lo puso ahí otro programa). No se eliminó nada. Restaure el original o elimine el archivo y vuelva a iniciar %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="342"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>No se pudo quitar la entrada del menú de arranque: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="80"/>
         <source>the Morva entry in %1</source>
         <translation>la entrada de Morva en %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="124"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit no pudo leer la configuración de arranque (terminó con el código %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="147"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>no se pudo volver a crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="177"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>la entrada {%1} sigue en el menú de arranque.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="348"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>la entrada de Morva en el menú de arranque (falta su script de deshacer %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="377"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>las carpetas de la imagen (falta su lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="378"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>los archivos de la imagen (falta su lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="259"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (modificado desde la instalación)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (no lo escribió la instalación)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="292"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (contiene una carpeta que la instalación no creó)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="408"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>la partición de Morva %1 (ninguna unidad tiene ahora su número de serie %2, así que no se eliminó nada y %3 conserva su tamaño)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="415"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>la partición de Morva %1 (diskpart no pudo eliminarla ni devolver su espacio a %2: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="440"/>
         <source> and %1 more</source>
         <translation> y %1 más</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="441"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 no se desinstaló por completo</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="442"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>La desinstalación no pudo quitarlo todo. Sigue ahí: %1</translation>
     </message>

@@ -88,18 +88,18 @@
         <translation>&lt;b&gt;Honlap:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Leírás:&lt;/b&gt; Az UTUTO egy Argentínában készült szabad disztribúció, amelyet minden processzorcsaládhoz külön forráskódból fordítanak.&lt;br/&gt;&lt;b&gt;Telepítési megjegyzések:&lt;/b&gt; Legalább 2 GB-os USB-kulcs szükséges.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="187"/>
-        <location filename="../../catalog/downloadtable.cpp" line="196"/>
+        <location filename="../../catalog/downloadtable.cpp" line="190"/>
+        <location filename="../../catalog/downloadtable.cpp" line="199"/>
         <source>Morva has no download for %1 %2.</source>
         <translation>A Morva nem tartalmaz letöltést ehhez: %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="79"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
-        <location filename="../../catalog/downloadtable.cpp" line="204"/>
+        <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
-        <location filename="../../run/writtencheck.cpp" line="104"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Nem sikerült ideiglenes fájlt létrehozni itt: %1.</translation>
     </message>
@@ -125,16 +125,21 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Morva partíciójának létrehozása</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Fájlok kibontása és másolása</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>%1 letöltése és telepítése</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="238"/>
+        <location filename="../../run/installrun.cpp" line="252"/>
         <source>Checking the written files</source>
         <translation>Az írt fájlok ellenőrzése</translation>
     </message>
@@ -224,53 +229,53 @@
         <translation>A megadott initrd-fájl (%1) egy mappa, nem fájl.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="314"/>
+        <location filename="../../net/download.cpp" line="348"/>
         <source>No address was given for the download.</source>
         <translation>Nincs megadva cím a letöltéshez.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="319"/>
+        <location filename="../../net/download.cpp" line="353"/>
         <source>The download of %1 failed: %2</source>
         <translation>A(z) %1 letöltése sikertelen: %2</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="323"/>
+        <location filename="../../net/download.cpp" line="357"/>
         <source>the file %1 that is there already could not be removed.</source>
         <translation>a már meglévő %1 fájlt nem sikerült eltávolítani.</translation>
     </message>
     <message>
         <location filename="../../catalog/catalogrenewal.cpp" line="24"/>
-        <location filename="../../net/download.cpp" line="327"/>
+        <location filename="../../net/download.cpp" line="361"/>
         <source>the network library could not be started.</source>
         <translation>a hálózati könyvtárat nem sikerült elindítani.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="354"/>
+        <location filename="../../net/download.cpp" line="388"/>
         <source>Downloading files, plese wait...</source>
         <translation>Fájlok letöltése, kérem, várjon...</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="357"/>
+        <location filename="../../net/download.cpp" line="391"/>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>&lt;b&gt;Forrás:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="360"/>
+        <location filename="../../net/download.cpp" line="394"/>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Cél:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="366"/>
+        <location filename="../../net/download.cpp" line="400"/>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>A(z) %1 nem HTTP-, HTTPS- vagy FTP-cím.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="370"/>
+        <location filename="../../net/download.cpp" line="404"/>
         <source>%1 names no server.</source>
         <translation>a(z) %1 cím nem nevez meg kiszolgálót.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="338"/>
+        <location filename="../../net/download.cpp" line="372"/>
         <source>no temporary file could be made in %1.</source>
         <translation>nem sikerült ideiglenes fájlt létrehozni itt: %1.</translation>
     </message>
@@ -278,90 +283,92 @@
         <location filename="../../boot/harddisk.cpp" line="130"/>
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
-        <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskrun.cpp" line="176"/>
+        <location filename="../../boot/harddiskrun.cpp" line="194"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>a(z) %1 nem írható.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="404"/>
+        <location filename="../../net/download.cpp" line="438"/>
         <source>the server sent it on more than %1 times.</source>
         <translation>a kiszolgáló több mint %1 alkalommal irányított tovább.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="419"/>
+        <location filename="../../net/download.cpp" line="453"/>
         <source>The server&apos;s answer did not continue the download (%1); the download starts again from the beginning.</source>
         <translation>A kiszolgáló válasza nem folytatta a letöltést (%1); a letöltés elölről kezdődik.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="424"/>
+        <location filename="../../net/download.cpp" line="458"/>
         <source>the server&apos;s answer to a resumed request did not continue the file: %1.</source>
         <translation>a kiszolgáló válasza a folytatott kérésre nem folytatta a fájlt: %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="464"/>
+        <location filename="../../net/download.cpp" line="498"/>
         <source>the server answered %1 without naming a new address.</source>
         <translation>a kiszolgáló %1 kóddal válaszolt, de nem adott meg új címet.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="466"/>
+        <location filename="../../net/download.cpp" line="500"/>
         <source>the server answered %1.</source>
         <translation>a kiszolgáló %1 kóddal válaszolt.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="468"/>
-        <location filename="../../net/download.cpp" line="495"/>
+        <location filename="../../net/download.cpp" line="502"/>
+        <location filename="../../net/download.cpp" line="529"/>
         <source>the connection broke off after %1 of %2 bytes.</source>
         <translation>a kapcsolat megszakadt %1 / %2 bájt után.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="476"/>
+        <location filename="../../net/download.cpp" line="510"/>
         <source>the server %1 could not be found.</source>
         <translation>a(z) %1 kiszolgáló nem található.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="479"/>
+        <location filename="../../net/download.cpp" line="513"/>
         <source>could not connect to host.</source>
         <translation>nem sikerült csatlakozni a kiszolgálóhoz.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="488"/>
+        <location filename="../../net/download.cpp" line="522"/>
         <source>nothing arrived for %1 seconds.</source>
         <translation>%1 másodpercig nem érkezett adat.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="496"/>
+        <location filename="../../net/download.cpp" line="530"/>
         <source>the connection broke off after %1 bytes.</source>
         <translation>a kapcsolat megszakadt %1 bájt után.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="499"/>
+        <location filename="../../net/download.cpp" line="533"/>
         <source>the server refused the login.</source>
         <translation>a kiszolgáló elutasította a bejelentkezést.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="507"/>
+        <location filename="../../net/download.cpp" line="541"/>
         <source>the server has no such file.</source>
         <translation>a kiszolgálón nincs ilyen fájl.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="510"/>
+        <location filename="../../net/download.cpp" line="544"/>
         <source>the server refused access to the file.</source>
         <translation>a kiszolgáló megtagadta a hozzáférést a fájlhoz.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="513"/>
+        <location filename="../../net/download.cpp" line="547"/>
         <source>the server&apos;s certificate could not be verified.</source>
         <translation>a kiszolgáló tanúsítványát nem sikerült ellenőrizni.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="516"/>
+        <location filename="../../net/download.cpp" line="550"/>
         <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
         <translation>a megbízható tanúsítványokat nem sikerült beolvasni, így a kiszolgáló tanúsítványát nem lehetett ellenőrizni.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="520"/>
+        <location filename="../../net/download.cpp" line="554"/>
         <source>no secure connection could be made.</source>
         <translation>nem sikerült biztonságos kapcsolatot létesíteni.</translation>
     </message>
@@ -385,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="605"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>Az archiválóeszköz %1 hibát jelzett.</translation>
     </message>
@@ -437,22 +444,22 @@
         <translation>&lt;b&gt;Kibontva:&lt;/b&gt; %1 / %2 fájl</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="84"/>
         <source>No target drive was chosen for the image %1.</source>
         <translation>Nincs kiválasztva célmeghajtó a(z) %1 lemezképhez.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="113"/>
+        <location filename="../../image/diskimage.cpp" line="125"/>
         <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
         <translation>A(z) %1 lemezkép nem olvasható: nem CD-lemezkép, vagy sérült.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="607"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>A(z) %1 lemezkép sérült lehet: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="691"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>A lemezkép alábbi útvonalai kivezetnének a meghajtóról, vagy megváltoztatnák az archiválóeszköz parancsát, ezért kimaradtak: %1</translation>
     </message>
@@ -471,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="231"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>A rendszertöltő telepítése</translation>
     </message>
@@ -491,12 +498,12 @@ Reboot now?</source>
         <translation>A program nem tartalmaz %1 nevű erőforrást.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>A SYSLINUX telepítőjét nem sikerült elindítani: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>A SYSLINUX telepítője nem tudta indíthatóvá tenni a(z) %1 meghajtót (kilépési kód: %2).</translation>
     </message>
@@ -539,7 +546,10 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../image/diskimage.cpp" line="87"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="66"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="90"/>
         <source>The installation was stopped.</source>
         <translation>A telepítés leállítva.</translation>
     </message>
@@ -547,8 +557,8 @@ Reboot now?</source>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
         <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="64"/>
-        <location filename="../../net/download.cpp" line="376"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>A(z) %1 nem írható: %2</translation>
     </message>
@@ -558,43 +568,43 @@ Reboot now?</source>
         <translation>A(z) %1 nem írható: nincs meg a meghajtón a teljes, %2 bájtos méretében.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="66"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>A(z) %1 az írás után nincs a meghajtón.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="390"/>
+        <location filename="../../net/download.cpp" line="424"/>
         <source>the installation was stopped.</source>
         <translation>a telepítés leállítva.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="391"/>
+        <location filename="../../net/download.cpp" line="425"/>
         <source>the transfer did not reach its end.</source>
         <translation>az átvitel nem ért a végére.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="395"/>
+        <location filename="../../net/download.cpp" line="429"/>
         <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
         <translation>a kiszolgáló válasza %1 bájtnál több fejlécsorral kezdődött.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="470"/>
-        <location filename="../../net/download.cpp" line="523"/>
+        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="557"/>
         <source>%1 could not be written (is the drive full?).</source>
         <translation>a(z) %1 nem írható (megtelt a meghajtó?).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="484"/>
+        <location filename="../../net/download.cpp" line="518"/>
         <source>less than %1 bytes arrived in %2 seconds.</source>
         <translation>%2 másodperc alatt kevesebb mint %1 bájt érkezett.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="538"/>
         <source>the server refused access to the file (%1).</source>
         <translation>a kiszolgáló megtagadta a hozzáférést a fájlhoz (%1).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="532"/>
+        <location filename="../../net/download.cpp" line="566"/>
         <source>the file could not be moved to %1: %2</source>
         <translation>a fájlt nem sikerült áthelyezni ide: %1 – %2</translation>
     </message>
@@ -604,8 +614,8 @@ Reboot now?</source>
         <translation>Az alábbiakat nem sikerült eltávolítani: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
-        <location filename="../../catalog/downloadtable.cpp" line="175"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
+        <location filename="../../catalog/downloadtable.cpp" line="178"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation>A(z) %1 nem másolható ide: %2 – %3</translation>
@@ -616,7 +626,9 @@ Reboot now?</source>
         <translation>A(z) %1 a másolás után nincs meg a meghajtón a teljes, %2 bájtos méretében.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="42"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="90"/>
         <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -624,13 +636,13 @@ Reboot now?</source>
         <translation>A(z) %1 mappa nem hozható létre: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="223"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>A(z) %1 hiányzik a meghajtóról.</translation>
     </message>
     <message>
         <location filename="../../app/completionpage.cpp" line="46"/>
-        <location filename="../../image/diskimage.cpp" line="71"/>
+        <location filename="../../image/diskimage.cpp" line="74"/>
         <source> and %1 more</source>
         <translation> és még %1</translation>
     </message>
@@ -643,95 +655,95 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="92"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>A(z) %1 nem cserélhető le.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="33"/>
+        <location filename="../../boot/harddiskrun.cpp" line="34"/>
         <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
         <translation>A(z) %1 nem az a fájl, amelyet a korábbi telepítés írt (megváltozott). Először távolítsa el a korábbi telepítést.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="128"/>
+        <location filename="../../boot/harddiskrun.cpp" line="133"/>
         <source>%1 could not be backed up to %2; nothing was changed.</source>
         <translation>A(z) %1 fájlról nem sikerült biztonsági másolatot készíteni ide: %2; semmi sem változott.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="126"/>
+        <location filename="../../image/diskimage.cpp" line="138"/>
         <source>No Linux kernel was found in the image %1.</source>
         <translation>A(z) %1 lemezképben nem található Linux-kernel.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="128"/>
+        <location filename="../../image/diskimage.cpp" line="140"/>
         <source>No initrd was found in the image %1.</source>
         <translation>A(z) %1 lemezképben nem található initrd.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="141"/>
         <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>Nem történt másolás ide: %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="131"/>
+        <location filename="../../image/diskimage.cpp" line="143"/>
         <source>The image may be damaged: %1</source>
         <translation>A lemezkép sérült lehet: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="183"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (olyan név, amely kivezetne a meghajtóról, vagy amelyet a Windows nem fogad el)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="207"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (hosszabb útvonal, mint amit a Windows megenged)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (olyan név, amely nem adható át az archiválóeszköznek)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="229"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (ott a Windows vagy a Morva saját fájlja van)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="266"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (ebben: %2, egy mappa, amelyet a Windows ennek vesz: %3, és amely a képfájlban is megvan)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="346"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (ilyen nevű mappa van a meghajtón)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="581"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (az archiválóeszköz megváltoztatva mutatja ezt a nevet, ezért nem bontható ki)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="598"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>A kibontás után a lemezkép %1 fájlja nincs a(z) %2 meghajtón: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="603"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>Az archiválóeszköz ezt jelezte: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="661"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>A lemezkép Linux-kernelét (%1) nem sikerült ide másolni: %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="663"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>A lemezkép initrd-jét (%1) nem sikerült ide másolni: %2.</translation>
     </message>
@@ -810,12 +822,12 @@ Folytatja?</translation>
         <translation>Az EFI rendszerpartíción (%1) nincs szabad mappanév a Morva fájljai számára.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (a kernele nincs olyan kulccsal aláírva, amelyben a rendszerindítási lánc megbízik, pedig a Secure Boot ezt kéri)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>Az EFI rendszerpartíción (%1) %2 szabad (%3 bájt), a Morva programnak viszont %4 (%5 bájt) kell ott a rendszerindító fájljaihoz és a kernelekhez. Semmi sem változott.</translation>
     </message>
@@ -896,12 +908,12 @@ Folytatja?</translation>
         <translation type="vanished">Az EFI rendszerpartíción (%1) %2 szabad, a Morva programnak viszont %3 kell ott a rendszerindító fájljaihoz és a kernelekhez. Semmi sem változott.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>A firmware rendszerindító bejegyzését nem sikerült létrehozni: a bcdedit nem nevezett meg új bejegyzést (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>A firmware rendszerindító bejegyzését nem sikerült beállítani: %1 %2</translation>
     </message>
@@ -998,12 +1010,12 @@ A Morva helyette a saját katalógusát mutatja.</translation>
         <translation>A(z) %1 letöltése nem lett ellenőrizve: a katalógus nem ad meg hozzá ellenőrzőösszeget.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="147"/>
+        <location filename="../../catalog/downloadtable.cpp" line="150"/>
         <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
         <translation>A(z) %1 letöltése nem a közzétett képfájl: SHA-256-ja %2, de %3 szerint %4. A fájl törölve lett.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="199"/>
+        <location filename="../../catalog/downloadtable.cpp" line="202"/>
         <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
         <translation>A(z) %1 %2 letöltése nem lett ellenőrizve: a katalógus nem ad meg hozzá ellenőrzőösszeget.</translation>
     </message>
@@ -1094,62 +1106,62 @@ A Morva helyette a saját katalógusát mutatja.</translation>
         <translation>%1 nem a katalógus által ismert mező.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="99"/>
+        <location filename="../../image/diskimage.cpp" line="102"/>
         <source>Reading the list of files of %1...</source>
         <translation>%1 fájllistájának olvasása...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (vezérlőkaraktert vagy szövegként nem értelmezhető bájtokat tartalmazó név, amelyet az archiváló nem kaphat meg)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="213"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (a Windows által nem engedett karaktert vagy a végén pontot vagy szóközt tartalmazó név, amelyet a Windows megváltoztat)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="216"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (a Windows által egy eszköz számára fenntartott név)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="218"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (olyan alakú név, amilyet a Windows rövid névként ad egy másik fájlnak)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="231"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (a Morva oda a saját fájlját írja)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="243"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (fordított perjelet tartalmazó név, amelyet a Windows mappának tekint)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (az archiváló a képfájl egy másik nevét ugyanígy jeleníti meg)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="302"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (a Windows ezt %2 elemnek tekinti, amely szintén a képfájlban van)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="388"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (a Morva munkája közben oda egy fájlt mentettek; megmaradt)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="476"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>A(z) %1 helyre írt fájlok ellenőrzése...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="547"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (az archiváló olyan néven írta ki, amely nem szerepel a képfájl listájában; eltávolítva)</translation>
     </message>
@@ -1159,23 +1171,23 @@ A Morva helyette a saját katalógusát mutatja.</translation>
         <translation>A letöltött %1 fájlt nem sikerült beolvasni: %2</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="24"/>
+        <location filename="../../net/checksum.cpp" line="23"/>
         <source>Checking the download…</source>
         <translation>A letöltés ellenőrzése…</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="25"/>
+        <location filename="../../net/checksum.cpp" line="24"/>
         <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Fájl:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="66"/>
+        <location filename="../../net/checksum.cpp" line="65"/>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>A letöltött %1 fájlt nem sikerült végig beolvasni.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="383"/>
-        <location filename="../../net/download.cpp" line="448"/>
+        <location filename="../../net/download.cpp" line="417"/>
+        <location filename="../../net/download.cpp" line="482"/>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>A kiszolgáló nem folytatja a letöltéseket; a letöltés elölről kezdődik.</translation>
     </message>
@@ -1326,21 +1338,21 @@ A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva p
         <translation>&lt;b&gt;Kibontva:&lt;/b&gt; %1 / %2 fájl — %3</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="35"/>
-        <location filename="../../net/checksum.cpp" line="53"/>
-        <location filename="../../run/writtencheck.cpp" line="124"/>
+        <location filename="../../net/checksum.cpp" line="34"/>
+        <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Ellenőrizve:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <location filename="../../app/progresspage.cpp" line="97"/>
         <location filename="../../app/progresspage.cpp" line="110"/>
-        <location filename="../../net/download.cpp" line="361"/>
+        <location filename="../../net/download.cpp" line="395"/>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Letöltve:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="450"/>
+        <location filename="../../net/download.cpp" line="484"/>
         <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
         <translation>A kapcsolat %1 után megszakadt; a letöltés onnan folytatódik (kísérlet: %2 / %3).</translation>
     </message>
@@ -1603,34 +1615,86 @@ A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva p
         <translation>%1 FAT32-re lett formázva, mielőtt a fájlok felkerültek.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
         <source>Checking the files written to %1…</source>
         <translation>A(z) %1 meghajtóra írt fájlok ellenőrzése…</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
         <source>%1 could not be read back: %2</source>
         <translation>%1 nem olvasható vissza: %2</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
         <source>The files on %1 were not read back: the check was skipped.</source>
         <translation>A(z) %1 fájljai nem lettek visszaolvasva: az ellenőrzés ki lett hagyva.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
         <source>The image %1 could not be read again to check %2.</source>
         <translation>A(z) %1 lemezkép nem olvasható újra a(z) %2 ellenőrzéséhez.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
         <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
         <translation>%1 nem úgy van a meghajtón, ahogy a lemezképben. A meghajtó hibás lehet, vagy több helyet jelez, mint amennyi van rajta.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
         <source>Every file written to %1 was read back and matches the image.</source>
-        <translation>A(z) %1 meghajtóra írt minden fájl vissza lett olvasva, és egyezik a lemezképpel.</translation>
+        <translation>A(z) %1 meghajtóra írt minden fájl visszaolvasva egyezik a lemezképpel.</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Partíció a live rendszernek?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Ez a live rendszer nem tudja olvasni a(z) %1 meghajtót (NTFS), így nem találná meg ott a fájljait. A Morva elvehet %2 helyet a(z) %1 szabad területéből egy saját FAT32 partíciónak, és oda teheti a rendszer fájljait. A(z) %1 visszakapja a helyet, amikor a Morvát eltávolítják.
+Elvegyen %2 helyet a(z) %1 meghajtóról a Morva partíciójának?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
+        <source>diskpart could not be started.</source>
+        <translation>A diskpart nem indítható el.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>A diskpart %1 kóddal fejeződött be: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="58"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>A(z) %1 legfeljebb %2 helyet adhat a Morva partíciójának (%3 szabad, és ennek egy részét a Windows megtartja), a live rendszernek pedig %4 kell. Semmi sem változott.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="64"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Nincs szabad meghajtóbetűjel a Morva partíciójának. Semmi sem változott.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="84"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>A Morva partíciója nem hozható létre: a diskpart befejeződött, de a(z) %1 nem FAT32 meghajtó.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="86"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>A Morva partíciója nem hozható létre a(z) %1 meghajtón: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="94"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>A live rendszer fájljai a Morva %1 partícióján vannak (FAT32, %2), amelyet a(z) %3 meghajtóból vett el. A Morva eltávolítása törli, és a(z) %3 visszakapja a helyet.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="125"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>A Morva partíciója nem adható vissza a(z) %1 meghajtónak: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,27 +1960,27 @@ A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva p
 <context>
     <name>resumecheck</name>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="39"/>
+        <location filename="../../net/resumecheck.cpp" line="49"/>
         <source>the server sent part of the file without saying which part</source>
         <translation>a kiszolgáló a fájl egy részét küldte, anélkül hogy megmondta volna, melyiket</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="40"/>
+        <location filename="../../net/resumecheck.cpp" line="50"/>
         <source>the server sent the file from byte %1 on, not from byte %2 as asked</source>
         <translation>a kiszolgáló a(z) %1. bájttól küldte a fájlt, nem a kért %2. bájttól</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="44"/>
+        <location filename="../../net/resumecheck.cpp" line="54"/>
         <source>the file changed on the server (its ETag was %1 and is now %2)</source>
         <translation>a fájl megváltozott a kiszolgálón (az ETagje %1 volt, most %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="47"/>
+        <location filename="../../net/resumecheck.cpp" line="57"/>
         <source>the file changed on the server (it was dated %1 and is now dated %2)</source>
         <translation>a fájl megváltozott a kiszolgálón (dátuma %1 volt, most %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="50"/>
+        <location filename="../../net/resumecheck.cpp" line="60"/>
         <source>the file changed on the server (it had %1 bytes and now has %2)</source>
         <translation>a fájl megváltozott a kiszolgálón (%1 bájtos volt, most %2)</translation>
     </message>
@@ -1934,104 +1998,129 @@ A Vissza gombbal újra választhat, a(z) Kilépés gombbal bezárhatja a Morva p
         <translation>A(z) %1 jelenleg telepítve van. Eltávolítja a meglévő verziót?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="445"/>
         <source>Uninstallation Complete</source>
         <translation>Az eltávolítás befejeződött</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="446"/>
         <source>%1 has been uninstalled.</source>
         <translation>A(z) %1 eltávolítása megtörtént.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="118"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="171"/>
         <source>the undo script could not be started.</source>
         <translation>a visszavonó parancsfájlt nem sikerült elindítani.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>bcdedit ended with code %1.</source>
         <translation>a bcdedit %1 kóddal fejeződött be.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="198"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>A telepítési adatok nem neveznek meg meghajtót. Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>A telepítési adatok a(z) %1 meghajtót nevezik meg, amely nem létezik. Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="208"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>A telepítési adatok a(z) %1 meghajtót nevezik meg, amely nem a(z) %2 rendszermeghajtó. Semmi sem lett eltávolítva.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="309"/>
         <source>%1 was not uninstalled</source>
         <translation>A(z) %1 eltávolítása nem történt meg</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="324"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>A(z) %1 nem az a fájl, amelyet ez a telepítés írt (megváltozott, vagy valami más tette oda). Semmi sem lett eltávolítva. Állítsa vissza az eredetit, vagy törölje a fájlt, majd indítsa el újra a(z) %2 programot.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="342"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>A rendszerindító menü bejegyzését nem sikerült eltávolítani: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="80"/>
         <source>the Morva entry in %1</source>
         <translation>a Morva-bejegyzés itt: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="124"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>A bcdedit nem tudta beolvasni a rendszerindítási konfigurációt (%1 kóddal végződött).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="147"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>a(z) %1 mappát nem sikerült újra létrehozni: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="177"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>a(z) {%1} bejegyzés még mindig a rendszerindító menüben van.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="348"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>a Morva bejegyzése a rendszerindító menüben (a visszavonó parancsfájlja, %1, hiányzik)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="377"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>a lemezkép mappái (a listájuk, %1, hiányzik)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="378"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>a lemezkép fájljai (a listájuk, %1, hiányzik)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="259"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (a telepítés óta módosult)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (nem a telepítés írta)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="292"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (olyan mappát tartalmaz, amelyet nem a telepítés hozott létre)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="408"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>a Morva %1 partíciója (most egyetlen meghajtónak sincs %2 sorozatszáma, ezért semmi sem törlődött, és a(z) %3 megtartja a méretét)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="415"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>a Morva %1 partíciója (a diskpart nem tudta törölni és a helyét visszaadni a(z) %2 meghajtónak: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="440"/>
         <source> and %1 more</source>
         <translation> és még %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="441"/>
         <source>%1 was not completely uninstalled</source>
         <translation>A(z) %1 eltávolítása nem teljes</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="442"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Az eltávolítás nem tudott mindent törölni. Még megvan: %1</translation>
     </message>

@@ -88,18 +88,18 @@
         <translation>&lt;b&gt;ホームページ：&lt;/b&gt;%1&lt;br/&gt;&lt;b&gt;説明：&lt;/b&gt;UTUTO はアルゼンチンで作られた自由なディストリビューションで、プロセッサファミリーごとにソースからビルドされています。&lt;br/&gt;&lt;b&gt;インストールの注意：&lt;/b&gt;2 GB 以上の USB 機器が必要です。</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="187"/>
-        <location filename="../../catalog/downloadtable.cpp" line="196"/>
+        <location filename="../../catalog/downloadtable.cpp" line="190"/>
+        <location filename="../../catalog/downloadtable.cpp" line="199"/>
         <source>Morva has no download for %1 %2.</source>
         <translation>Morva には %1 %2 のダウンロードがありません。</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="79"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
-        <location filename="../../catalog/downloadtable.cpp" line="204"/>
+        <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
-        <location filename="../../run/writtencheck.cpp" line="104"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>%1 に一時ファイルを作成できませんでした。</translation>
     </message>
@@ -125,16 +125,21 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Morva のパーティションを作成しています</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>ファイルの展開とコピー</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>%1 のダウンロードとインストール</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="238"/>
+        <location filename="../../run/installrun.cpp" line="252"/>
         <source>Checking the written files</source>
         <translation>書き込んだファイルの確認</translation>
     </message>
@@ -224,53 +229,53 @@
         <translation>指定された initrd ファイル %1 はフォルダーで、ファイルではありません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="314"/>
+        <location filename="../../net/download.cpp" line="348"/>
         <source>No address was given for the download.</source>
         <translation>ダウンロードするアドレスが指定されていません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="319"/>
+        <location filename="../../net/download.cpp" line="353"/>
         <source>The download of %1 failed: %2</source>
         <translation>%1 のダウンロードに失敗しました: %2</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="323"/>
+        <location filename="../../net/download.cpp" line="357"/>
         <source>the file %1 that is there already could not be removed.</source>
         <translation>既存のファイル %1 を削除できませんでした。</translation>
     </message>
     <message>
         <location filename="../../catalog/catalogrenewal.cpp" line="24"/>
-        <location filename="../../net/download.cpp" line="327"/>
+        <location filename="../../net/download.cpp" line="361"/>
         <source>the network library could not be started.</source>
         <translation>ネットワークライブラリを開始できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="354"/>
+        <location filename="../../net/download.cpp" line="388"/>
         <source>Downloading files, plese wait...</source>
         <translation>ファイルをダウンロードしています。しばらくお待ちください...</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="357"/>
+        <location filename="../../net/download.cpp" line="391"/>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>&lt;b&gt;ダウンロード元:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="360"/>
+        <location filename="../../net/download.cpp" line="394"/>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;保存先:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="366"/>
+        <location filename="../../net/download.cpp" line="400"/>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 は HTTP、HTTPS、FTP のいずれのアドレスでもありません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="370"/>
+        <location filename="../../net/download.cpp" line="404"/>
         <source>%1 names no server.</source>
         <translation>%1 にはサーバーが含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="338"/>
+        <location filename="../../net/download.cpp" line="372"/>
         <source>no temporary file could be made in %1.</source>
         <translation>%1 に一時ファイルを作成できませんでした。</translation>
     </message>
@@ -278,90 +283,92 @@
         <location filename="../../boot/harddisk.cpp" line="130"/>
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
-        <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskrun.cpp" line="176"/>
+        <location filename="../../boot/harddiskrun.cpp" line="194"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>%1 に書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="404"/>
+        <location filename="../../net/download.cpp" line="438"/>
         <source>the server sent it on more than %1 times.</source>
         <translation>サーバーによるリダイレクトが %1 回を超えました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="419"/>
+        <location filename="../../net/download.cpp" line="453"/>
         <source>The server&apos;s answer did not continue the download (%1); the download starts again from the beginning.</source>
         <translation>サーバーの応答はダウンロードを続けませんでした (%1)。ダウンロードを最初からやり直します。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="424"/>
+        <location filename="../../net/download.cpp" line="458"/>
         <source>the server&apos;s answer to a resumed request did not continue the file: %1.</source>
         <translation>再開要求に対するサーバーの応答はファイルの続きではありませんでした: %1。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="464"/>
+        <location filename="../../net/download.cpp" line="498"/>
         <source>the server answered %1 without naming a new address.</source>
         <translation>サーバーが %1 を返しましたが、新しいアドレスを示しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="466"/>
+        <location filename="../../net/download.cpp" line="500"/>
         <source>the server answered %1.</source>
         <translation>サーバーが %1 を返しました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="468"/>
-        <location filename="../../net/download.cpp" line="495"/>
+        <location filename="../../net/download.cpp" line="502"/>
+        <location filename="../../net/download.cpp" line="529"/>
         <source>the connection broke off after %1 of %2 bytes.</source>
         <translation>%2 バイト中 %1 バイトで接続が切れました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="476"/>
+        <location filename="../../net/download.cpp" line="510"/>
         <source>the server %1 could not be found.</source>
         <translation>サーバー %1 が見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="479"/>
+        <location filename="../../net/download.cpp" line="513"/>
         <source>could not connect to host.</source>
         <translation>サーバーに接続できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="488"/>
+        <location filename="../../net/download.cpp" line="522"/>
         <source>nothing arrived for %1 seconds.</source>
         <translation>%1 秒間データが届きませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="496"/>
+        <location filename="../../net/download.cpp" line="530"/>
         <source>the connection broke off after %1 bytes.</source>
         <translation>%1 バイトで接続が切れました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="499"/>
+        <location filename="../../net/download.cpp" line="533"/>
         <source>the server refused the login.</source>
         <translation>サーバーがログインを拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="507"/>
+        <location filename="../../net/download.cpp" line="541"/>
         <source>the server has no such file.</source>
         <translation>サーバーにそのファイルはありません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="510"/>
+        <location filename="../../net/download.cpp" line="544"/>
         <source>the server refused access to the file.</source>
         <translation>サーバーがファイルへのアクセスを拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="513"/>
+        <location filename="../../net/download.cpp" line="547"/>
         <source>the server&apos;s certificate could not be verified.</source>
         <translation>サーバーの証明書を検証できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="516"/>
+        <location filename="../../net/download.cpp" line="550"/>
         <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
         <translation>信頼された証明書を読み込めなかったため、サーバーの証明書を検証できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="520"/>
+        <location filename="../../net/download.cpp" line="554"/>
         <source>no secure connection could be made.</source>
         <translation>安全な接続を確立できませんでした。</translation>
     </message>
@@ -385,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="605"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>アーカイブツールがエラー %1 を報告しました。</translation>
     </message>
@@ -437,22 +444,22 @@
         <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="84"/>
         <source>No target drive was chosen for the image %1.</source>
         <translation>イメージ %1 のインストール先ドライブが選択されていません。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="113"/>
+        <location filename="../../image/diskimage.cpp" line="125"/>
         <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
         <translation>イメージ %1 を読み込めませんでした。CD イメージではないか、破損しています。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="607"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>イメージ %1 は破損している可能性があります: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="691"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>イメージ内の次のパスはドライブの外を指すか、アーカイブツールのコマンドを変えてしまうため、除外しました: %1</translation>
     </message>
@@ -471,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="231"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>ブートローダーのインストール</translation>
     </message>
@@ -491,12 +498,12 @@ Reboot now?</source>
         <translation>プログラムに %1 という名前のリソースはありません。</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>SYSLINUX インストーラーを起動できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>SYSLINUX インストーラーは %1 を起動可能にできませんでした（終了コード %2）。</translation>
     </message>
@@ -539,7 +546,10 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../image/diskimage.cpp" line="87"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="66"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="90"/>
         <source>The installation was stopped.</source>
         <translation>インストールは中止されました。</translation>
     </message>
@@ -547,8 +557,8 @@ Reboot now?</source>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
         <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="64"/>
-        <location filename="../../net/download.cpp" line="376"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
@@ -558,43 +568,43 @@ Reboot now?</source>
         <translation>%1 に書き込めませんでした: ドライブ上のファイルのサイズが %2 バイトに達していません。</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="66"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>書き込み後、ドライブ上に %1 がありません。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="390"/>
+        <location filename="../../net/download.cpp" line="424"/>
         <source>the installation was stopped.</source>
         <translation>インストールは中止されました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="391"/>
+        <location filename="../../net/download.cpp" line="425"/>
         <source>the transfer did not reach its end.</source>
         <translation>転送が最後まで完了しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="395"/>
+        <location filename="../../net/download.cpp" line="429"/>
         <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
         <translation>サーバーの応答のヘッダー行が %1 バイトを超えました。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="470"/>
-        <location filename="../../net/download.cpp" line="523"/>
+        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="557"/>
         <source>%1 could not be written (is the drive full?).</source>
         <translation>%1 に書き込めませんでした（ドライブがいっぱいではありませんか？）。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="484"/>
+        <location filename="../../net/download.cpp" line="518"/>
         <source>less than %1 bytes arrived in %2 seconds.</source>
         <translation>%2 秒間に届いたデータが %1 バイト未満でした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="538"/>
         <source>the server refused access to the file (%1).</source>
         <translation>サーバーがファイルへのアクセスを拒否しました（%1）。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="532"/>
+        <location filename="../../net/download.cpp" line="566"/>
         <source>the file could not be moved to %1: %2</source>
         <translation>ファイルを %1 に移動できませんでした: %2</translation>
     </message>
@@ -604,8 +614,8 @@ Reboot now?</source>
         <translation>次のものを削除できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
-        <location filename="../../catalog/downloadtable.cpp" line="175"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
+        <location filename="../../catalog/downloadtable.cpp" line="178"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation>%1 を %2 にコピーできませんでした: %3</translation>
@@ -616,7 +626,9 @@ Reboot now?</source>
         <translation>コピー後、ドライブ上の %1 のサイズが %2 バイトに達していません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="42"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="90"/>
         <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -624,13 +636,13 @@ Reboot now?</source>
         <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="223"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>ドライブ上に %1 がありません。</translation>
     </message>
     <message>
         <location filename="../../app/completionpage.cpp" line="46"/>
-        <location filename="../../image/diskimage.cpp" line="71"/>
+        <location filename="../../image/diskimage.cpp" line="74"/>
         <source> and %1 more</source>
         <translation> ほか %1 件</translation>
     </message>
@@ -643,95 +655,95 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="92"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 を置き換えられませんでした。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="33"/>
+        <location filename="../../boot/harddiskrun.cpp" line="34"/>
         <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
         <translation>%1 は以前のインストールが書き込んだファイルではありません（変更されています）。先に以前のインストールを削除してください。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="128"/>
+        <location filename="../../boot/harddiskrun.cpp" line="133"/>
         <source>%1 could not be backed up to %2; nothing was changed.</source>
         <translation>%1 を %2 にバックアップできなかったため、何も変更していません。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="126"/>
+        <location filename="../../image/diskimage.cpp" line="138"/>
         <source>No Linux kernel was found in the image %1.</source>
         <translation>イメージ %1 に Linux カーネルが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="128"/>
+        <location filename="../../image/diskimage.cpp" line="140"/>
         <source>No initrd was found in the image %1.</source>
         <translation>イメージ %1 に initrd が見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="141"/>
         <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>%1 には何もコピーしていません。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="131"/>
+        <location filename="../../image/diskimage.cpp" line="143"/>
         <source>The image may be damaged: %1</source>
         <translation>イメージが破損している可能性があります: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="183"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1（ドライブの外を指すか、Windows で使えない名前）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="207"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1（Windows で許される長さを超えるパス）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1（アーカイブツールに渡せない名前）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="229"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1（Windows または Morva 自身のファイルがある場所）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="266"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (%2 の中。Windows はこのフォルダーを %3 と見なし、イメージにもそれが含まれています)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="346"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1（ドライブに同じ名前のフォルダーがある）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="581"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1（アーカイブツールがこの名前を変えて表示するため、展開できない）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="598"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>展開後、イメージの %1 個のファイルが %2 にありません: %3。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="603"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>アーカイブツールの報告: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="661"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>イメージの Linux カーネル %1 を %2 にコピーできませんでした。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="663"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>イメージの initrd %1 を %2 にコピーできませんでした。</translation>
     </message>
@@ -810,12 +822,12 @@ Go on?</source>
         <translation>EFI システム パーティション (%1) には Morva のファイル用の空いているフォルダー名がありません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (カーネルがブートチェーンの信頼する鍵で署名されていません。Secure Boot にはそれが必要です)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>EFI システム パーティション (%1) の空き容量は %2 (%3 バイト) ですが、Morva のブートファイルとカーネルには %4 (%5 バイト) 必要です。何も変更していません。</translation>
     </message>
@@ -896,12 +908,12 @@ Go on?</source>
         <translation type="vanished">EFI システム パーティション (%1) の空き容量は %2 ですが、Morva のブートファイルとカーネルには %3 必要です。何も変更していません。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>ファームウェアのブート項目を作成できませんでした: bcdedit が新しい項目を示しませんでした (%1)。</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>ファームウェアのブート項目を設定できませんでした: %1 %2</translation>
     </message>
@@ -998,12 +1010,12 @@ Morva は代わりに自身のカタログを表示します。</translation>
         <translation>%1 のダウンロードは確認されていません: カタログにチェックサムがありません。</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="147"/>
+        <location filename="../../catalog/downloadtable.cpp" line="150"/>
         <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
         <translation>%1 のダウンロードは公開されたイメージではありません: SHA-256 は %2 ですが、%3 では %4 です。ファイルは削除されました。</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="199"/>
+        <location filename="../../catalog/downloadtable.cpp" line="202"/>
         <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
         <translation>%1 %2 のダウンロードは確認されていません: カタログにチェックサムがありません。</translation>
     </message>
@@ -1094,62 +1106,62 @@ Morva は代わりに自身のカタログを表示します。</translation>
         <translation>%1 はカタログが知らない項目です。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="99"/>
+        <location filename="../../image/diskimage.cpp" line="102"/>
         <source>Reading the list of files of %1...</source>
         <translation>%1 のファイル一覧を読み込んでいます...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (制御文字またはテキストでないバイトを含む名前で、アーカイブツールに渡せません)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="213"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (Windows が許可しない文字、または末尾のピリオドや空白を含む名前で、Windows が変更します)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="216"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (Windows がデバイス用に予約している名前)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="218"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (Windows が別のファイルに短い名前として付ける形式の名前)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="231"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva がそこに自身のファイルを書き込みます)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="243"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (バックスラッシュを含む名前で、Windows はそれをフォルダーとみなします)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (アーカイブツールはイメージ内の別の名前を同じように表示します)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="302"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows はこれを、イメージに同じく含まれる %2 とみなします)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="388"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (Morva の作業中にそこへファイルが保存されました。そのファイルは残されました)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="476"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>%1 に書き込んだファイルを確認しています...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="547"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (アーカイブツールがイメージの一覧にない名前で書き込みました。削除しました)</translation>
     </message>
@@ -1159,23 +1171,23 @@ Morva は代わりに自身のカタログを表示します。</translation>
         <translation>ダウンロードしたファイル %1 を読み取れませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="24"/>
+        <location filename="../../net/checksum.cpp" line="23"/>
         <source>Checking the download…</source>
         <translation>ダウンロードを確認しています…</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="25"/>
+        <location filename="../../net/checksum.cpp" line="24"/>
         <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ファイル:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="66"/>
+        <location filename="../../net/checksum.cpp" line="65"/>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>ダウンロードしたファイル %1 を最後まで読み取れませんでした。</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="383"/>
-        <location filename="../../net/download.cpp" line="448"/>
+        <location filename="../../net/download.cpp" line="417"/>
+        <location filename="../../net/download.cpp" line="482"/>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>サーバーはダウンロードの再開に対応していません。最初からダウンロードし直します。</translation>
     </message>
@@ -1326,21 +1338,21 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル — %3</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="35"/>
-        <location filename="../../net/checksum.cpp" line="53"/>
-        <location filename="../../run/writtencheck.cpp" line="124"/>
+        <location filename="../../net/checksum.cpp" line="34"/>
+        <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;確認済み:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <location filename="../../app/progresspage.cpp" line="97"/>
         <location filename="../../app/progresspage.cpp" line="110"/>
-        <location filename="../../net/download.cpp" line="361"/>
+        <location filename="../../net/download.cpp" line="395"/>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="450"/>
+        <location filename="../../net/download.cpp" line="484"/>
         <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
         <translation>%1 で接続が切れました。そこからダウンロードを続けます (試行 %2 / %3)。</translation>
     </message>
@@ -1603,34 +1615,86 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>ファイルを書き込む前に %1 を FAT32 でフォーマットしました。</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
         <source>Checking the files written to %1…</source>
         <translation>%1 に書き込んだファイルを確認しています…</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
         <source>%1 could not be read back: %2</source>
         <translation>%1 を読み戻せませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
         <source>The files on %1 were not read back: the check was skipped.</source>
         <translation>%1 のファイルは読み戻していません: 確認は省略されました。</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
         <source>The image %1 could not be read again to check %2.</source>
         <translation>%2 を確認するためにイメージ %1 をもう一度読むことができませんでした。</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
         <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
         <translation>%1 はイメージのとおりにドライブ上にありません。ドライブが故障しているか、実際より大きな容量を報告している可能性があります。</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
         <source>Every file written to %1 was read back and matches the image.</source>
-        <translation>%1 に書き込んだすべてのファイルを読み戻し、イメージと一致しました。</translation>
+        <translation>%1 に書き込んだすべてのファイルを読み戻し、イメージと一致することを確認しました。</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>ライブシステム用のパーティションを作りますか?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>このライブシステムは %1 (NTFS) を読めないため、そこにあるファイルを見つけられません。Morva は %1 の空き領域から %2 を取って専用の FAT32 パーティションを作り、システムのファイルをそこに置くことができます。Morva を削除すると、その領域は %1 に戻ります。
+%1 から %2 を Morva のパーティションに使いますか?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
+        <source>diskpart could not be started.</source>
+        <translation>diskpart を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart はコード %1 で終了しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="58"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 が Morva のパーティションに渡せるのは最大 %2 です (空きは %3 で、その一部は Windows が確保します)。ライブシステムには %4 が必要です。何も変更していません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="64"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Morva のパーティションに使えるドライブ文字がありません。何も変更していません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="84"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Morva のパーティションを作成できませんでした: diskpart は終了しましたが、%1 は FAT32 ドライブではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="86"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>%1 に Morva のパーティションを作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="94"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>ライブシステムのファイルは %3 から取った Morva のパーティション %1 (FAT32、%2) にあります。Morva を削除するとこのパーティションも削除され、領域は %3 に戻ります。</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="125"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Morva のパーティションを %1 に戻せませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,27 +1960,27 @@ Press Back to choose again, or Exit to close Morva.</source>
 <context>
     <name>resumecheck</name>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="39"/>
+        <location filename="../../net/resumecheck.cpp" line="49"/>
         <source>the server sent part of the file without saying which part</source>
         <translation>サーバーはどの部分かを示さずにファイルの一部を送ってきました</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="40"/>
+        <location filename="../../net/resumecheck.cpp" line="50"/>
         <source>the server sent the file from byte %1 on, not from byte %2 as asked</source>
         <translation>サーバーは要求したバイト %2 からではなく、バイト %1 からファイルを送ってきました</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="44"/>
+        <location filename="../../net/resumecheck.cpp" line="54"/>
         <source>the file changed on the server (its ETag was %1 and is now %2)</source>
         <translation>サーバー上のファイルが変わりました (ETag が %1 から %2 になりました)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="47"/>
+        <location filename="../../net/resumecheck.cpp" line="57"/>
         <source>the file changed on the server (it was dated %1 and is now dated %2)</source>
         <translation>サーバー上のファイルが変わりました (日付が %1 から %2 になりました)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="50"/>
+        <location filename="../../net/resumecheck.cpp" line="60"/>
         <source>the file changed on the server (it had %1 bytes and now has %2)</source>
         <translation>サーバー上のファイルが変わりました (%1 バイトから %2 バイトになりました)</translation>
     </message>
@@ -1934,104 +1998,129 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>%1 は現在インストールされています。既存のバージョンを削除しますか？</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="445"/>
         <source>Uninstallation Complete</source>
         <translation>アンインストール完了</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="446"/>
         <source>%1 has been uninstalled.</source>
         <translation>%1 はアンインストールされました。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="118"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="171"/>
         <source>the undo script could not be started.</source>
         <translation>元に戻すスクリプトを起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit がコード %1 で終了しました。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="198"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>インストール記録にドライブが記されていません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>インストール記録に記されたドライブ %1 は存在しません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="208"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>インストール記録に記されたドライブ %1 はシステムドライブ %2 ではありません。何も削除していません。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="309"/>
         <source>%1 was not uninstalled</source>
         <translation>%1 はアンインストールされませんでした</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="324"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 はこのインストールが書き込んだファイルではありません（変更されたか、別のプログラムがそこに置いたものです）。何も削除していません。元のファイルを戻すかこのファイルを削除してから、%2 をもう一度起動してください。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="342"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>ブートメニュー項目を削除できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="80"/>
         <source>the Morva entry in %1</source>
         <translation>%1 の Morva の項目</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="124"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit はブート構成を読み取れませんでした (コード %1 で終了しました)。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="147"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>フォルダー %1 を作り直せませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="177"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>項目 {%1} はまだブートメニューにあります。</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="348"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>ブートメニューの Morva の項目 (その取り消しスクリプト %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="377"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>イメージのフォルダー (その一覧 %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="378"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>イメージのファイル (その一覧 %1 がありません)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="259"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (インストール後に変更されています)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (インストールが書き込んだものではありません)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="292"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (インストールが作成していないフォルダーを含んでいます)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="408"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>Morva のパーティション %1 (シリアル番号 %2 を持つドライブが現在ないため、何も削除せず、%3 のサイズはそのままです)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="415"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>Morva のパーティション %1 (diskpart で削除して領域を %2 に戻すことができませんでした: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="440"/>
         <source> and %1 more</source>
         <translation> ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="441"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 は完全にはアンインストールされませんでした</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="442"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>削除ですべてを取り除くことはできませんでした。残っているもの: %1</translation>
     </message>

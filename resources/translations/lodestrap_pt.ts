@@ -88,18 +88,18 @@
         <translation>&lt;b&gt;Página inicial:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Descrição:&lt;/b&gt; UTUTO é uma distribuição livre feita na Argentina, compilada a partir do código-fonte para cada família de processadores.&lt;br/&gt;&lt;b&gt;Notas de instalação:&lt;/b&gt; A pen USB precisa de pelo menos 2 GB.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="187"/>
-        <location filename="../../catalog/downloadtable.cpp" line="196"/>
+        <location filename="../../catalog/downloadtable.cpp" line="190"/>
+        <location filename="../../catalog/downloadtable.cpp" line="199"/>
         <source>Morva has no download for %1 %2.</source>
         <translation>O Morva não tem nenhuma transferência para %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="79"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
-        <location filename="../../catalog/downloadtable.cpp" line="204"/>
+        <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
-        <location filename="../../run/writtencheck.cpp" line="104"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Não foi possível criar um ficheiro temporário em %1.</translation>
     </message>
@@ -125,16 +125,21 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Criando a partição do Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Extração e cópia de ficheiros</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Transferência e instalação de %1</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="238"/>
+        <location filename="../../run/installrun.cpp" line="252"/>
         <source>Checking the written files</source>
         <translation>Verificando os arquivos gravados</translation>
     </message>
@@ -224,53 +229,53 @@
         <translation>O ficheiro initrd indicado, %1, é uma pasta, não um ficheiro.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="314"/>
+        <location filename="../../net/download.cpp" line="348"/>
         <source>No address was given for the download.</source>
         <translation>Não foi indicado nenhum endereço para a transferência.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="319"/>
+        <location filename="../../net/download.cpp" line="353"/>
         <source>The download of %1 failed: %2</source>
         <translation>A transferência de %1 falhou: %2</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="323"/>
+        <location filename="../../net/download.cpp" line="357"/>
         <source>the file %1 that is there already could not be removed.</source>
         <translation>não foi possível remover o ficheiro %1 que já existia.</translation>
     </message>
     <message>
         <location filename="../../catalog/catalogrenewal.cpp" line="24"/>
-        <location filename="../../net/download.cpp" line="327"/>
+        <location filename="../../net/download.cpp" line="361"/>
         <source>the network library could not be started.</source>
         <translation>não foi possível iniciar a biblioteca de rede.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="354"/>
+        <location filename="../../net/download.cpp" line="388"/>
         <source>Downloading files, plese wait...</source>
         <translation>A transferir ficheiros, aguarde...</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="357"/>
+        <location filename="../../net/download.cpp" line="391"/>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>&lt;b&gt;Origem:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="360"/>
+        <location filename="../../net/download.cpp" line="394"/>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Destino:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="366"/>
+        <location filename="../../net/download.cpp" line="400"/>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 não é um endereço HTTP, HTTPS ou FTP.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="370"/>
+        <location filename="../../net/download.cpp" line="404"/>
         <source>%1 names no server.</source>
         <translation>%1 não indica nenhum servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="338"/>
+        <location filename="../../net/download.cpp" line="372"/>
         <source>no temporary file could be made in %1.</source>
         <translation>não foi possível criar um ficheiro temporário em %1.</translation>
     </message>
@@ -278,90 +283,92 @@
         <location filename="../../boot/harddisk.cpp" line="130"/>
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
-        <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskrun.cpp" line="176"/>
+        <location filename="../../boot/harddiskrun.cpp" line="194"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>não foi possível escrever %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="404"/>
+        <location filename="../../net/download.cpp" line="438"/>
         <source>the server sent it on more than %1 times.</source>
         <translation>o servidor redirecionou o pedido mais de %1 vezes.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="419"/>
+        <location filename="../../net/download.cpp" line="453"/>
         <source>The server&apos;s answer did not continue the download (%1); the download starts again from the beginning.</source>
         <translation>A resposta do servidor não continuou a transferência (%1); a transferência recomeça do início.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="424"/>
+        <location filename="../../net/download.cpp" line="458"/>
         <source>the server&apos;s answer to a resumed request did not continue the file: %1.</source>
         <translation>a resposta do servidor a um pedido retomado não continuou o ficheiro: %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="464"/>
+        <location filename="../../net/download.cpp" line="498"/>
         <source>the server answered %1 without naming a new address.</source>
         <translation>o servidor respondeu %1 sem indicar um novo endereço.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="466"/>
+        <location filename="../../net/download.cpp" line="500"/>
         <source>the server answered %1.</source>
         <translation>o servidor respondeu %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="468"/>
-        <location filename="../../net/download.cpp" line="495"/>
+        <location filename="../../net/download.cpp" line="502"/>
+        <location filename="../../net/download.cpp" line="529"/>
         <source>the connection broke off after %1 of %2 bytes.</source>
         <translation>a ligação foi interrompida após %1 de %2 bytes.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="476"/>
+        <location filename="../../net/download.cpp" line="510"/>
         <source>the server %1 could not be found.</source>
         <translation>o servidor %1 não foi encontrado.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="479"/>
+        <location filename="../../net/download.cpp" line="513"/>
         <source>could not connect to host.</source>
         <translation>não foi possível ligar ao servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="488"/>
+        <location filename="../../net/download.cpp" line="522"/>
         <source>nothing arrived for %1 seconds.</source>
         <translation>não chegou nada durante %1 segundos.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="496"/>
+        <location filename="../../net/download.cpp" line="530"/>
         <source>the connection broke off after %1 bytes.</source>
         <translation>a ligação foi interrompida após %1 bytes.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="499"/>
+        <location filename="../../net/download.cpp" line="533"/>
         <source>the server refused the login.</source>
         <translation>o servidor recusou o início de sessão.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="507"/>
+        <location filename="../../net/download.cpp" line="541"/>
         <source>the server has no such file.</source>
         <translation>o servidor não tem esse ficheiro.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="510"/>
+        <location filename="../../net/download.cpp" line="544"/>
         <source>the server refused access to the file.</source>
         <translation>o servidor recusou o acesso ao ficheiro.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="513"/>
+        <location filename="../../net/download.cpp" line="547"/>
         <source>the server&apos;s certificate could not be verified.</source>
         <translation>não foi possível verificar o certificado do servidor.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="516"/>
+        <location filename="../../net/download.cpp" line="550"/>
         <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
         <translation>não foi possível ler os certificados de confiança, pelo que o certificado do servidor não pôde ser verificado.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="520"/>
+        <location filename="../../net/download.cpp" line="554"/>
         <source>no secure connection could be made.</source>
         <translation>não foi possível estabelecer uma ligação segura.</translation>
     </message>
@@ -385,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="605"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>A ferramenta de arquivo indicou o erro %1.</translation>
     </message>
@@ -437,22 +444,22 @@
         <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 ficheiros</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="84"/>
         <source>No target drive was chosen for the image %1.</source>
         <translation>Não foi escolhida nenhuma unidade de destino para a imagem %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="113"/>
+        <location filename="../../image/diskimage.cpp" line="125"/>
         <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
         <translation>Não foi possível ler a imagem %1: não é uma imagem de CD ou está danificada.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="607"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>A imagem %1 pode estar danificada: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="691"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Estes caminhos da imagem sairiam da unidade ou alterariam o comando da ferramenta de arquivo, por isso foram ignorados: %1</translation>
     </message>
@@ -471,7 +478,7 @@ Reiniciar agora?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="231"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Instalação do carregador de arranque</translation>
     </message>
@@ -491,12 +498,12 @@ Reiniciar agora?</translation>
         <translation>O programa não contém nenhum recurso chamado %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Não foi possível iniciar o instalador do SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>O instalador do SYSLINUX não conseguiu tornar %1 arrancável (código de saída %2).</translation>
     </message>
@@ -539,7 +546,10 @@ Reiniciar agora?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../image/diskimage.cpp" line="87"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="66"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="90"/>
         <source>The installation was stopped.</source>
         <translation>A instalação foi interrompida.</translation>
     </message>
@@ -547,8 +557,8 @@ Reiniciar agora?</translation>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
         <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="64"/>
-        <location filename="../../net/download.cpp" line="376"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível escrever %1: %2</translation>
     </message>
@@ -558,43 +568,43 @@ Reiniciar agora?</translation>
         <translation>Não foi possível escrever %1: não está na unidade com os seus %2 bytes.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="66"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 não está na unidade depois de ter sido escrito.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="390"/>
+        <location filename="../../net/download.cpp" line="424"/>
         <source>the installation was stopped.</source>
         <translation>a instalação foi interrompida.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="391"/>
+        <location filename="../../net/download.cpp" line="425"/>
         <source>the transfer did not reach its end.</source>
         <translation>a transferência não chegou ao fim.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="395"/>
+        <location filename="../../net/download.cpp" line="429"/>
         <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
         <translation>a resposta do servidor começou com mais de %1 bytes de linhas de cabeçalho.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="470"/>
-        <location filename="../../net/download.cpp" line="523"/>
+        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="557"/>
         <source>%1 could not be written (is the drive full?).</source>
         <translation>não foi possível escrever %1 (a unidade está cheia?).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="484"/>
+        <location filename="../../net/download.cpp" line="518"/>
         <source>less than %1 bytes arrived in %2 seconds.</source>
         <translation>chegaram menos de %1 bytes em %2 segundos.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="538"/>
         <source>the server refused access to the file (%1).</source>
         <translation>o servidor recusou o acesso ao ficheiro (%1).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="532"/>
+        <location filename="../../net/download.cpp" line="566"/>
         <source>the file could not be moved to %1: %2</source>
         <translation>não foi possível mover o ficheiro para %1: %2</translation>
     </message>
@@ -604,8 +614,8 @@ Reiniciar agora?</translation>
         <translation>Não foi possível remover os seguintes itens: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
-        <location filename="../../catalog/downloadtable.cpp" line="175"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
+        <location filename="../../catalog/downloadtable.cpp" line="178"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation>Não foi possível copiar %1 para %2: %3</translation>
@@ -616,7 +626,9 @@ Reiniciar agora?</translation>
         <translation>%1 não está na unidade com os seus %2 bytes depois da cópia.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="42"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="90"/>
         <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -624,13 +636,13 @@ Reiniciar agora?</translation>
         <translation>Não foi possível criar a pasta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="223"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 na unidade.</translation>
     </message>
     <message>
         <location filename="../../app/completionpage.cpp" line="46"/>
-        <location filename="../../image/diskimage.cpp" line="71"/>
+        <location filename="../../image/diskimage.cpp" line="74"/>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
@@ -643,95 +655,95 @@ Reiniciar agora?</translation>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="92"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>Não foi possível substituir %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="33"/>
+        <location filename="../../boot/harddiskrun.cpp" line="34"/>
         <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
         <translation>%1 não é o ficheiro que a instalação anterior escreveu (foi alterado). Remova primeiro a instalação anterior.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="128"/>
+        <location filename="../../boot/harddiskrun.cpp" line="133"/>
         <source>%1 could not be backed up to %2; nothing was changed.</source>
         <translation>Não foi possível fazer cópia de segurança de %1 para %2; nada foi alterado.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="126"/>
+        <location filename="../../image/diskimage.cpp" line="138"/>
         <source>No Linux kernel was found in the image %1.</source>
         <translation>Não foi encontrado nenhum kernel Linux na imagem %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="128"/>
+        <location filename="../../image/diskimage.cpp" line="140"/>
         <source>No initrd was found in the image %1.</source>
         <translation>Não foi encontrado nenhum initrd na imagem %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="141"/>
         <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>Nada foi copiado para %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="131"/>
+        <location filename="../../image/diskimage.cpp" line="143"/>
         <source>The image may be damaged: %1</source>
         <translation>A imagem pode estar danificada: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="183"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (um nome que sairia da unidade ou que o Windows não aceita)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="207"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (um caminho mais longo do que o Windows permite)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (um nome que não pode ser passado à ferramenta de arquivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="229"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (o Windows ou o Morva tem aí um ficheiro próprio)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="266"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (em %2, uma pasta que o Windows toma por %3, que a imagem também contém)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="346"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (existe uma pasta com esse nome na unidade)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="581"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (a ferramenta de arquivo mostra este nome alterado, por isso não pode ser extraído)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="598"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 ficheiros da imagem não estão em %2 depois da extração: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="603"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>A ferramenta de arquivo indicou: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="661"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Não foi possível copiar o kernel Linux %1 da imagem para %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="663"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>Não foi possível copiar o initrd %1 da imagem para %2.</translation>
     </message>
@@ -810,12 +822,12 @@ Continuar?</translation>
         <translation>A partição de sistema EFI (%1) não tem nenhum nome de pasta livre para os ficheiros do Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (o seu kernel não está assinado com uma chave em que a cadeia de arranque confie, o que o Secure Boot exige)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>A partição de sistema EFI (%1) tem %2 livres (%3 bytes) e o Morva precisa lá de %4 (%5 bytes) para os seus ficheiros de arranque e os kernels. Nada foi alterado.</translation>
     </message>
@@ -896,12 +908,12 @@ Continuar?</translation>
         <translation type="vanished">A partição de sistema EFI (%1) tem %2 livres e o Morva precisa lá de %3 para os seus ficheiros de arranque e os kernels. Nada foi alterado.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>Não foi possível criar a entrada de arranque do firmware: o bcdedit não indicou nenhuma entrada nova (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>Não foi possível configurar a entrada de arranque do firmware: %1 %2</translation>
     </message>
@@ -998,12 +1010,12 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
         <translation>O download de %1 não foi verificado: o catálogo não informa nenhuma soma de verificação para ele.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="147"/>
+        <location filename="../../catalog/downloadtable.cpp" line="150"/>
         <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
         <translation>O download de %1 não é a imagem publicada: seu SHA-256 é %2, mas %3 informa %4. O arquivo foi removido.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="199"/>
+        <location filename="../../catalog/downloadtable.cpp" line="202"/>
         <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
         <translation>O download de %1 %2 não foi verificado: o catálogo não informa nenhuma soma de verificação para ele.</translation>
     </message>
@@ -1094,62 +1106,62 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
         <translation>%1 não é um campo que o catálogo conheça.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="99"/>
+        <location filename="../../image/diskimage.cpp" line="102"/>
         <source>Reading the list of files of %1...</source>
         <translation>A ler a lista de ficheiros de %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (um nome com um carácter de controlo ou bytes que não são texto, que não pode ser dado à ferramenta de arquivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="213"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (um nome com um carácter que o Windows não permite, ou um ponto ou espaço final, que o Windows altera)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="216"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (um nome que o Windows reserva para um dispositivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="218"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (um nome da forma que o Windows dá como nome curto a outro ficheiro)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="231"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (o Morva escreve aí um ficheiro próprio)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="243"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (um nome com uma barra invertida, que o Windows toma por uma pasta)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (a ferramenta de arquivo mostra outro nome da imagem da mesma forma)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="302"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (o Windows toma-o por %2, que a imagem também contém)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="388"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (foi guardado aí um ficheiro enquanto o Morva trabalhava; foi mantido)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="476"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>A verificar os ficheiros escritos em %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="547"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (a ferramenta de arquivo escreveu-o com um nome que a imagem não lista; foi removido)</translation>
     </message>
@@ -1159,23 +1171,23 @@ O Morva mostra o seu próprio catálogo em vez dele.</translation>
         <translation>Não foi possível ler o arquivo baixado %1: %2</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="24"/>
+        <location filename="../../net/checksum.cpp" line="23"/>
         <source>Checking the download…</source>
         <translation>Verificando o download…</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="25"/>
+        <location filename="../../net/checksum.cpp" line="24"/>
         <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Arquivo:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="66"/>
+        <location filename="../../net/checksum.cpp" line="65"/>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Não foi possível ler até o fim o arquivo baixado %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="383"/>
-        <location filename="../../net/download.cpp" line="448"/>
+        <location filename="../../net/download.cpp" line="417"/>
+        <location filename="../../net/download.cpp" line="482"/>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>O servidor não retoma downloads; o download recomeça do início.</translation>
     </message>
@@ -1326,21 +1338,21 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
         <translation>&lt;b&gt;Extraídos:&lt;/b&gt; %1 de %2 arquivos — %3</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="35"/>
-        <location filename="../../net/checksum.cpp" line="53"/>
-        <location filename="../../run/writtencheck.cpp" line="124"/>
+        <location filename="../../net/checksum.cpp" line="34"/>
+        <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Verificado:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <location filename="../../app/progresspage.cpp" line="97"/>
         <location filename="../../app/progresspage.cpp" line="110"/>
-        <location filename="../../net/download.cpp" line="361"/>
+        <location filename="../../net/download.cpp" line="395"/>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Baixado:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="450"/>
+        <location filename="../../net/download.cpp" line="484"/>
         <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
         <translation>A conexão caiu após %1; o download continua daí (tentativa %2 de %3).</translation>
     </message>
@@ -1603,34 +1615,86 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
         <translation>%1 foi formatada como FAT32 antes de os arquivos serem gravados.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
         <source>Checking the files written to %1…</source>
         <translation>Verificando os arquivos gravados em %1…</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
         <source>%1 could not be read back: %2</source>
         <translation>Não foi possível reler %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
         <source>The files on %1 were not read back: the check was skipped.</source>
         <translation>Os arquivos em %1 não foram relidos: a verificação foi pulada.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
         <source>The image %1 could not be read again to check %2.</source>
         <translation>Não foi possível ler a imagem %1 de novo para verificar %2.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
         <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
         <translation>%1 não está na unidade como a imagem o tem. A unidade pode estar com defeito, ou informar mais espaço do que tem.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
         <source>Every file written to %1 was read back and matches the image.</source>
-        <translation>Cada arquivo gravado em %1 foi relido e confere com a imagem.</translation>
+        <translation>Cada arquivo gravado em %1 foi lido de volta e corresponde à imagem.</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Uma partição para o sistema live?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Este sistema live não consegue ler %1 (NTFS), por isso não encontraria lá os seus ficheiros. O Morva pode tomar %2 do espaço livre de %1 para uma partição FAT32 própria e pôr lá os ficheiros do sistema. %1 recupera o espaço quando o Morva for removido.
+Tomar %2 de %1 para a partição do Morva?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
+        <source>diskpart could not be started.</source>
+        <translation>Não foi possível iniciar o diskpart.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>O diskpart terminou com o código %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="58"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 pode ceder no máximo %2 para a partição do Morva (tem %3 livres e o Windows guarda uma parte), e o sistema live precisa de %4. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="64"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Nenhuma letra de unidade está livre para a partição do Morva. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="84"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Não foi possível criar a partição do Morva: o diskpart terminou, mas %1 não é uma unidade FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="86"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>Não foi possível criar a partição do Morva em %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="94"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Os ficheiros do sistema live estão na partição do Morva %1 (FAT32, %2), tirada de %3. Remover o Morva apaga-a e devolve o espaço a %3.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="125"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Não foi possível devolver a partição do Morva a %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,27 +1960,27 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
 <context>
     <name>resumecheck</name>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="39"/>
+        <location filename="../../net/resumecheck.cpp" line="49"/>
         <source>the server sent part of the file without saying which part</source>
         <translation>o servidor enviou parte do ficheiro sem dizer qual parte</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="40"/>
+        <location filename="../../net/resumecheck.cpp" line="50"/>
         <source>the server sent the file from byte %1 on, not from byte %2 as asked</source>
         <translation>o servidor enviou o ficheiro a partir do byte %1, não do byte %2 como pedido</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="44"/>
+        <location filename="../../net/resumecheck.cpp" line="54"/>
         <source>the file changed on the server (its ETag was %1 and is now %2)</source>
         <translation>o ficheiro mudou no servidor (o seu ETag era %1 e agora é %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="47"/>
+        <location filename="../../net/resumecheck.cpp" line="57"/>
         <source>the file changed on the server (it was dated %1 and is now dated %2)</source>
         <translation>o ficheiro mudou no servidor (tinha a data %1 e agora tem a data %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="50"/>
+        <location filename="../../net/resumecheck.cpp" line="60"/>
         <source>the file changed on the server (it had %1 bytes and now has %2)</source>
         <translation>o ficheiro mudou no servidor (tinha %1 bytes e agora tem %2)</translation>
     </message>
@@ -1934,104 +1998,129 @@ Pressione Voltar para escolher de novo, ou Sair para fechar o Morva.</translatio
         <translation>O %1 está instalado. Remover a versão existente?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="445"/>
         <source>Uninstallation Complete</source>
         <translation>Desinstalação concluída</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="446"/>
         <source>%1 has been uninstalled.</source>
         <translation>O %1 foi desinstalado.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="118"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="171"/>
         <source>the undo script could not be started.</source>
         <translation>não foi possível iniciar o script de anulação.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>bcdedit ended with code %1.</source>
         <translation>o bcdedit terminou com o código %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="198"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Os dados da instalação não indicam nenhuma unidade. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Os dados da instalação indicam a unidade %1, que não existe. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="208"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Os dados da instalação indicam a unidade %1, que não é a unidade do sistema %2. Nada foi removido.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="309"/>
         <source>%1 was not uninstalled</source>
         <translation>O %1 não foi desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="324"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 não é o ficheiro que esta instalação escreveu (foi alterado ou colocado aí por outro programa). Nada foi removido. Reponha o original ou elimine o ficheiro e, em seguida, inicie novamente o %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="342"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Não foi possível remover a entrada do menu de arranque: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="80"/>
         <source>the Morva entry in %1</source>
         <translation>a entrada do Morva em %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="124"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>O bcdedit não conseguiu ler a configuração de arranque (terminou com o código %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="147"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>não foi possível voltar a criar a pasta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="177"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>a entrada {%1} continua no menu de arranque.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="348"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>a entrada do Morva no menu de arranque (falta o seu script de anulação %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="377"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>as pastas da imagem (falta a sua lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="378"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>os ficheiros da imagem (falta a sua lista %1)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="259"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (alterado desde a instalação)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (não foi escrito pela instalação)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="292"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (contém uma pasta que a instalação não criou)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="408"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>a partição do Morva %1 (nenhuma unidade tem agora o seu número de série %2, por isso nada foi apagado e %3 mantém o tamanho)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="415"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>a partição do Morva %1 (o diskpart não conseguiu apagá-la e devolver o seu espaço a %2: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="440"/>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="441"/>
         <source>%1 was not completely uninstalled</source>
         <translation>O %1 não foi totalmente desinstalado</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="442"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>A remoção não conseguiu retirar tudo. Ainda existe: %1</translation>
     </message>

@@ -88,18 +88,18 @@
         <translation>&lt;b&gt;Trang chủ:&lt;/b&gt; %1&lt;br/&gt;&lt;b&gt;Mô tả:&lt;/b&gt; UTUTO là một bản phân phối tự do được làm tại Argentina, được biên dịch từ mã nguồn cho từng dòng bộ xử lý.&lt;br/&gt;&lt;b&gt;Ghi chú cài đặt:&lt;/b&gt; Ổ USB cần có ít nhất 2 GB.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="187"/>
-        <location filename="../../catalog/downloadtable.cpp" line="196"/>
+        <location filename="../../catalog/downloadtable.cpp" line="190"/>
+        <location filename="../../catalog/downloadtable.cpp" line="199"/>
         <source>Morva has no download for %1 %2.</source>
         <translation>Morva không có bản tải xuống cho %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="79"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
-        <location filename="../../catalog/downloadtable.cpp" line="204"/>
+        <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
-        <location filename="../../run/writtencheck.cpp" line="104"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Không thể tạo tệp tạm trong %1.</translation>
     </message>
@@ -125,16 +125,21 @@
     </message>
     <message>
         <location filename="../../run/installrun.cpp" line="150"/>
+        <source>Making Morva&apos;s partition</source>
+        <translation>Đang tạo phân vùng của Morva</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="156"/>
         <source>Extracting and copying files</source>
         <translation>Giải nén và sao chép tệp</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="152"/>
+        <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Tải xuống và cài đặt %1</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="238"/>
+        <location filename="../../run/installrun.cpp" line="252"/>
         <source>Checking the written files</source>
         <translation>Đang kiểm tra các tệp đã ghi</translation>
     </message>
@@ -224,53 +229,53 @@
         <translation>Tệp initrd đã chỉ định %1 là một thư mục, không phải tệp.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="314"/>
+        <location filename="../../net/download.cpp" line="348"/>
         <source>No address was given for the download.</source>
         <translation>Chưa có địa chỉ để tải xuống.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="319"/>
+        <location filename="../../net/download.cpp" line="353"/>
         <source>The download of %1 failed: %2</source>
         <translation>Tải xuống %1 thất bại: %2</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="323"/>
+        <location filename="../../net/download.cpp" line="357"/>
         <source>the file %1 that is there already could not be removed.</source>
         <translation>không thể xóa tệp %1 đã có sẵn.</translation>
     </message>
     <message>
         <location filename="../../catalog/catalogrenewal.cpp" line="24"/>
-        <location filename="../../net/download.cpp" line="327"/>
+        <location filename="../../net/download.cpp" line="361"/>
         <source>the network library could not be started.</source>
         <translation>không thể khởi động thư viện mạng.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="354"/>
+        <location filename="../../net/download.cpp" line="388"/>
         <source>Downloading files, plese wait...</source>
         <translation>Đang tải tệp xuống, vui lòng chờ...</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="357"/>
+        <location filename="../../net/download.cpp" line="391"/>
         <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
         <translation>&lt;b&gt;Nguồn:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="360"/>
+        <location filename="../../net/download.cpp" line="394"/>
         <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Đích:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="366"/>
+        <location filename="../../net/download.cpp" line="400"/>
         <source>%1 is not an HTTP, HTTPS or FTP address.</source>
         <translation>%1 không phải là địa chỉ HTTP, HTTPS hay FTP.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="370"/>
+        <location filename="../../net/download.cpp" line="404"/>
         <source>%1 names no server.</source>
         <translation>%1 không chỉ ra máy chủ nào.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="338"/>
+        <location filename="../../net/download.cpp" line="372"/>
         <source>no temporary file could be made in %1.</source>
         <translation>không thể tạo tệp tạm trong %1.</translation>
     </message>
@@ -278,90 +283,92 @@
         <location filename="../../boot/harddisk.cpp" line="130"/>
         <location filename="../../boot/harddisk.cpp" line="171"/>
         <location filename="../../boot/harddisk.cpp" line="196"/>
-        <location filename="../../boot/harddiskrun.cpp" line="171"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="234"/>
+        <location filename="../../boot/harddiskrun.cpp" line="176"/>
+        <location filename="../../boot/harddiskrun.cpp" line="194"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="246"/>
+        <location filename="../../boot/livepartition.cpp" line="97"/>
         <location filename="../../uninstall/uefiremoval.cpp" line="23"/>
         <source>%1 could not be written.</source>
         <translation>không thể ghi %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="404"/>
+        <location filename="../../net/download.cpp" line="438"/>
         <source>the server sent it on more than %1 times.</source>
         <translation>máy chủ đã chuyển hướng quá %1 lần.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="419"/>
+        <location filename="../../net/download.cpp" line="453"/>
         <source>The server&apos;s answer did not continue the download (%1); the download starts again from the beginning.</source>
         <translation>Câu trả lời của máy chủ không tiếp tục phần tải xuống (%1); việc tải xuống bắt đầu lại từ đầu.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="424"/>
+        <location filename="../../net/download.cpp" line="458"/>
         <source>the server&apos;s answer to a resumed request did not continue the file: %1.</source>
         <translation>câu trả lời của máy chủ cho yêu cầu tải tiếp không tiếp tục tệp: %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="464"/>
+        <location filename="../../net/download.cpp" line="498"/>
         <source>the server answered %1 without naming a new address.</source>
         <translation>máy chủ trả lời %1 nhưng không đưa ra địa chỉ mới.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="466"/>
+        <location filename="../../net/download.cpp" line="500"/>
         <source>the server answered %1.</source>
         <translation>máy chủ trả lời %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="468"/>
-        <location filename="../../net/download.cpp" line="495"/>
+        <location filename="../../net/download.cpp" line="502"/>
+        <location filename="../../net/download.cpp" line="529"/>
         <source>the connection broke off after %1 of %2 bytes.</source>
         <translation>kết nối bị ngắt sau %1 trên %2 byte.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="476"/>
+        <location filename="../../net/download.cpp" line="510"/>
         <source>the server %1 could not be found.</source>
         <translation>không tìm thấy máy chủ %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="479"/>
+        <location filename="../../net/download.cpp" line="513"/>
         <source>could not connect to host.</source>
         <translation>không thể kết nối tới máy chủ.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="488"/>
+        <location filename="../../net/download.cpp" line="522"/>
         <source>nothing arrived for %1 seconds.</source>
         <translation>không nhận được dữ liệu nào trong %1 giây.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="496"/>
+        <location filename="../../net/download.cpp" line="530"/>
         <source>the connection broke off after %1 bytes.</source>
         <translation>kết nối bị ngắt sau %1 byte.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="499"/>
+        <location filename="../../net/download.cpp" line="533"/>
         <source>the server refused the login.</source>
         <translation>máy chủ đã từ chối đăng nhập.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="507"/>
+        <location filename="../../net/download.cpp" line="541"/>
         <source>the server has no such file.</source>
         <translation>máy chủ không có tệp đó.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="510"/>
+        <location filename="../../net/download.cpp" line="544"/>
         <source>the server refused access to the file.</source>
         <translation>máy chủ đã từ chối truy cập tệp.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="513"/>
+        <location filename="../../net/download.cpp" line="547"/>
         <source>the server&apos;s certificate could not be verified.</source>
         <translation>không thể xác minh chứng chỉ của máy chủ.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="516"/>
+        <location filename="../../net/download.cpp" line="550"/>
         <source>the trusted certificates could not be read, so the server&apos;s certificate could not be verified.</source>
         <translation>không thể đọc các chứng chỉ tin cậy, vì vậy không thể xác minh chứng chỉ của máy chủ.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="520"/>
+        <location filename="../../net/download.cpp" line="554"/>
         <source>no secure connection could be made.</source>
         <translation>không thể tạo kết nối an toàn.</translation>
     </message>
@@ -385,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="605"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>Công cụ nén tệp báo lỗi %1.</translation>
     </message>
@@ -437,22 +444,22 @@
         <translation>&lt;b&gt;Đã giải nén:&lt;/b&gt; %1 trên %2 tệp</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="84"/>
         <source>No target drive was chosen for the image %1.</source>
         <translation>Chưa chọn ổ đích cho ảnh %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="113"/>
+        <location filename="../../image/diskimage.cpp" line="125"/>
         <source>The image %1 could not be read: it is not a CD image or it is damaged.</source>
         <translation>Không thể đọc ảnh %1: đó không phải là ảnh CD hoặc ảnh đã bị hỏng.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="607"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>Ảnh %1 có thể bị hỏng: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="691"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Các đường dẫn sau trong ảnh sẽ đi ra ngoài ổ đĩa hoặc làm thay đổi lệnh của công cụ nén tệp, nên đã bị bỏ qua: %1</translation>
     </message>
@@ -471,7 +478,7 @@ Khởi động lại ngay bây giờ?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="231"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Cài đặt trình nạp khởi động</translation>
     </message>
@@ -491,12 +498,12 @@ Khởi động lại ngay bây giờ?</translation>
         <translation>Chương trình không chứa tài nguyên nào tên là %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Không thể khởi động trình cài đặt SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>Trình cài đặt SYSLINUX không thể làm cho %1 khởi động được (mã thoát %2).</translation>
     </message>
@@ -539,7 +546,10 @@ Khởi động lại ngay bây giờ?</translation>
     <message>
         <location filename="../../boot/externalapp.cpp" line="58"/>
         <location filename="../../boot/harddisk.cpp" line="252"/>
-        <location filename="../../image/diskimage.cpp" line="87"/>
+        <location filename="../../boot/livepartition.cpp" line="105"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="66"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="81"/>
+        <location filename="../../image/diskimage.cpp" line="90"/>
         <source>The installation was stopped.</source>
         <translation>Quá trình cài đặt đã bị dừng.</translation>
     </message>
@@ -547,8 +557,8 @@ Khởi động lại ngay bây giờ?</translation>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
         <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="64"/>
-        <location filename="../../net/download.cpp" line="376"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>Không thể ghi %1: %2</translation>
     </message>
@@ -558,43 +568,43 @@ Khởi động lại ngay bây giờ?</translation>
         <translation>Không thể ghi %1: tệp trên ổ đĩa không đủ %2 byte.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="66"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 không có trên ổ đĩa sau khi ghi.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="390"/>
+        <location filename="../../net/download.cpp" line="424"/>
         <source>the installation was stopped.</source>
         <translation>quá trình cài đặt đã bị dừng.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="391"/>
+        <location filename="../../net/download.cpp" line="425"/>
         <source>the transfer did not reach its end.</source>
         <translation>quá trình truyền chưa hoàn tất.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="395"/>
+        <location filename="../../net/download.cpp" line="429"/>
         <source>the server&apos;s answer began with more than %1 bytes of header lines.</source>
         <translation>câu trả lời của máy chủ bắt đầu bằng hơn %1 byte dòng tiêu đề.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="470"/>
-        <location filename="../../net/download.cpp" line="523"/>
+        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="557"/>
         <source>%1 could not be written (is the drive full?).</source>
         <translation>không thể ghi %1 (ổ đĩa đã đầy?).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="484"/>
+        <location filename="../../net/download.cpp" line="518"/>
         <source>less than %1 bytes arrived in %2 seconds.</source>
         <translation>nhận được chưa tới %1 byte trong %2 giây.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="504"/>
+        <location filename="../../net/download.cpp" line="538"/>
         <source>the server refused access to the file (%1).</source>
         <translation>máy chủ đã từ chối truy cập tệp (%1).</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="532"/>
+        <location filename="../../net/download.cpp" line="566"/>
         <source>the file could not be moved to %1: %2</source>
         <translation>không thể di chuyển tệp tới %1: %2</translation>
     </message>
@@ -604,8 +614,8 @@ Khởi động lại ngay bây giờ?</translation>
         <translation>Không thể xóa các mục sau: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="220"/>
-        <location filename="../../catalog/downloadtable.cpp" line="175"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="232"/>
+        <location filename="../../catalog/downloadtable.cpp" line="178"/>
         <location filename="../../run/installrun.cpp" line="63"/>
         <source>%1 could not be copied to %2: %3</source>
         <translation>Không thể sao chép %1 sang %2: %3</translation>
@@ -616,7 +626,9 @@ Khởi động lại ngay bây giờ?</translation>
         <translation>Sau khi sao chép, %1 trên ổ đĩa không đủ %2 byte.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="202"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="214"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="42"/>
+        <location filename="../../boot/livepartitionrun.cpp" line="90"/>
         <location filename="../../boot/persistencerun.cpp" line="99"/>
         <location filename="../../run/installrun.cpp" line="85"/>
         <location filename="../../run/installrun.cpp" line="92"/>
@@ -624,13 +636,13 @@ Khởi động lại ngay bây giờ?</translation>
         <translation>Không thể tạo thư mục %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="223"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>Thiếu %1 trên ổ đĩa.</translation>
     </message>
     <message>
         <location filename="../../app/completionpage.cpp" line="46"/>
-        <location filename="../../image/diskimage.cpp" line="71"/>
+        <location filename="../../image/diskimage.cpp" line="74"/>
         <source> and %1 more</source>
         <translation> và %1 mục khác</translation>
     </message>
@@ -643,95 +655,95 @@ Khởi động lại ngay bây giờ?</translation>
         <location filename="../../boot/harddisk.cpp" line="104"/>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
-        <location filename="../../boot/harddiskuefi.cpp" line="229"/>
-        <location filename="../../boot/resources.cpp" line="92"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="241"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>Không thể thay thế %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="33"/>
+        <location filename="../../boot/harddiskrun.cpp" line="34"/>
         <source>%1 is not the file the earlier installation wrote (it was changed). Remove the earlier installation first.</source>
         <translation>%1 không phải là tệp mà lần cài đặt trước đã ghi (tệp đã bị thay đổi). Trước hết, hãy gỡ bỏ bản cài đặt trước đó.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskrun.cpp" line="128"/>
+        <location filename="../../boot/harddiskrun.cpp" line="133"/>
         <source>%1 could not be backed up to %2; nothing was changed.</source>
         <translation>Không thể sao lưu %1 sang %2; không có gì bị thay đổi.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="126"/>
+        <location filename="../../image/diskimage.cpp" line="138"/>
         <source>No Linux kernel was found in the image %1.</source>
         <translation>Không tìm thấy nhân Linux trong ảnh %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="128"/>
+        <location filename="../../image/diskimage.cpp" line="140"/>
         <source>No initrd was found in the image %1.</source>
         <translation>Không tìm thấy initrd trong ảnh %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="129"/>
-        <location filename="../../image/diskimage.cpp" line="137"/>
+        <location filename="../../image/diskimage.cpp" line="141"/>
         <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>Không có gì được sao chép sang %1.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="131"/>
+        <location filename="../../image/diskimage.cpp" line="143"/>
         <source>The image may be damaged: %1</source>
         <translation>Ảnh có thể bị hỏng: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="183"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (tên sẽ đi ra ngoài ổ đĩa hoặc Windows không chấp nhận)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="207"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (đường dẫn dài hơn mức Windows cho phép)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="223"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (tên không thể truyền cho công cụ nén tệp)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="229"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (Windows hoặc Morva giữ tệp riêng của mình ở đó)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="266"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (trong %2, một thư mục mà Windows coi là %3, thứ mà ảnh cũng chứa)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="346"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (trên ổ đĩa có một thư mục cùng tên)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="581"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (công cụ nén tệp hiển thị tên này đã bị thay đổi, nên không thể giải nén)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="598"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 tệp của ảnh không có trên %2 sau khi giải nén: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="603"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>Công cụ nén tệp báo: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="661"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Không thể sao chép nhân Linux %1 của ảnh sang %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="663"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>Không thể sao chép initrd %1 của ảnh sang %2.</translation>
     </message>
@@ -810,12 +822,12 @@ Tiếp tục?</translation>
         <translation>Phân vùng hệ thống EFI (%1) không còn tên thư mục trống nào cho các tệp của Morva.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="161"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="171"/>
         <source>%1 (its kernel is not signed with a key that the boot chain trusts, which Secure Boot needs)</source>
         <translation>%1 (nhân của nó không được ký bằng khóa mà chuỗi khởi động tin cậy, điều Secure Boot cần)</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="187"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="199"/>
         <source>The EFI System Partition (%1) has %2 free (%3 bytes), and Morva needs %4 (%5 bytes) there for its boot files and the kernels. Nothing was changed.</source>
         <translation>Phân vùng hệ thống EFI (%1) còn trống %2 (%3 byte), nhưng Morva cần %4 (%5 byte) ở đó cho các tệp khởi động và các nhân. Không có gì bị thay đổi.</translation>
     </message>
@@ -896,12 +908,12 @@ Tiếp tục?</translation>
         <translation type="vanished">Phân vùng hệ thống EFI (%1) còn trống %2, nhưng Morva cần %3 ở đó cho các tệp khởi động và các nhân. Không có gì bị thay đổi.</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="253"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="265"/>
         <source>The firmware boot entry could not be created: bcdedit named no new entry (%1).</source>
         <translation>Không thể tạo mục khởi động của firmware: bcdedit không nêu mục mới nào (%1).</translation>
     </message>
     <message>
-        <location filename="../../boot/harddiskuefi.cpp" line="275"/>
+        <location filename="../../boot/harddiskuefi.cpp" line="287"/>
         <source>The firmware boot entry could not be set up: %1 %2</source>
         <translation>Không thể thiết lập mục khởi động của firmware: %1 %2</translation>
     </message>
@@ -998,12 +1010,12 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
         <translation>Tệp tải %1 chưa được kiểm tra: danh mục không cho tổng kiểm của nó.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="147"/>
+        <location filename="../../catalog/downloadtable.cpp" line="150"/>
         <source>The download of %1 is not the published image: its SHA-256 is %2, but %3 gives %4. The file was removed.</source>
         <translation>Tệp tải %1 không phải là ảnh đã công bố: SHA-256 của nó là %2, nhưng %3 cho %4. Tệp đã bị xóa.</translation>
     </message>
     <message>
-        <location filename="../../catalog/downloadtable.cpp" line="199"/>
+        <location filename="../../catalog/downloadtable.cpp" line="202"/>
         <source>The download of %1 %2 was not checked: the catalog gives no checksum for it.</source>
         <translation>Tệp tải %1 %2 chưa được kiểm tra: danh mục không cho tổng kiểm của nó.</translation>
     </message>
@@ -1094,62 +1106,62 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
         <translation>%1 không phải là trường mà danh mục biết.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="99"/>
+        <location filename="../../image/diskimage.cpp" line="102"/>
         <source>Reading the list of files of %1...</source>
         <translation>Đang đọc danh sách tệp của %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="210"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (tên chứa ký tự điều khiển hoặc các byte không phải văn bản, không thể đưa cho công cụ nén)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="213"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (tên có ký tự Windows không cho phép, hoặc có dấu chấm hay khoảng trắng ở cuối, mà Windows sẽ thay đổi)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="216"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (tên mà Windows dành cho một thiết bị)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="218"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (tên có dạng mà Windows đặt làm tên ngắn cho một tệp khác)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="231"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva ghi tệp riêng của nó vào đó)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="243"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (tên chứa dấu gạch chéo ngược, mà Windows coi là một thư mục)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="294"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (công cụ nén hiển thị một tên khác của ảnh đĩa giống hệt như vậy)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="302"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows coi nó là %2, vốn cũng có trong ảnh đĩa)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="388"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (một tệp đã được lưu vào đó khi Morva đang làm việc; tệp đó được giữ lại)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="476"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Đang kiểm tra các tệp đã ghi vào %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="547"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (công cụ nén đã ghi nó dưới một tên không có trong danh sách của ảnh đĩa; đã xóa)</translation>
     </message>
@@ -1159,23 +1171,23 @@ Morva hiển thị danh mục của chính nó thay thế.</translation>
         <translation>Không thể đọc tệp đã tải %1: %2</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="24"/>
+        <location filename="../../net/checksum.cpp" line="23"/>
         <source>Checking the download…</source>
         <translation>Đang kiểm tra tệp đã tải…</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="25"/>
+        <location filename="../../net/checksum.cpp" line="24"/>
         <source>&lt;b&gt;File:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Tệp:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="66"/>
+        <location filename="../../net/checksum.cpp" line="65"/>
         <source>The downloaded file %1 could not be read to its end.</source>
         <translation>Không thể đọc hết tệp đã tải %1.</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="383"/>
-        <location filename="../../net/download.cpp" line="448"/>
+        <location filename="../../net/download.cpp" line="417"/>
+        <location filename="../../net/download.cpp" line="482"/>
         <source>The server does not resume downloads; the download starts again from the beginning.</source>
         <translation>Máy chủ không hỗ trợ tải tiếp; việc tải bắt đầu lại từ đầu.</translation>
     </message>
@@ -1326,21 +1338,21 @@ Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</transla
         <translation>&lt;b&gt;Đã giải nén:&lt;/b&gt; %1 trên %2 tệp — %3</translation>
     </message>
     <message>
-        <location filename="../../net/checksum.cpp" line="35"/>
-        <location filename="../../net/checksum.cpp" line="53"/>
-        <location filename="../../run/writtencheck.cpp" line="124"/>
+        <location filename="../../net/checksum.cpp" line="34"/>
+        <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Đã kiểm tra:&lt;/b&gt; %1</translation>
     </message>
     <message>
         <location filename="../../app/progresspage.cpp" line="97"/>
         <location filename="../../app/progresspage.cpp" line="110"/>
-        <location filename="../../net/download.cpp" line="361"/>
+        <location filename="../../net/download.cpp" line="395"/>
         <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Đã tải:&lt;/b&gt; %1</translation>
     </message>
     <message>
-        <location filename="../../net/download.cpp" line="450"/>
+        <location filename="../../net/download.cpp" line="484"/>
         <source>The connection broke off after %1; the download goes on from there (attempt %2 of %3).</source>
         <translation>Kết nối bị ngắt sau %1; việc tải tiếp tục từ đó (lần thử %2 trên %3).</translation>
     </message>
@@ -1603,34 +1615,86 @@ Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</transla
         <translation>%1 đã được định dạng FAT32 trước khi ghi các tệp.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="82"/>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
         <source>Checking the files written to %1…</source>
         <translation>Đang kiểm tra các tệp đã ghi vào %1…</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="93"/>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
         <source>%1 could not be read back: %2</source>
         <translation>Không thể đọc lại %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="150"/>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
         <source>The files on %1 were not read back: the check was skipped.</source>
         <translation>Các tệp trên %1 chưa được đọc lại: đã bỏ qua kiểm tra.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="157"/>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
         <source>The image %1 could not be read again to check %2.</source>
         <translation>Không thể đọc lại ảnh đĩa %1 để kiểm tra %2.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="160"/>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
         <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
         <translation>%1 trên ổ đĩa không giống như trong ảnh đĩa. Ổ đĩa có thể bị hỏng, hoặc báo dung lượng lớn hơn thực tế.</translation>
     </message>
     <message>
-        <location filename="../../run/writtencheck.cpp" line="165"/>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
         <source>Every file written to %1 was read back and matches the image.</source>
-        <translation>Mọi tệp đã ghi vào %1 đều đã được đọc lại và khớp với ảnh đĩa.</translation>
+        <translation>Mọi tệp đã ghi vào %1 đều được đọc lại và khớp với ảnh đĩa.</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="9"/>
+        <source>A partition for the live system?</source>
+        <translation>Tạo một phân vùng cho hệ thống live?</translation>
+    </message>
+    <message>
+        <location filename="../../app/livepartitionbox.cpp" line="10"/>
+        <source>This live system cannot read %1 (NTFS), so it would not find its files there. Morva can take %2 of %1&apos;s free space for a FAT32 partition of its own and put the system&apos;s files there. %1 gets the room back when Morva is removed.
+Take %2 from %1 for Morva&apos;s partition?</source>
+        <translation>Hệ thống live này không đọc được %1 (NTFS), nên sẽ không tìm thấy các tệp của nó ở đó. Morva có thể lấy %2 dung lượng trống của %1 để tạo một phân vùng FAT32 riêng và đặt các tệp của hệ thống vào đó. %1 sẽ được trả lại dung lượng khi gỡ bỏ Morva.
+Lấy %2 từ %1 cho phân vùng của Morva?</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="103"/>
+        <source>diskpart could not be started.</source>
+        <translation>Không thể khởi chạy diskpart.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartition.cpp" line="113"/>
+        <source>diskpart ended with code %1: %2</source>
+        <translation>diskpart kết thúc với mã %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="58"/>
+        <source>%1 can give at most %2 for Morva&apos;s partition (it has %3 free, and Windows keeps some of it), and the live system needs %4 there. Nothing was changed.</source>
+        <translation>%1 chỉ có thể nhường tối đa %2 cho phân vùng của Morva (còn trống %3, và Windows giữ lại một phần), trong khi hệ thống live cần %4. Không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="64"/>
+        <source>No drive letter is free for Morva&apos;s partition. Nothing was changed.</source>
+        <translation>Không còn ký tự ổ đĩa trống cho phân vùng của Morva. Không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="84"/>
+        <source>Morva&apos;s partition could not be made: diskpart ended, but %1 is no FAT32 drive.</source>
+        <translation>Không thể tạo phân vùng của Morva: diskpart đã kết thúc, nhưng %1 không phải là ổ FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="86"/>
+        <source>Morva&apos;s partition could not be made on %1: %2</source>
+        <translation>Không thể tạo phân vùng của Morva trên %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="94"/>
+        <source>The live system&apos;s files are on Morva&apos;s partition %1 (FAT32, %2), taken from %3. Removing Morva deletes it and gives %3 its room back.</source>
+        <translation>Các tệp của hệ thống live nằm trên phân vùng %1 của Morva (FAT32, %2), lấy từ %3. Gỡ bỏ Morva sẽ xóa phân vùng này và trả lại dung lượng cho %3.</translation>
+    </message>
+    <message>
+        <location filename="../../boot/livepartitionrun.cpp" line="125"/>
+        <source>Morva&apos;s partition could not be given back to %1: %2</source>
+        <translation>Không thể trả lại phân vùng của Morva cho %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,27 +1960,27 @@ Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</transla
 <context>
     <name>resumecheck</name>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="39"/>
+        <location filename="../../net/resumecheck.cpp" line="49"/>
         <source>the server sent part of the file without saying which part</source>
         <translation>máy chủ đã gửi một phần của tệp mà không nói là phần nào</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="40"/>
+        <location filename="../../net/resumecheck.cpp" line="50"/>
         <source>the server sent the file from byte %1 on, not from byte %2 as asked</source>
         <translation>máy chủ đã gửi tệp từ byte %1 trở đi, không phải từ byte %2 như đã yêu cầu</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="44"/>
+        <location filename="../../net/resumecheck.cpp" line="54"/>
         <source>the file changed on the server (its ETag was %1 and is now %2)</source>
         <translation>tệp đã thay đổi trên máy chủ (ETag của nó là %1 và giờ là %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="47"/>
+        <location filename="../../net/resumecheck.cpp" line="57"/>
         <source>the file changed on the server (it was dated %1 and is now dated %2)</source>
         <translation>tệp đã thay đổi trên máy chủ (nó có ngày %1 và giờ có ngày %2)</translation>
     </message>
     <message>
-        <location filename="../../net/resumecheck.cpp" line="50"/>
+        <location filename="../../net/resumecheck.cpp" line="60"/>
         <source>the file changed on the server (it had %1 bytes and now has %2)</source>
         <translation>tệp đã thay đổi trên máy chủ (nó có %1 byte và giờ có %2)</translation>
     </message>
@@ -1934,104 +1998,129 @@ Nhấn Quay lại để chọn lại, hoặc Thoát để đóng Morva.</transla
         <translation>%1 hiện đang được cài đặt. Gỡ bỏ phiên bản hiện có?</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="344"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="445"/>
         <source>Uninstallation Complete</source>
         <translation>Gỡ cài đặt hoàn tất</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="345"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="446"/>
         <source>%1 has been uninstalled.</source>
         <translation>Đã gỡ cài đặt %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="113"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="166"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="118"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="171"/>
         <source>the undo script could not be started.</source>
         <translation>không thể khởi động tập lệnh hoàn tác.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="168"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="173"/>
         <source>bcdedit ended with code %1.</source>
         <translation>bcdedit kết thúc với mã %1.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="193"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="198"/>
         <source>The installation record names no drive. Nothing was removed.</source>
         <translation>Bản ghi cài đặt không chỉ ra ổ đĩa nào. Không có gì bị xóa.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="199"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="204"/>
         <source>The installation record names the drive %1, which does not exist. Nothing was removed.</source>
         <translation>Bản ghi cài đặt chỉ ra ổ đĩa %1, nhưng ổ này không tồn tại. Không có gì bị xóa.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="203"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="208"/>
         <source>The installation record names the drive %1, which is not the system drive %2. Nothing was removed.</source>
         <translation>Bản ghi cài đặt chỉ ra ổ đĩa %1, nhưng đó không phải là ổ hệ thống %2. Không có gì bị xóa.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="245"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="309"/>
         <source>%1 was not uninstalled</source>
         <translation>Không gỡ cài đặt được %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="260"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="324"/>
         <source>%1 is not the file that this installation wrote (it was changed, or put there by something else). Nothing was removed. Put the original back or delete the file, then start %2 again.</source>
         <translation>%1 không phải là tệp mà lần cài đặt này đã ghi (tệp đã bị thay đổi, hoặc do thứ khác đặt vào đó). Không có gì bị xóa. Hãy đặt lại tệp gốc hoặc xóa tệp này, rồi chạy lại %2.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="278"/>
-        <location filename="../../uninstall/uninstaller.cpp" line="288"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="342"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="352"/>
         <source>The boot menu entry could not be removed: %1</source>
         <translation>Không thể xóa mục trong menu khởi động: %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="75"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="80"/>
         <source>the Morva entry in %1</source>
         <translation>mục Morva trong %1</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="119"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="124"/>
         <source>bcdedit could not read the boot configuration (it ended with code %1).</source>
         <translation>bcdedit không đọc được cấu hình khởi động (nó kết thúc với mã %1).</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="142"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="147"/>
         <source>the folder %1 could not be made again: %2</source>
         <translation>không thể tạo lại thư mục %1: %2</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="172"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="177"/>
         <source>the entry {%1} is still in the boot menu.</source>
         <translation>mục {%1} vẫn còn trong menu khởi động.</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="284"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="348"/>
         <source>the Morva boot menu entry (its undo script %1 is missing)</source>
         <translation>mục Morva trong menu khởi động (tập lệnh hoàn tác %1 của nó bị thiếu)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="303"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="377"/>
         <source>the image&apos;s folders (their list %1 is missing)</source>
         <translation>các thư mục của ảnh đĩa (danh sách %1 của chúng bị thiếu)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="304"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="378"/>
         <source>the image&apos;s files (their list %1 is missing)</source>
         <translation>các tệp của ảnh đĩa (danh sách %1 của chúng bị thiếu)</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="339"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="259"/>
+        <source>%1 (changed since the installation)</source>
+        <translation>%1 (đã bị thay đổi sau khi cài đặt)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="285"/>
+        <source>%1 (not written by the installation)</source>
+        <translation>%1 (không phải do bản cài đặt ghi ra)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="292"/>
+        <source>%1 (it holds a folder the installation did not make)</source>
+        <translation>%1 (chứa một thư mục mà bản cài đặt không tạo)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="408"/>
+        <source>Morva&apos;s partition %1 (no drive has its serial %2 now, so nothing was deleted and %3 keeps its size)</source>
+        <translation>phân vùng %1 của Morva (hiện không có ổ nào mang số sê-ri %2 của nó, nên không có gì bị xóa và %3 giữ nguyên kích thước)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="415"/>
+        <source>Morva&apos;s partition %1 (diskpart could not delete it and give its room back to %2: %3)</source>
+        <translation>phân vùng %1 của Morva (diskpart không thể xóa nó và trả lại dung lượng cho %2: %3)</translation>
+    </message>
+    <message>
+        <location filename="../../uninstall/uninstaller.cpp" line="440"/>
         <source> and %1 more</source>
         <translation> và %1 mục khác</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="340"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="441"/>
         <source>%1 was not completely uninstalled</source>
         <translation>%1 chưa được gỡ cài đặt hoàn toàn</translation>
     </message>
     <message>
-        <location filename="../../uninstall/uninstaller.cpp" line="341"/>
+        <location filename="../../uninstall/uninstaller.cpp" line="442"/>
         <source>The removal could not take everything away. Still there: %1</source>
         <translation>Việc gỡ bỏ không thể xóa hết mọi thứ. Vẫn còn: %1</translation>
     </message>

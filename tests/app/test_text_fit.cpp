@@ -24,6 +24,7 @@ private slots:
     void initTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void pathLineIsCutInTheMiddle();
 };
 
 void TestTextFit::initTestCase()
@@ -192,6 +193,28 @@ void TestTextFit::everyTextFits()
     }
     QVERIFY(measured > 20);
     QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+}
+
+void TestTextFit::pathLineIsCutInTheMiddle()
+{
+    TestMachine machine;
+    lodestrap w;
+    w.prepareWindow();
+    auto* line = w.findChild<QLabel*>("pdesc3");
+    QVERIFY(line);
+    const QString name = "a-very-long-folder-name-for-the-test";
+    const QString path = "live\\" + name + "\\" + name + "\\filesystem.squashfs (286 MB)";
+    lodestrap::setPathLine(line, "<b>Source:</b> %1", path);
+    // The caption, the start and the end remain; the whole line is the tip.
+    QVERIFY2(line->text().startsWith("<b>Source:</b> live\\a-very") &&
+                 line->text().endsWith("filesystem.squashfs (286 MB)") &&
+                 line->text().contains(QChar(0x2026)),
+             qPrintable(line->text()));
+    QCOMPARE(line->toolTip(), "Source: " + path);
+    // A path that fits stays whole, and the tip of the cut one goes.
+    lodestrap::setPathLine(line, "<b>Source:</b> %1", "casper\\vmlinuz (2 MB)");
+    QCOMPARE(line->text(), QString("<b>Source:</b> casper\\vmlinuz (2 MB)"));
+    QCOMPARE(line->toolTip(), QString());
 }
 
 QTEST_MAIN(TestTextFit)

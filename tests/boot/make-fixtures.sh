@@ -507,6 +507,86 @@ persist_image ubuntu-persist.iso ubuntu "Ubuntu 24.04 LTS amd64" casper-persist-
 persist_image fedora-persist.iso fedora "Fedora-WS-Live-40-1-14" dracut-persist-initrd.gz \
     images/pxeboot/vmlinuz images/pxeboot/initrd.img LiveOS/squashfs.img
 
+# The hard disk's live partition: an initrd that does what live-boot does
+# with live-media= (finds the volume it names among the disks' partitions,
+# mounts it, looks for live/filesystem.squashfs there) and reports what it
+# found, and a Debian-live-like image around it.
+if [ ! -s "$cache/livepart-initrd.gz" ] || [ ! -s "$cache/debian-livepart.iso" ]; then
+    need dpkg-deb dpkg; need cpio cpio; need gzip gzip; need xorriso xorriso
+    rm -rf "$work/lproot" "$work/lp" "$work/lpmods" "$work/lpbb"
+    mkdir -p "$work/lpmods" "$work/lproot/bin" "$work/lproot/dev" "$work/lproot/proc" "$work/lproot/sys" \
+        "$work/lproot/modules" "$work/lpbb"
+    deb=$(download "$(cat "$cache/vmlinuz.package")")
+    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/lpmods" --wildcards './lib/modules/*'
+    modules="scsi_common scsi_mod libata ata_piix libahci ahci crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod fat vfat nls_cp437 nls_ascii"
+    for m in $modules; do
+        ko=$(find "$work/lpmods" -name "$m.ko" | head -n1)
+        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
+        cp "$ko" "$work/lproot/modules/"
+    done
+    dpkg-deb -x "$(download busybox-static)" "$work/lpbb"
+    cp "$work/lpbb/bin/busybox" "$work/lproot/bin/busybox"
+    for applet in sh mount umount mkdir cat echo poweroff sleep insmod grep sync dd od tr; do
+        ln -s busybox "$work/lproot/bin/$applet"
+    done
+    cat > "$work/lproot/init" <<INIT
+#!/bin/busybox sh
+export PATH=/bin
+mount -t proc proc /proc
+mount -t sysfs sysfs /sys
+mount -t devtmpfs devtmpfs /dev 2>/dev/null
+for m in $modules; do insmod /modules/\$m.ko 2>/dev/null; done
+say() { echo "\$*" > /dev/ttyS0; }
+end() { sync; sleep 1; poweroff -f; }
+say "CMDLINE: \$(cat /proc/cmdline)"
+media=""
+for word in \$(cat /proc/cmdline); do
+    case "\$word" in live-media=/dev/disk/by-uuid/*) media=\${word#live-media=/dev/disk/by-uuid/} ;; esac
+done
+[ -n "\$media" ] || { say "LODESTRAP-LIVE-NO-MEDIA-OPTION"; end; }
+i=0
+while [ ! -b /dev/sda1 ] && [ \$i -lt 60 ]; do sleep 1; i=\$((i + 1)); done
+sleep 1
+mkdir -p /medium
+# A FAT volume's serial, as udev names it: the four bytes at 67, last first.
+fatid() {
+    set -- \$(dd if="\$1" bs=1 skip=67 count=4 2>/dev/null | od -An -tx1 | tr a-f A-F)
+    [ \$# = 4 ] && echo "\$4\$3-\$2\$1"
+}
+for dev in /dev/sd[a-z][0-9]*; do
+    [ "\$(fatid "\$dev")" = "\$media" ] || continue
+    mount -t vfat -o ro "\$dev" /medium || { say "LODESTRAP-LIVE-NO-MOUNT \$dev"; end; }
+    if [ -f /medium/live/filesystem.squashfs ]; then
+        say "LODESTRAP-LIVE-FOUND \$media on \$dev: \$(cat /medium/live/marker.txt)"
+    else
+        say "LODESTRAP-LIVE-NO-FILES \$dev"
+    fi
+    umount /medium
+    end
+done
+say "LODESTRAP-LIVE-NO-VOLUME \$media among \$(for d in /dev/sd[a-z][0-9]*; do echo "\$d=\$(fatid \$d)"; done)"
+end
+INIT
+    chmod 755 "$work/lproot/init"
+    (cd "$work/lproot" && find . | LC_ALL=C sort | cpio -o -H newc -R 0:0 --quiet) |
+        gzip -9 > "$work/livepart-initrd.gz"
+    mv "$work/livepart-initrd.gz" "$cache/livepart-initrd.gz"
+    cp -r "$here/images/debian" "$work/lp"
+    mkdir -p "$work/lp/live" "$work/lp/install/gtk"
+    cp "$cache/vmlinuz" "$work/lp/live/vmlinuz"
+    cp "$cache/livepart-initrd.gz" "$work/lp/live/initrd.img"
+    cp "$cache/vmlinuz" "$work/lp/install/gtk/vmlinuz"
+    cp "$cache/initrd.gz" "$work/lp/install/gtk/initrd.gz"
+    head -c 1048576 /dev/zero > "$work/lp/live/filesystem.squashfs"
+    echo "the live system's own files" > "$work/lp/live/marker.txt"
+    # The medium named by its label, as the rewrite turns into the partition's identity.
+    sed -i 's|boot=live components|boot=live components live-media=/dev/disk/by-label/LIVEPART|' \
+        "$work/lp/isolinux/live.cfg" "$work/lp/boot/grub/grub.cfg"
+    xorriso -as mkisofs -quiet -R -J -V "LIVEPART" -o "$work/debian-livepart.iso" "$work/lp" ||
+        fail "xorriso could not build debian-livepart.iso"
+    mv "$work/debian-livepart.iso" "$cache/debian-livepart.iso"
+fi
+
 if [ ! -s "$cache/floppy.img" ] || [ "$(stat -c %s "$cache/floppy.img")" != 1474560 ]; then
     need as binutils; need ld binutils
     as --32 -o "$work/floppy.o" "$here/floppy-boot.S" || fail "as could not assemble the boot sector"

@@ -10,6 +10,8 @@
 #   pack-uefi-and-boot.sh ESP_DIR DRIVE_DIR WORK_DIR on|off FIXTURES MARKER [LIMIT [HOTKEY]]
 # "on": Secure Boot on with Microsoft's keys (OVMF_VARS_4M.ms.fd); "off": no
 # keys enrolled. LDS_NTFS_MKDIR names the helper that makes NTFS folders.
+# With LDS_SYSTEM_DISK=IMAGE, that disk image (a simulated machine's system
+# disk as a run left it) is booted as it is; ESP_DIR and DRIVE_DIR are unused.
 set -euo pipefail
 
 esp=${1:?usage: pack-uefi-and-boot.sh ESP_DIR DRIVE_DIR WORK_DIR on|off FIXTURES MARKER [LIMIT [HOTKEY]]}
@@ -33,11 +35,19 @@ done
 for f in /usr/lib/shim/shimx64.efi.signed /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed; do
     [ -r "$f" ] || fail "$f missing (Debian packages shim-signed, grub-efi-amd64-signed)"
 done
-[ -s "$esp/EFI/Morva/shimx64.efi" ] || fail "the ESP has no \\EFI\\Morva\\shimx64.efi"
 mkdir -p "$work"
 export MTOOLS_SKIP_CHECK=1
 img=$work/disk.img
 rm -f "$img" "$work/helper.img" "$work/vars.fd" "$work/serial.log"
+if [ -n "${LDS_SYSTEM_DISK:-}" ]; then
+    img=$LDS_SYSTEM_DISK
+    read -r esp_guid esp_start esp_sectors < <(sfdisk --json "$img" | python3 -c '
+import json, sys
+t = json.load(sys.stdin)["partitiontable"]
+esp = [p for p in t["partitions"] if p["type"].upper() == "C12A7328-F81F-11D2-BA4B-00A0C93EC93B"][0]
+print(esp["uuid"].lower(), esp["start"], esp["size"])') || fail "the disk $img has no EFI System Partition"
+else
+[ -s "$esp/EFI/Morva/shimx64.efi" ] || fail "the ESP has no \\EFI\\Morva\\shimx64.efi"
 
 # The layout: fixed identifiers, so the firmware entry can name the ESP.
 esp_guid=6f1a4c2e-93b1-4c5d-8e21-0a7b3c9d5e11
@@ -77,6 +87,7 @@ while IFS= read -r -d '' f; do
 done < <(find "$drive" -type f -print0)
 dd if="$part" of="$img" bs=512 seek=$c_start conv=notrunc status=none
 rm -f "$part"
+fi
 
 # The variables Windows' bcdedit would have set: Boot0080 (EFI_LOAD_OPTION,
 # active, "Morva", HD(1,GPT,...)/File(\EFI\Morva\shimx64.efi)) and BootNext.

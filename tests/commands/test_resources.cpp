@@ -114,8 +114,9 @@ void TestResources::tempCopiesNeverReuseAName()
     w.prepareWindow();
     QSet<QString> seen;
     for (int i = 0; i < 40; ++i) {
-        const QString path = w.run.installResourceAsTempFile("ldsldr", "exe");
-        QVERIFY(!path.isEmpty());
+        QString problem;
+        const QString path = w.run.installResourceAsTempFile("ldsldr", "exe", &problem);
+        QVERIFY2(!path.isEmpty(), qPrintable(problem));
         QVERIFY2(!seen.contains(path), qPrintable(path));
         seen.insert(path);
         QVERIFY(path.startsWith(w.run.tempDir + "ld"));
@@ -124,6 +125,13 @@ void TestResources::tempCopiesNeverReuseAName()
         resource.open(QIODevice::ReadOnly);
         QCOMPARE(readHost(winfs::toHostPath(path)), resource.readAll());
     }
+    // No folder to make it in: no file, and why.
+    const QString own = w.run.tempDir;
+    w.run.tempDir = "E:\\gone\\";
+    QString problem;
+    QCOMPARE(w.run.installResourceAsTempFile("ldsldr", "exe", &problem), QString());
+    QCOMPARE(problem, QString("No temporary file could be made in E:\\gone\\."));
+    w.run.tempDir = own;
 }
 
 void TestResources::unwritableDestinationIsAFailure()

@@ -3,21 +3,19 @@
 // one bulk extraction, and one listing plus one bulk extraction (what an
 // installation cannot do without). The images: 2,000 small files, a live CD
 // of one large file plus 1,500 small ones, 50,000 small files, and one file
-// of 4 GB; all made at benchmark time and removed after. Also printed: the
-// longest time the window went without a paint or a progress change, the
-// longest time its main thread did not get to a timer, and the peak memory.
-// Prints figures; asserts nothing.
+// of 4 GB; all made at benchmark time and removed after. The run is an
+// engine with a recorded progress page. Also printed: the longest time the
+// page went without a change, the longest time the main thread did not get
+// to a timer, and the peak memory. Prints figures; asserts nothing.
 #include "imagefixture.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -104,36 +102,24 @@ void resetPeak()
         clear.write("5");
 }
 
-// The longest gap between two of the window's paints or progress changes,
-// and between two ticks of a 5 ms timer of the main thread, while it runs.
+// The longest gap between two changes of the recorded page, and between
+// two ticks of a 5 ms timer of the main thread, while it runs.
 class StillWatch : public QObject {
 public:
-    explicit StillWatch(QWidget* window) : window(window)
+    explicit StillWatch(RecordedPage& page)
     {
-        qApp->installEventFilter(this);
-        if (auto* bar = window->findChild<QProgressBar*>("tprogress"))
-            connect(bar, &QProgressBar::valueChanged, this, [this] { seen(&lastChange, &still); });
+        page.changed = [this] { seen(&lastChange, &still); };
         connect(&tick, &QTimer::timeout, this, [this] { seen(&lastTick, &stall); });
         tick.start(5);
         clock.start();
         lastChange = lastTick = 0;
     }
-    ~StillWatch() override { qApp->removeEventFilter(this); }
     void end()
     {
         seen(&lastChange, &still);
         seen(&lastTick, &stall);
     }
     qint64 still = 0, stall = 0; // ms
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && object->isWidgetType() &&
-            static_cast<QWidget*>(object)->window() == window)
-            seen(&lastChange, &still);
-        return false;
-    }
 
 private:
     void seen(qint64* last, qint64* longest)
@@ -142,7 +128,6 @@ private:
         *longest = std::max(*longest, now - *last);
         *last = now;
     }
-    QPointer<QWidget> window;
     QTimer tick;
     QElapsedTimer clock;
     qint64 lastChange = 0, lastTick = 0;
@@ -158,9 +143,7 @@ double median(QList<double> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int rounds = qEnvironmentVariableIsSet("BENCH_ROUNDS")
                            ? qEnvironmentVariableIntValue("BENCH_ROUNDS")
                            : 5;
@@ -234,25 +217,17 @@ int main(int argc, char** argv)
                 QDir().mkpath(machine.drivePath(letter) + (letter == 'C' ? "/lodstrap" : ""));
                 resetPeak();
                 const long before = statusKilobytes("VmRSS:");
-                RunWindow run;
-                run.w.run.chosenDrive = root;
-                run.w.run.installDir = installDir;
-                run.w.run.choices.target = letter == 'C' ? RunChoices::Target::HardDisk : RunChoices::Target::UsbDrive;
-                // The progress page, as a run shows it.
-                for (const char* hidden : {"firstlayer", "rebootlayer"})
-                    if (auto* layer = run.w.findChild<QWidget*>(hidden))
-                        layer->hide();
-                for (const char* shown : {"secondlayer", "progresslayer"})
-                    if (auto* layer = run.w.findChild<QWidget*>(shown))
-                        layer->show();
-                run.w.show();
-                QApplication::processEvents();
+                EngineRun run;
+                run.w.chosenDrive = root;
+                run.w.installDir = installDir;
+                run.w.choices.target = letter == 'C' ? RunChoices::Target::HardDisk : RunChoices::Target::UsbDrive;
+                QCoreApplication::processEvents();
                 ::sync();
-                StillWatch watch(&run.w);
+                StillWatch watch(run.page);
                 QElapsedTimer timer;
                 timer.start();
-                run.w.run.startArchiveToolWrite();
-                const bool ok = run.w.run.installDiskImage(iso, installDir);
+                run.w.startArchiveToolWrite();
+                const bool ok = run.w.installDiskImage(iso, installDir);
                 installs << timer.nsecsElapsed() / 1e9;
                 watch.end();
                 const long highest = statusKilobytes("VmHWM:");
@@ -262,7 +237,7 @@ int main(int argc, char** argv)
                 stall = std::max(stall, watch.stall);
                 installed = int(hostTree(machine.drivePath(letter)).size());
                 if (!ok)
-                    std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.run.lastError));
+                    std::fprintf(stderr, "installDiskImage: %s\n", qPrintable(run.w.lastError));
             }
             QDir(machine.drivePath(letter)).removeRecursively();
             const double install = median(installs), bulk = median(bulks);
@@ -277,7 +252,7 @@ int main(int argc, char** argv)
             std::printf("    7zz -slt l:           %.3f s (exit %d)\n", list, listExit);
             std::printf("    ratio to bulk:        %.2f\n", install / bulk);
             std::printf("    ratio to listing + bulk: %.2f\n", install / sum);
-            std::printf("    longest without a paint or progress change: %lld ms\n", still);
+            std::printf("    longest without a progress change:          %lld ms\n", still);
             std::printf("    longest main-thread stall (5 ms timer):     %lld ms\n", stall);
             std::printf("    peak memory: %.1f MB, %.1f MB above the start of the run\n",
                         peak / 1024.0, added / 1024.0);

@@ -82,6 +82,8 @@ QStringList hostTree(const QString& hostDir)
 
 EngineRun::EngineRun()
 {
+    w.observer = &page;
+    w.questions = &answers;
     w.tempDir = winfs::q(platform::createPrivateTempDir());
     w.chosenDrive = "E:\\";
     w.installDir = "E:\\";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lodestrap.h"
+#include "support/recordedpage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,11 +40,15 @@ QByteArray hostFile(const QString& hostPath);
 // All files below a host directory, relative, with "/" separators, sorted.
 QStringList hostTree(const QString& hostDir);
 
-// An engine with the run state of a USB run onto E:\, without a window.
+// An engine with the run state of a USB run onto E:\, without a window: its
+// page recorded, its questions answered by `answers`. (The engine is declared
+// last, so it goes first.)
 class EngineRun {
 public:
     EngineRun();
     ~EngineRun();
+    RecordedPage page;
+    ScriptedAnswers answers;
     InstallEngine w;
     // Files left in the run's temporary directory.
     QStringList tempFiles() const;

@@ -1,14 +1,11 @@
 // Installing a CD image onto the simulated drive: the files, the boot files,
 // the two uninstall lists, and what happens with bad or hostile images.
 #include "imagefixture.h"
-#include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 #include <QtTest>
 
 class DiskImage : public QObject {
@@ -31,13 +28,13 @@ private:
     QString drive(QChar letter = 'E') const { return machine->drivePath(letter); }
     void liveTree(ImageTree* tree);
     TestMachine* machine = nullptr;
-    RunWindow* run = nullptr;
+    EngineRun* run = nullptr;
 };
 
 void DiskImage::init()
 {
     machine = new TestMachine;
-    run = new RunWindow;
+    run = new EngineRun;
 }
 
 void DiskImage::cleanup()
@@ -63,19 +60,14 @@ void DiskImage::liveImageOnUsbDrive()
     liveTree(&tree);
     const QString iso = tree.build(
         "live.iso", {"-b", "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot"});
-    auto* sdesc1 = run->w.findChild<QLabel*>("sdesc1");
-    auto* sdesc2 = run->w.findChild<QLabel*>("sdesc2");
-    lodestrap::markStageCurrent(sdesc1);
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
 
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-
-    QCOMPARE(sdesc1->text(), QString("1. Downloading Files (Done)"));
-    QCOMPARE(sdesc2->text(), QString("<b>2. Extracting and Copying Files (Current)</b>"));
-    QCOMPARE(run->w.run.kernelOptions, QString("boot=casper root=LABEL=STICK quiet --"));
-    QCOMPARE(run->w.run.entryLabels, QStringList({"^Try it"}));
-    QCOMPARE(run->w.run.entryKernels, QStringList({"/casper/vmlinuz"}));
-    QCOMPARE(run->w.run.entryInitrds, QStringList({"/casper/initrd.gz"}));
-    QCOMPARE(run->w.run.entryOptions, QStringList({"boot=casper root=LABEL=STICK quiet --"}));
+    QCOMPARE(run->page.stages, QStringList({"done Download", "current Copy"}));
+    QCOMPARE(run->w.kernelOptions, QString("boot=casper root=LABEL=STICK quiet --"));
+    QCOMPARE(run->w.entryLabels, QStringList({"^Try it"}));
+    QCOMPARE(run->w.entryKernels, QStringList({"/casper/vmlinuz"}));
+    QCOMPARE(run->w.entryInitrds, QStringList({"/casper/initrd.gz"}));
+    QCOMPARE(run->w.entryOptions, QStringList({"boot=casper root=LABEL=STICK quiet --"}));
 
     const QStringList imageFiles = {"casper/initrd.gz",      "casper/vmlinuz",
                                     "isolinux/boot.cat",     "isolinux/help/f1.txt",
@@ -98,9 +90,8 @@ void DiskImage::liveImageOnUsbDrive()
 
     // The progress page is left clean, and nothing stays behind in the
     // temporary directory but the tool, which the run removes.
-    for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
-        QCOMPARE(run->w.findChild<QLabel*>(name)->text(), QString());
-    QCOMPARE(run->w.findChild<QProgressBar*>("tprogress")->value(), 0);
+    QCOMPARE(run->page.texts(), QStringList(5, QString()));
+    QCOMPARE(run->page.value, 0);
     QCOMPARE(run->tempFiles(), QStringList({"7z.dll", "sevnz.exe"}));
     QCOMPARE(hostTree(drive('C')), QStringList());
 }
@@ -118,12 +109,12 @@ void DiskImage::driveThatHasBootAlready()
     mine.write("mine");
     mine.close();
 
-    QVERIFY2(run->w.run.installDiskImage(tree.build(), "E:\\"), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(tree.build(), "E:\\"), qPrintable(run->w.lastError));
     QCOMPARE(hostFile(drive() + "/ldspathl.txt"), QByteArray("boot\\grub\r\n"));
     QCOMPARE(hostFile(drive() + "/ldsfilel.txt"),
              QByteArray("boot\\grub\\menu.lst\r\nboot\\initrd.img\r\nboot\\vmlinuz\r\n"));
     QCOMPARE(hostFile(drive() + "/boot/mine.txt"), QByteArray("mine"));
-    QCOMPARE(run->w.run.kernelOptions, QString("quiet"));
+    QCOMPARE(run->w.kernelOptions, QString("quiet"));
 }
 
 void DiskImage::declinedOverwriteLeftOutOfFileList()
@@ -137,9 +128,9 @@ void DiskImage::declinedOverwriteLeftOutOfFileList()
     old.write("old loader");
     old.close();
 
-    BoxAnswerer answers({QMessageBox::No});
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-    QCOMPARE(answers.titles, QStringList({"E:\\isolinux\\isolinux.bin exists, overwrite?"}));
+    run->answers = ScriptedAnswers({RunQuestions::Overwrite::No});
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QCOMPARE(run->answers.overwriteAsked, QStringList({"E:\\isolinux\\isolinux.bin"}));
     QCOMPARE(hostFile(drive() + "/isolinux/isolinux.bin"), QByteArray("old loader"));
     const QByteArray files = hostFile(drive() + "/ldsfilel.txt");
     QVERIFY(!files.contains("isolinux.bin"));
@@ -154,7 +145,7 @@ void DiskImage::onlyFilesAtTheRoot()
     tree.sized("vmlinuz", 2000000);
     tree.sized("initrd.gz", 3000000);
     tree.file("readme.txt", "r");
-    QVERIFY2(run->w.run.installDiskImage(tree.build(), "E:\\"), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(tree.build(), "E:\\"), qPrintable(run->w.lastError));
     QVERIFY(QFile::exists(drive() + "/ldspathl.txt"));
     QCOMPARE(hostFile(drive() + "/ldspathl.txt"), QByteArray(""));
     QCOMPARE(hostFile(drive() + "/ldsfilel.txt"),
@@ -193,8 +184,8 @@ void DiskImage::withoutBootFiles()
         tree.sized(file.section('|', 0, 0), file.section('|', 1).toLongLong());
     const QChar letter = hardDisk ? 'C' : 'E';
     if (hardDisk) {
-        run->w.run.chosenDrive = "C:\\";
-        run->w.run.installDir = "C:\\lodstrap\\";
+        run->w.chosenDrive = "C:\\";
+        run->w.installDir = "C:\\lodstrap\\";
     }
     // What the drive held stays exactly as it was, even with Yes to All.
     QDir(drive(letter)).mkpath("boot");
@@ -204,17 +195,16 @@ void DiskImage::withoutBootFiles()
     mine.close();
     const QStringList before = hostTree(drive(letter));
 
-    BoxAnswerer answers({}, QMessageBox::YesToAll);
-    QVERIFY(!run->w.run.installDiskImage(tree.build(), run->w.run.installDir));
+    QVERIFY(!run->w.installDiskImage(tree.build(), run->w.installDir));
     for (const QString& message : messages)
-        QVERIFY2(run->w.run.lastError.contains(message), qPrintable(run->w.run.lastError));
-    QCOMPARE(answers.titles, QStringList());
+        QVERIFY2(run->w.lastError.contains(message), qPrintable(run->w.lastError));
+    QCOMPARE(run->answers.overwriteAsked, QStringList());
     QCOMPARE(hostTree(drive(letter)), before);
     QVERIFY(QDir(drive(letter)).entryList(QDir::Dirs | QDir::NoDotAndDotDot) ==
             QStringList{"boot"});
     QCOMPARE(hostFile(drive(letter) + "/bootmgr"), QByteArray("the real boot manager"));
-    QVERIFY(run->w.run.runWrittenFiles.isEmpty());
-    QVERIFY(run->w.run.runCreatedDirectories.isEmpty());
+    QVERIFY(run->w.runWrittenFiles.isEmpty());
+    QVERIFY(run->w.runCreatedDirectories.isEmpty());
 }
 
 void DiskImage::corruptImage_data()
@@ -248,12 +238,12 @@ void DiskImage::corruptImage()
     mine.write("earlier kernel");
     mine.close();
 
-    BoxAnswerer answers({}, QMessageBox::No);
-    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
+    run->answers = ScriptedAnswers({}, RunQuestions::Overwrite::No);
+    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     const char* expected = kind == "cut"
                                ? "may be damaged: The archive tool reported error 2."
                                : "could not be read: it is not a CD image or it is damaged";
-    QVERIFY2(run->w.run.lastError.contains(expected), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.lastError.contains(expected), qPrintable(run->w.lastError));
     QCOMPARE(hostFile(drive() + "/ldskern"), QByteArray("earlier kernel"));
     // Whatever the file list names is complete on the drive.
     const QStringList listed = QString::fromLocal8Bit(hostFile(drive() + "/ldsfilel.txt"))
@@ -289,18 +279,18 @@ void DiskImage::hostileImage()
     patched.write(image);
     patched.close();
     const QString iso = winfs::fromHostPath(patched.fileName());
-    const ArchiveListing probe = run->w.run.listArchive(iso);
+    const ArchiveListing probe = run->w.listArchive(iso);
     QVERIFY(!probe.files.contains("..\\..\\outside"));
 
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-    QVERIFY2(run->w.run.lastError.contains("..\\..\\outside"), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QVERIFY2(run->w.lastError.contains("..\\..\\outside"), qPrintable(run->w.lastError));
     // The climbing folders and the file are named for the completion page.
-    QVERIFY(run->w.run.runLeftOutEntries.contains(
+    QVERIFY(run->w.runLeftOutEntries.contains(
         "..\\..\\outside (a name that would leave the drive or that Windows cannot take)"));
-    for (const QString& entry : std::as_const(run->w.run.runLeftOutEntries))
+    for (const QString& entry : std::as_const(run->w.runLeftOutEntries))
         QVERIFY2(entry.startsWith(".."), qPrintable(entry));
-    QCOMPARE(run->w.run.entryLabels, QStringList({"a"}));
-    QCOMPARE(run->w.run.kernelOptions.size(), 10 * 1024 * 1024);
+    QCOMPARE(run->w.entryLabels, QStringList({"a"}));
+    QCOMPARE(run->w.kernelOptions.size(), 10 * 1024 * 1024);
     // Nothing outside the image's own names was written anywhere.
     QVERIFY(!hostFile(drive() + "/ldsfilel.txt").contains("outside"));
     QCOMPARE(hostTree(drive()),
@@ -315,11 +305,11 @@ void DiskImage::hardDisk()
 {
     ImageTree tree;
     liveTree(&tree);
-    run->w.run.chosenDrive = "C:\\";
-    run->w.run.installDir = "C:\\lodstrap\\";
+    run->w.chosenDrive = "C:\\";
+    run->w.installDir = "C:\\lodstrap\\";
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
-    QVERIFY2(run->w.run.installDiskImage(tree.build(), run->w.run.installDir),
-             qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(tree.build(), run->w.installDir),
+             qPrintable(run->w.lastError));
     QCOMPARE(hostTree(drive('C')),
              QStringList({"casper/initrd.gz", "casper/vmlinuz", "isolinux/help/f1.txt",
                           "isolinux/isolinux.bin", "isolinux/isolinux.cfg", "lodstrap/ldsfilel.txt",

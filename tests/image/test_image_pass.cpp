@@ -2,16 +2,13 @@
 // the progress page during it, the check after it, and the entries that a
 // run leaves out on purpose or cannot write.
 #include "imagefixture.h"
-#include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
-#include <QProgressBar>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -46,31 +43,22 @@ void writeHost(const QString& path, const QByteArray& data)
         f.write(data);
 }
 
-// Texts of the progress page each time its bottom line is painted.
-class PaintWatcher : public QObject {
+// Texts of the progress page each time the event loop turns during a run.
+class PageWatcher {
 public:
-    explicit PaintWatcher(lodestrap* window) : w(window)
+    explicit PageWatcher(const RecordedPage& page)
     {
-        w->findChild<QLabel*>("pdesc1")->installEventFilter(this);
+        QObject::connect(&timer, &QTimer::timeout, [this, &page] {
+            QStringList texts{page.text(3), page.text(2), page.text(1), QString::number(page.value)};
+            if (seen.isEmpty() || seen.last() != texts)
+                seen << texts;
+        });
+        timer.start(0);
     }
-    QList<QStringList> painted;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QStringList texts;
-            for (const char* name : {"pdesc3", "pdesc2", "pdesc1"})
-                texts << w->findChild<QLabel*>(name)->text();
-            texts << QString::number(w->findChild<QProgressBar*>("tprogress")->value());
-            if (painted.isEmpty() || painted.last() != texts)
-                painted << texts;
-        }
-        return QObject::eventFilter(object, event);
-    }
+    QList<QStringList> seen;
 
 private:
-    lodestrap* w;
+    QTimer timer;
 };
 
 } // namespace
@@ -101,13 +89,13 @@ private:
         tree->sized("casper/initrd.gz", 3 * 1024 * 1024);
     }
     TestMachine* machine = nullptr;
-    RunWindow* run = nullptr;
+    EngineRun* run = nullptr;
 };
 
 void ImagePass::init()
 {
     machine = new TestMachine;
-    run = new RunWindow;
+    run = new EngineRun;
 }
 
 void ImagePass::cleanup()
@@ -130,19 +118,13 @@ void ImagePass::questionsBeforeTheRun()
 
     // Each question sees the drive before the run: no file of the image yet.
     QStringList seenWhileAsking;
-    QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget())
-            seenWhileAsking << hostTree(drive());
-    });
-    look.start(5);
-    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::No, QMessageBox::YesToAll});
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-    look.stop();
+    using Overwrite = RunQuestions::Overwrite;
+    run->answers = ScriptedAnswers({Overwrite::Yes, Overwrite::No, Overwrite::YesToAll});
+    run->answers.whileAsked = [&](const QString&) { seenWhileAsking << hostTree(drive()); };
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
 
-    QCOMPARE(answers.titles, QStringList({"E:\\docs\\a.txt exists, overwrite?",
-                                          "E:\\docs\\b.txt exists, overwrite?",
-                                          "E:\\docs\\c.txt exists, overwrite?"}));
+    QCOMPARE(run->answers.overwriteAsked,
+             QStringList({"E:\\docs\\a.txt", "E:\\docs\\b.txt", "E:\\docs\\c.txt"}));
     QVERIFY(!seenWhileAsking.isEmpty());
     for (const QString& file : seenWhileAsking)
         QVERIFY2(!file.startsWith("casper/") && file != "docs/new.txt", qPrintable(file));
@@ -154,11 +136,11 @@ void ImagePass::questionsBeforeTheRun()
              QStringList({"casper\\initrd.gz", "casper\\vmlinuz", "docs\\a.txt", "docs\\c.txt",
                           "docs\\d.txt", "docs\\new.txt"}));
     // Files that were there before are the user's, not this run's to undo.
-    QVERIFY(!run->w.run.runWrittenFiles.contains("E:\\docs\\a.txt"));
-    QVERIFY(run->w.run.runWrittenFiles.contains("E:\\docs\\new.txt"));
-    QVERIFY(run->w.run.runWrittenFiles.contains("E:\\ldskern"));
-    QVERIFY(run->w.run.runCreatedDirectories.contains("E:\\casper"));
-    QVERIFY(!run->w.run.runCreatedDirectories.contains("E:\\docs"));
+    QVERIFY(!run->w.runWrittenFiles.contains("E:\\docs\\a.txt"));
+    QVERIFY(run->w.runWrittenFiles.contains("E:\\docs\\new.txt"));
+    QVERIFY(run->w.runWrittenFiles.contains("E:\\ldskern"));
+    QVERIFY(run->w.runCreatedDirectories.contains("E:\\casper"));
+    QVERIFY(!run->w.runCreatedDirectories.contains("E:\\docs"));
 }
 
 void ImagePass::keptFilesAreReadFromTheImage()
@@ -172,12 +154,12 @@ void ImagePass::keptFilesAreReadFromTheImage()
     writeHost(drive() + "/casper/vmlinuz", "my kernel");
     writeHost(drive() + "/isolinux/isolinux.cfg", "label mine\nkernel /x\nappend from-user\n");
 
-    BoxAnswerer answers({}, QMessageBox::No);
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-    QCOMPARE(answers.titles, QStringList({"E:\\casper\\vmlinuz exists, overwrite?",
-                                          "E:\\isolinux\\isolinux.cfg exists, overwrite?"}));
-    QCOMPARE(run->w.run.kernelOptions, QString("from-image"));
-    QCOMPARE(run->w.run.entryLabels, QStringList({"live"}));
+    run->answers = ScriptedAnswers({}, RunQuestions::Overwrite::No);
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QCOMPARE(run->answers.overwriteAsked,
+             QStringList({"E:\\casper\\vmlinuz", "E:\\isolinux\\isolinux.cfg"}));
+    QCOMPARE(run->w.kernelOptions, QString("from-image"));
+    QCOMPARE(run->w.entryLabels, QStringList({"live"}));
     QCOMPARE(hostFile(drive() + "/ldskern"), hostFile(tree.hostPath("casper/vmlinuz")));
     QCOMPARE(hostFile(drive() + "/casper/vmlinuz"), QByteArray("my kernel"));
     QCOMPARE(hostFile(drive() + "/isolinux/isolinux.cfg"),
@@ -192,21 +174,15 @@ void ImagePass::progressWhileTheToolRuns()
     bootFiles(&tree);
     tree.file("isolinux/isolinux.cfg", "include menu.cfg\n");
     tree.file("isolinux/menu.cfg", "label live\nkernel /casper/vmlinuz\nappend quiet\n");
-    // Enough files that the tool is still at work over several paints,
-    // also on a busy machine.
+    // Enough files that the tool is still at work over several turns of
+    // the event loop, also on a busy machine.
     const int count = 800;
     for (int i = 0; i < count; ++i)
         tree.sized(QString("data/d%1/file%2.dat").arg(i / 100).arg(i), 512 * 1024);
     const QString iso = tree.build();
-    // The progress page, as the run shows it.
-    run->w.findChild<QWidget*>("firstlayer")->hide();
-    for (const char* page : {"secondlayer", "progresslayer"})
-        run->w.findChild<QWidget*>(page)->show();
-    run->w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run->w));
-    PaintWatcher watcher(&run->w);
+    PageWatcher watcher(run->page);
 
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
 
     const int total = count + 4;
     static const QRegularExpression source(
@@ -217,7 +193,7 @@ void ImagePass::progressWhileTheToolRuns()
         "^<b>Extracted:</b> (\\d+) of (\\d+) files — [\\d.]+ (bytes|KB|MB) of [\\d.]+ (KB|MB)( — .*)?$");
     QSet<int> counts;
     int bar = 0;
-    for (const QStringList& texts : std::as_const(watcher.painted)) {
+    for (const QStringList& texts : std::as_const(watcher.seen)) {
         const QRegularExpressionMatch m = counted.match(texts.at(2));
         if (!m.hasMatch() || m.captured(1).toInt() == 0)
             continue;
@@ -233,15 +209,14 @@ void ImagePass::progressWhileTheToolRuns()
         bar = value;
         counts << m.captured(1).toInt();
     }
-    // Painted at several points of the one run, not only at its end.
+    // Shown at several points of the one run, not only at its end.
     QVERIFY2(counts.size() >= 3, qPrintable(QString::number(counts.size())));
     for (int n : std::as_const(counts))
         QVERIFY(n < total);
-    for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
-        QCOMPARE(run->w.findChild<QLabel*>(name)->text(), QString());
+    QCOMPARE(run->page.texts(), QStringList(5, QString()));
     QCOMPARE(listedFiles(drive() + "/ldsfilel.txt").size(), total);
-    QCOMPARE(run->w.run.kernelOptions, QString("quiet"));
-    QCOMPARE(run->w.run.entryLabels, QStringList({"live"}));
+    QCOMPARE(run->w.kernelOptions, QString("quiet"));
+    QCOMPARE(run->w.entryLabels, QStringList({"live"}));
     // The tool ran twice: the listing, and the files; the menus were read
     // where the run wrote them.
     int toolRuns = 0;
@@ -274,8 +249,7 @@ void ImagePass::barMovesWithinALargeFile()
     ImageTree tree;
     bootFiles(&tree);
     tree.file("isolinux/isolinux.cfg", "label live\nkernel /casper/vmlinuz\nappend quiet\n");
-    // A long folder name: the lines that name the file must still show its
-    // beginning and its end.
+    // A long folder name, which the page has to cut.
     // (Joliet keeps 120 characters of a path, and the FAT drive takes no
     // Rock Ridge attributes.)
     const QString name = "a-very-long-folder-name-for-the-test";
@@ -283,46 +257,27 @@ void ImagePass::barMovesWithinALargeFile()
     const QString big = folder + "/filesystem.squashfs";
     tree.sized(big, 300 * 1000 * 1000);
     const QString iso = tree.build();
-    run->w.findChild<QWidget*>("firstlayer")->hide();
-    for (const char* page : {"secondlayer", "progresslayer"})
-        run->w.findChild<QWidget*>(page)->show();
-    run->w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&run->w));
 
-    // The bar and the source line each time the bar is painted.
+    // The bar and the source line each time the event loop turns.
     struct Seen {
         int value;
         QString source;
-        QString tip;
         QString files;
     };
     QList<Seen> seen;
-    auto* bar = run->w.findChild<QProgressBar*>("tprogress");
-    auto* source = run->w.findChild<QLabel*>("pdesc3");
-    auto* counted = run->w.findChild<QLabel*>("pdesc1");
-    class Watch : public QObject {
-    public:
-        std::function<void()> onPaint;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                onPaint();
-            return QObject::eventFilter(o, e);
-        }
-    } watch;
-    watch.onPaint = [&] {
-        seen << Seen{bar->value(), source->text(), source->toolTip(), counted->text()};
-    };
-    bar->installEventFilter(&watch);
+    QTimer look;
+    connect(&look, &QTimer::timeout,
+            [&] { seen << Seen{run->page.value, run->page.text(3), run->page.text(1)}; });
+    look.start(0);
 
     bool hung = false;
     QTimer::singleShot(120000, &fuse, [&] {
         hung = true;
         fuse.kill(); // the test's own child, by its handle
     });
-    const bool installed = run->w.run.installDiskImage(iso, "E:\\");
-    const QString error = run->w.run.lastError;
-    bar->removeEventFilter(&watch);
+    const bool installed = run->w.installDiskImage(iso, "E:\\");
+    const QString error = run->w.lastError;
+    look.stop();
     QProcess::execute("fusermount", {"-u", drive()});
     if (!fuse.waitForFinished(5000)) {
         fuse.kill(); // the test's own child, by its handle
@@ -337,12 +292,8 @@ void ImagePass::barMovesWithinALargeFile()
         QVERIFY2(s.value >= 0 && s.value <= 1000, qPrintable(QString::number(s.value)));
         if (!s.source.contains("filesystem.squashfs"))
             continue;
-        // Cut in the middle: the caption, the start and the end remain.
-        QVERIFY2(s.source.startsWith("<b>Source:</b> live\\a-very") &&
-                     s.source.contains("filesystem.squashfs (286 MB)") &&
-                     s.source.contains(QChar(0x2026)),
-                 qPrintable(s.source));
-        QCOMPARE(s.tip, QString("Source: %1 (286 MB)").arg(shownName));
+        // The whole path; the page cuts it to fit.
+        QCOMPARE(s.source, QString("<b>Source:</b> %1 (286 MB)").arg(shownName));
         QVERIFY2(s.files.contains(" of 4 files"), qPrintable(s.files));
         if (s.value > 0 && s.value < 1000)
             during << s.value;
@@ -350,7 +301,7 @@ void ImagePass::barMovesWithinALargeFile()
     QVERIFY2(during.size() >= 3,
              qPrintable(QString("the bar stood at %1 values while the large file was written")
                             .arg(during.size())));
-    QCOMPARE(source->toolTip(), QString());
+    QCOMPARE(run->page.text(3), QString());
 }
 
 void ImagePass::damagedImageStopsHalfWay()
@@ -364,14 +315,14 @@ void ImagePass::damagedImageStopsHalfWay()
     const QString host = tree.isoHostPath();
     QVERIFY(QFile(host).resize(QFile(host).size() * 2 / 3));
 
-    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     static const QRegularExpression missing(
         "(\\d+) files of the image are not on E:\\\\ after the extraction: "
         "zdata\\\\file\\d{3}\\.dat");
-    const QRegularExpressionMatch m = missing.match(run->w.run.lastError);
-    QVERIFY2(m.hasMatch(), qPrintable(run->w.run.lastError));
+    const QRegularExpressionMatch m = missing.match(run->w.lastError);
+    QVERIFY2(m.hasMatch(), qPrintable(run->w.lastError));
     QVERIFY(m.captured(1).toInt() > 10);
-    QVERIFY2(run->w.run.lastError.contains(" more."), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.lastError.contains(" more."), qPrintable(run->w.lastError));
     // What the file list names is whole on the drive; nothing cut short stays.
     const QStringList listed = listedFiles(drive() + "/ldsfilel.txt");
     QVERIFY(listed.size() > 2);
@@ -424,11 +375,11 @@ void ImagePass::leftOutEntries()
         shown = "new_line.txt";
     }
 
-    QVERIFY2(run->w.run.installDiskImage(iso, "E:\\"), qPrintable(run->w.run.lastError));
-    QCOMPARE(run->w.run.runLeftOutEntries.size(), 1);
-    QVERIFY2(run->w.run.runLeftOutEntries.first() == shown + " (" + why +
+    QVERIFY2(run->w.installDiskImage(iso, "E:\\"), qPrintable(run->w.lastError));
+    QCOMPARE(run->w.runLeftOutEntries.size(), 1);
+    QVERIFY2(run->w.runLeftOutEntries.first() == shown + " (" + why +
                  (why.contains("changed") ? ", so it cannot be taken out)" : ")"),
-             qPrintable(run->w.run.runLeftOutEntries.join(" | ")));
+             qPrintable(run->w.runLeftOutEntries.join(" | ")));
     QCOMPARE(hostFile(drive() + "/ok.txt"), QByteArray("ok"));
     QCOMPARE(hostFile(drive() + "/@at.txt"), QByteArray("at"));
     for (const QString& file : hostTree(drive()))
@@ -436,22 +387,26 @@ void ImagePass::leftOutEntries()
     QVERIFY(!hostFile(drive() + "/ldsfilel.txt").contains("hostile"));
 
     // The completion page says what was left out.
-    run->w.run.choices.target = RunChoices::Target::UsbDrive;
-    run->w.showCompletionPage();
-    const QString text = run->w.findChild<QTextBrowser*>("rebootmsgtext")->toPlainText();
+    lodestrap window;
+    window.prepareWindow();
+    window.run.choices.target = RunChoices::Target::UsbDrive;
+    window.run.chosenDrive = run->w.chosenDrive;
+    window.run.runLeftOutEntries = run->w.runLeftOutEntries;
+    window.showCompletionPage();
+    const QString text = window.findChild<QTextBrowser*>("rebootmsgtext")->toPlainText();
     QVERIFY2(text.contains(QString("%1 entries of the image were left out: ")
-                               .arg(run->w.run.runLeftOutEntries.size())),
+                               .arg(run->w.runLeftOutEntries.size())),
              qPrintable(text));
     QVERIFY(text.contains(shown));
 }
 
 void ImagePass::reservedOnTheSystemDrive()
 {
-    run->w.run.chosenDrive = "C:\\";
-    run->w.run.installDir = "C:\\lodstrap\\";
-    run->w.run.choices.target = RunChoices::Target::HardDisk;
-    run->w.run.kernelBootPath = "/lodstrap/ldskern";
-    run->w.run.initrdBootPath = "/lodstrap/ldsinit";
+    run->w.chosenDrive = "C:\\";
+    run->w.installDir = "C:\\lodstrap\\";
+    run->w.choices.target = RunChoices::Target::HardDisk;
+    run->w.kernelBootPath = "/lodstrap/ldskern";
+    run->w.initrdBootPath = "/lodstrap/ldsinit";
     const QMap<QString, QByteArray> windows = {{"boot.ini", "[boot loader]\r\n"},
                                                {"ntldr", "the NT loader"},
                                                {"bootmgr", "the boot manager"},
@@ -468,10 +423,9 @@ void ImagePass::reservedOnTheSystemDrive()
     tree.file("ldsldr", "from the image");
     tree.file("lodstrap/emtxfile.exe", "from the image");
     tree.file("readme.txt", "readme");
-    BoxAnswerer answers({}, QMessageBox::YesToAll);
-    QVERIFY2(run->w.run.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
 
-    QCOMPARE(answers.titles, QStringList());
+    QCOMPARE(run->answers.overwriteAsked, QStringList());
     for (auto it = windows.begin(); it != windows.end(); ++it)
         QCOMPARE(hostFile(drive('C') + "/" + it.key()), it.value());
     QVERIFY(!QFile::exists(drive('C') + "/ldsldr"));
@@ -480,7 +434,7 @@ void ImagePass::reservedOnTheSystemDrive()
     const QStringList listed = listedFiles(drive('C') + "/lodstrap/ldsfilel.txt");
     QCOMPARE(listed, QStringList({"casper\\initrd.gz", "casper\\vmlinuz", "readme.txt"}));
     QVERIFY(!hostFile(drive('C') + "/lodstrap/ldspathl.txt").contains("oot"));
-    const QString leftOut = run->w.run.runLeftOutEntries.join("\n");
+    const QString leftOut = run->w.runLeftOutEntries.join("\n");
     for (const char* name : {"boot.ini (", "ntldr (", "bootmgr (", "Boot\\BCD (",
                              "WINDOWS\\system32\\hal.dll (", "lodstrap\\boot.ini (",
                              "ldsldr (", "lodstrap\\emtxfile.exe ("})
@@ -488,17 +442,17 @@ void ImagePass::reservedOnTheSystemDrive()
     // Folders are no entries: the files in them are named, each once.
     for (const char* folder : {"lodstrap (", "WINDOWS (", "WINDOWS\\system32 (", "Boot ("})
         QVERIFY2(!leftOut.contains(folder), qPrintable(leftOut));
-    QCOMPARE(run->w.run.runLeftOutEntries.size(), 8);
-    QVERIFY(!run->w.run.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
+    QCOMPARE(run->w.runLeftOutEntries.size(), 8);
+    QVERIFY(!run->w.runWrittenFiles.contains("C:\\boot.ini", Qt::CaseInsensitive));
 }
 
 void ImagePass::bootFilesInAReservedFolder()
 {
     // Boot\ holds Windows' boot manager files on C:: those stay as they are,
     // while the image's own boot tree (kernels, menus) goes beside them.
-    run->w.run.chosenDrive = "C:\\";
-    run->w.run.installDir = "C:\\lodstrap\\";
-    run->w.run.choices.target = RunChoices::Target::HardDisk;
+    run->w.chosenDrive = "C:\\";
+    run->w.installDir = "C:\\lodstrap\\";
+    run->w.choices.target = RunChoices::Target::HardDisk;
     writeHost(drive('C') + "/boot/BCD", "the boot store");
     writeHost(drive('C') + "/boot/memtest.dat", "Windows' own");
     QVERIFY(QDir(drive('C')).mkpath("lodstrap"));
@@ -511,12 +465,11 @@ void ImagePass::bootFilesInAReservedFolder()
     tree.file("boot/memtest.dat", "the image's");
     tree.file("boot/en-US/bootmgr.exe.mui", "planted");
     tree.file("live/readme.txt", "r");
-    BoxAnswerer answers({}, QMessageBox::YesToAll);
-    QVERIFY2(run->w.run.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.run.lastError));
-    QCOMPARE(answers.titles, QStringList());
+    QVERIFY2(run->w.installDiskImage(tree.build(), "C:\\lodstrap\\"), qPrintable(run->w.lastError));
+    QCOMPARE(run->answers.overwriteAsked, QStringList());
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldskern"), hostFile(tree.hostPath("boot/vmlinuz")));
     QCOMPARE(hostFile(drive('C') + "/lodstrap/ldsinit"), hostFile(tree.hostPath("boot/initrd.gz")));
-    QCOMPARE(run->w.run.kernelOptions, QString("quiet"));
+    QCOMPARE(run->w.kernelOptions, QString("quiet"));
     QCOMPARE(hostFile(drive('C') + "/boot/BCD"), QByteArray("the boot store"));
     QCOMPARE(hostFile(drive('C') + "/boot/memtest.dat"), QByteArray("Windows' own"));
     QCOMPARE(hostTree(drive('C')),
@@ -528,7 +481,7 @@ void ImagePass::bootFilesInAReservedFolder()
     QCOMPARE(listed, QStringList({"boot\\grub\\menu.lst", "boot\\initrd.gz", "boot\\vmlinuz",
                                   "live\\readme.txt"}));
     for (const char* left : {"boot\\BCD", "boot\\memtest.dat", "boot\\en-US"})
-        QVERIFY2(run->w.run.runLeftOutEntries.join('\n').contains(left), left);
+        QVERIFY2(run->w.runLeftOutEntries.join('\n').contains(left), left);
 }
 
 void ImagePass::stopDuringTheRun()
@@ -543,23 +496,23 @@ void ImagePass::stopDuringTheRun()
     QElapsedTimer sinceStop;
     QTimer stopper;
     connect(&stopper, &QTimer::timeout, [&] {
-        const QString text = run->w.findChild<QLabel*>("pdesc1")->text();
+        const QString text = run->page.text(1);
         if (!sinceStop.isValid() && text.contains("Extracted:</b> ") && !text.contains(" 0 of")) {
-            run->w.run.runStopRequested = true;
+            run->w.runStopRequested = true;
             sinceStop.start();
         }
     });
     stopper.start(1);
-    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     stopper.stop();
     QVERIFY2(sinceStop.isValid(), "the run ended before it could be stopped");
     // The tool was ended, not waited for: the image's files are not all there.
     const int written = hostTree(drive()).size();
     QVERIFY2(written < 4000, qPrintable(QString::number(written)));
-    QCOMPARE(run->w.run.lastError, QString("The installation was stopped."));
+    QCOMPARE(run->w.lastError, QString("The installation was stopped."));
     QVERIFY(childProcesses().isEmpty());
     // What the run wrote can be taken away again: the drive is as before.
-    QVERIFY(run->w.run.undoRunWrites().isEmpty());
+    QVERIFY(run->w.undoRunWrites().isEmpty());
     QCOMPARE(hostTree(drive()), QStringList());
     QCOMPARE(QDir(drive()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
@@ -574,21 +527,21 @@ void ImagePass::driveGoneDuringTheRun()
     bool removed = false;
     QTimer pull;
     connect(&pull, &QTimer::timeout, [&] {
-        const QString text = run->w.findChild<QLabel*>("pdesc1")->text();
+        const QString text = run->page.text(1);
         if (!removed && text.contains("Extracted:</b> ") && !text.contains(" 0 of")) {
             QDir(drive()).removeRecursively(); // the stick pulled out
             removed = true;
         }
     });
     pull.start(1);
-    QVERIFY(!run->w.run.installDiskImage(iso, "E:\\"));
+    QVERIFY(!run->w.installDiskImage(iso, "E:\\"));
     pull.stop();
     QVERIFY2(removed, "the run ended before the drive could be pulled");
-    QVERIFY2(run->w.run.lastError.contains("files of the image are not on E:\\"),
-             qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.lastError.contains("files of the image are not on E:\\"),
+             qPrintable(run->w.lastError));
     // Also the files written before the drive went are named.
-    QVERIFY2(run->w.run.lastError.contains(": casper\\initrd.gz, casper\\vmlinuz, data\\d0\\file0.dat"),
-             qPrintable(run->w.run.lastError));
+    QVERIFY2(run->w.lastError.contains(": casper\\initrd.gz, casper\\vmlinuz, data\\d0\\file0.dat"),
+             qPrintable(run->w.lastError));
     QVERIFY(childProcesses().isEmpty());
 }
 
@@ -601,7 +554,7 @@ void ImagePass::fullDrive()
     delete run;
     delete machine;
     machine = new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "0012ABCD", "LIVE", "", "1G"}});
-    run = new RunWindow;
+    run = new EngineRun;
     // A FAT drive of 2 MB that really fills up.
     const QString fat = machine->root() + "/small.img";
     QProcess mkfs;
@@ -633,9 +586,9 @@ void ImagePass::fullDrive()
         hung = true;
         fuse.kill(); // the test's own child, by its handle
     });
-    const bool installed = run->w.run.installDiskImage(tree.build(), "E:\\");
-    const QString error = run->w.run.lastError;
-    const QStringList left = run->w.run.undoRunWrites();
+    const bool installed = run->w.installDiskImage(tree.build(), "E:\\");
+    const QString error = run->w.lastError;
+    const QStringList left = run->w.undoRunWrites();
 
     QProcess::execute("fusermount", {"-u", drive()});
     if (!fuse.waitForFinished(5000)) {

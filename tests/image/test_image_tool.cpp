@@ -1,14 +1,11 @@
 // The archive tool on real CD images: listing, extraction, the kernel and
 // initrd choice.
 #include "imagefixture.h"
-#include "support/dialogs.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,14 +27,14 @@ private slots:
 
 private:
     TestMachine* machine = nullptr;
-    RunWindow* run = nullptr;
+    EngineRun* run = nullptr;
     QString drive() const { return machine->drivePath('E'); }
 };
 
 void ImageTool::init()
 {
     machine = new TestMachine;
-    run = new RunWindow;
+    run = new EngineRun;
 }
 
 void ImageTool::cleanup()
@@ -56,7 +53,7 @@ void ImageTool::listing()
     const QString iso = tree.build(
         "live.iso", {"-b", "isolinux/isolinux.bin", "-c", "isolinux/boot.cat", "-no-emul-boot"});
     QVERIFY(!iso.isEmpty());
-    const ArchiveListing l = run->w.run.listArchive(iso);
+    const ArchiveListing l = run->w.listArchive(iso);
     // The image's own path and the El Torito image are not items.
     QCOMPARE(l.files, QStringList({"casper\\vmlinuz", "isolinux\\boot.cat",
                                    "isolinux\\isolinux.bin", "isolinux\\isolinux.cfg"}));
@@ -70,7 +67,7 @@ void ImageTool::listingOfDirectoriesOnly()
     ImageTree tree;
     tree.folder("boot/grub");
     tree.folder("docs");
-    const ArchiveListing l = run->w.run.listArchive(tree.build());
+    const ArchiveListing l = run->w.listArchive(tree.build());
     QVERIFY(l.files.isEmpty());
     QVERIFY(l.sizes.isEmpty());
     QCOMPARE(l.folders, QStringList({"boot", "boot\\grub", "docs"}));
@@ -79,7 +76,7 @@ void ImageTool::listingOfDirectoriesOnly()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(100000, 'j'));
     junk.close();
-    const ArchiveListing none = run->w.run.listArchive(winfs::fromHostPath(junk.fileName()));
+    const ArchiveListing none = run->w.listArchive(winfs::fromHostPath(junk.fileName()));
     QVERIFY(none.files.isEmpty() && none.folders.isEmpty());
 }
 
@@ -89,11 +86,11 @@ void ImageTool::extractionUnderAnotherName()
     tree.sized("isolinux/vmlinuz", 700000);
     tree.file("isolinux/isolinux.cfg", "cfg");
     const QString iso = tree.build();
-    QVERIFY(run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+    QVERIFY(run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
     QCOMPARE(hostFile(drive() + "/ldskern"), sizedContent("isolinux/vmlinuz", 700000));
     QVERIFY(!QFile::exists(drive() + "/vmlinuz"));
     // Same name into a folder the tool creates.
-    QVERIFY(run->w.run.extractFile("isolinux\\isolinux.cfg", "E:\\isolinux\\isolinux.cfg", iso));
+    QVERIFY(run->w.extractFile("isolinux\\isolinux.cfg", "E:\\isolinux\\isolinux.cfg", iso));
     QCOMPARE(hostFile(drive() + "/isolinux/isolinux.cfg"), QByteArray("cfg"));
 }
 
@@ -107,18 +104,16 @@ void ImageTool::declinedOverwriteKeepsBoth()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("mine ") + name);
     }
-    {
-        BoxAnswerer answers({QMessageBox::No});
-        QVERIFY(!run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
-        QCOMPARE(answers.titles, QStringList({"E:\\vmlinuz exists, overwrite?"}));
-    }
+    run->answers = ScriptedAnswers({RunQuestions::Overwrite::No});
+    QVERIFY(!run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+    QCOMPARE(run->answers.overwriteAsked, QStringList({"E:\\vmlinuz"}));
     QCOMPARE(hostFile(drive() + "/vmlinuz"), QByteArray("mine /vmlinuz"));
     QCOMPARE(hostFile(drive() + "/ldskern"), QByteArray("mine /ldskern"));
 
     // Yes for both: the target is replaced by the image's file.
-    BoxAnswerer yes({QMessageBox::Yes, QMessageBox::Yes});
-    QVERIFY(run->w.run.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
-    QCOMPARE(yes.titles.size(), 2);
+    run->answers = ScriptedAnswers({RunQuestions::Overwrite::Yes, RunQuestions::Overwrite::Yes});
+    QVERIFY(run->w.extractFile("isolinux\\vmlinuz", "E:\\ldskern", iso));
+    QCOMPARE(run->answers.overwriteAsked.size(), 2);
     QCOMPARE(hostFile(drive() + "/ldskern"), sizedContent("isolinux/vmlinuz", 700000));
     QVERIFY(!QFile::exists(drive() + "/vmlinuz"));
 }
@@ -129,15 +124,15 @@ void ImageTool::missingPathIsNoSuccess()
     tree.file("a.txt", "a");
     const QString iso = tree.build();
     // The tool exits 0 for a path that is not there; that is no success.
-    QVERIFY(!run->w.run.extractFile("b.txt", "E:\\b.txt", iso));
-    QVERIFY(!run->w.run.extractFile("b.txt", "E:\\renamed", iso));
-    QVERIFY(!run->w.run.extractFile("..\\a.txt", "E:\\a.txt", iso));
+    QVERIFY(!run->w.extractFile("b.txt", "E:\\b.txt", iso));
+    QVERIFY(!run->w.extractFile("b.txt", "E:\\renamed", iso));
+    QVERIFY(!run->w.extractFile("..\\a.txt", "E:\\a.txt", iso));
     QCOMPARE(hostTree(drive()), QStringList());
     // A damaged image leaves no half file where the copy should be.
     const QString cut = tree.isoHostPath("cut.iso");
     QFile::copy(tree.isoHostPath(), cut);
     QFile(cut).resize(40000);
-    QVERIFY(!run->w.run.extractFile("a.txt", "E:\\a.txt", winfs::fromHostPath(cut)));
+    QVERIFY(!run->w.extractFile("a.txt", "E:\\a.txt", winfs::fromHostPath(cut)));
     QCOMPARE(hostTree(drive()), QStringList());
 }
 
@@ -147,12 +142,12 @@ void ImageTool::toolWrittenOnce()
     tree.file("a.txt", "a");
     tree.file("b.txt", "b");
     const QString iso = tree.build();
-    QVERIFY(run->w.run.archiveToolPath.isEmpty());
-    QVERIFY(run->w.run.extractFile("a.txt", "E:\\a.txt", iso));
-    QCOMPARE(run->w.run.archiveToolPath, run->w.run.tempDir + "sevnz.exe");
-    const QString library = winfs::toHostPath(run->w.run.tempDir + "7z.dll");
+    QVERIFY(run->w.archiveToolPath.isEmpty());
+    QVERIFY(run->w.extractFile("a.txt", "E:\\a.txt", iso));
+    QCOMPARE(run->w.archiveToolPath, run->w.tempDir + "sevnz.exe");
+    const QString library = winfs::toHostPath(run->w.tempDir + "7z.dll");
     QVERIFY(QFile::remove(library));
-    QVERIFY(run->w.run.extractFile("b.txt", "E:\\b.txt", iso));
+    QVERIFY(run->w.extractFile("b.txt", "E:\\b.txt", iso));
     QVERIFY(!QFile::exists(library));
 }
 
@@ -162,20 +157,18 @@ void ImageTool::extractionProgress()
     tree.sized("a.txt", 10000);
     tree.file("d/b.txt", "bbbbb");
     const QString iso = tree.build();
-    // The labels are read while each tool run waits in its event loop.
+    // The page is read while each tool run waits in its event loop.
     QList<QStringList> seen;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, [&] {
-        QStringList texts;
-        for (const char* name : {"pdesc5", "pdesc4", "pdesc3", "pdesc2", "pdesc1"})
-            texts << run->w.findChild<QLabel*>(name)->text();
-        texts << QString::number(run->w.findChild<QProgressBar*>("tprogress")->value());
+        QStringList texts = run->page.texts();
+        texts << QString::number(run->page.value);
         if (seen.isEmpty() || seen.last() != texts)
             seen << texts;
     });
     sampler.start(0);
     const QStringList done =
-        run->w.run.extractFiles(iso, "E:\\", {"a.txt", "missing.txt", "d\\b.txt"}, {10000, 1, 5});
+        run->w.extractFiles(iso, "E:\\", {"a.txt", "missing.txt", "d\\b.txt"}, {10000, 1, 5});
     sampler.stop();
     QCOMPARE(done, QStringList({"a.txt", "d\\b.txt"}));
     QCOMPARE(hostFile(drive() + "/d/b.txt"), QByteArray("bbbbb"));
@@ -189,17 +182,16 @@ void ImageTool::extractionProgress()
                    "<b>Destination:</b> E:\\missing.txt", "<b>Extracted:</b> 1 of 3 files", "1"},
                   {wait, archive, "<b>Source:</b> d\\b.txt (5 bytes)",
                    "<b>Destination:</b> E:\\d\\b.txt", "<b>Extracted:</b> 2 of 3 files", "2"}}));
-    for (const char* name : {"pdesc5", "pdesc4", "pdesc3", "pdesc2", "pdesc1"})
-        QCOMPARE(run->w.findChild<QLabel*>(name)->text(), QString());
-    QCOMPARE(run->w.findChild<QProgressBar*>("tprogress")->maximum(), 3);
+    QCOMPARE(run->page.texts(), QStringList(5, QString()));
+    QCOMPARE(run->page.maximum, 3);
 }
 
 void ImageTool::directories()
 {
     QDir(drive()).mkpath("boot");
-    QCOMPARE(run->w.run.makeDirectories("E:\\", {"boot", "boot\\grub", "isolinux", "isolinux\\help"}),
+    QCOMPARE(run->w.makeDirectories("E:\\", {"boot", "boot\\grub", "isolinux", "isolinux\\help"}),
              QStringList({"boot\\grub", "isolinux", "isolinux\\help"}));
-    QCOMPARE(run->w.run.makeDirectories("E:\\", {"docs\\html", "docs", "..\\up", "\\root"}),
+    QCOMPARE(run->w.makeDirectories("E:\\", {"docs\\html", "docs", "..\\up", "\\root"}),
              QStringList({"docs"}));
     QVERIFY(!QFileInfo::exists(drive() + "/docs/html"));
     QVERIFY(!QFileInfo::exists(machine->root() + "/up"));
@@ -250,20 +242,19 @@ void ImageTool::kernelAndInitrd()
     for (int i = 0; i < paths.size(); ++i)
         tree.sized(paths.at(i), sizes.at(i));
     const QString iso = tree.build();
-    const ArchiveListing l = run->w.run.listArchive(iso);
+    const ArchiveListing l = run->w.listArchive(iso);
     QCOMPARE(l.files.size(), paths.size());
-    auto* status = run->w.findChild<QLabel*>("pdesc1");
 
-    QCOMPARE(run->w.run.locateKernel(iso, "E:\\ldskern", l.files, l.sizes), !kernel.isEmpty());
+    QCOMPARE(run->w.locateKernel(iso, "E:\\ldskern", l.files, l.sizes), !kernel.isEmpty());
     if (kernel.isEmpty()) {
         QVERIFY(!QFile::exists(drive() + "/ldskern"));
-        QCOMPARE(status->text(), QString());
+        QCOMPARE(run->page.text(1), QString());
     } else {
         QCOMPARE(hostFile(drive() + "/ldskern"),
                  sizedContent(kernel, sizes.at(paths.indexOf(kernel))));
-        QCOMPARE(status->text(), "Copying kernel file from " + QString(kernel).replace('/', '\\'));
+        QCOMPARE(run->page.text(1), "Copying kernel file from " + QString(kernel).replace('/', '\\'));
     }
-    QCOMPARE(run->w.run.locateInitrd(iso, "E:\\ldsinit", l.files, l.sizes), !initrd.isEmpty());
+    QCOMPARE(run->w.locateInitrd(iso, "E:\\ldsinit", l.files, l.sizes), !initrd.isEmpty());
     if (initrd.isEmpty())
         QVERIFY(!QFile::exists(drive() + "/ldsinit"));
     else

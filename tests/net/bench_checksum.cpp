@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer t;
         t.start();
-        const QString sum = w.run.checkDownload("C:\\image.iso");
+        const QString sum = w.run.checkDownload("C:\\image.iso").sha256;
         ours << t.elapsed() / 1000.0;
         t.restart();
         QProcess p;

@@ -1,9 +1,11 @@
 // Downloads against real HTTP and FTP servers on loopback addresses.
 #include "lodestrap.h"
 #include "run/sizetext.h"
+#include "support/recordedpage.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +32,14 @@ QByteArray bigContent()
     QByteArray data(bigSize, Qt::Uninitialized);
     for (qint64 i = 0; i < bigSize; ++i)
         data[i] = char((i * 7919 + i / 4096) % 251);
+    return data;
+}
+
+// Another file of the same length.
+QByteArray changedContent()
+{
+    QByteArray data = bigContent();
+    std::reverse(data.begin(), data.end());
     return data;
 }
 
@@ -93,34 +104,32 @@ private:
     QProcess process;
 };
 
-// A simulated machine and a prepared window whose run goes to one target.
+// A simulated machine and an engine whose run goes to one target, its page
+// recorded.
 struct Session {
     explicit Session(const char* target)
     {
-        w.prepareWindow();
-        w.run.choices.target = QByteArray(target) == "Hard Disk" ? RunChoices::Target::HardDisk
+        w.choices.target = QByteArray(target) == "Hard Disk" ? RunChoices::Target::HardDisk
                                                              : RunChoices::Target::UsbDrive;
     }
     ~Session() { QDir(tempHost()).removeRecursively(); }
 
-    QString tempHost() const { return winfs::toHostPath(w.run.tempDir); }
+    QString tempHost() const { return winfs::toHostPath(w.tempDir); }
     QStringList tempFiles() const { return QDir(tempHost()).entryList(QDir::Files); }
-    template <typename T> T* widget(const char* name) { return w.findChild<T*>(name); }
-    QStringList progressTexts()
+    QStringList progressTexts() const
     {
-        QStringList texts;
-        for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
-            texts << widget<QLabel>(name)->text();
-        return texts;
+        return {page.text(1), page.text(2), page.text(3), page.text(4), page.text(5)};
     }
 
     TestMachine machine;
-    lodestrap w;
+    RecordedEngine run;
+    InstallEngine& w = run.w;
+    RecordedPage& page = run.page;
     const QString destination = "E:\\ld.iso";
     const QString destinationHost = machine.drivePath('E') + "/ld.iso";
 };
 
-// What the window and the files looked like at moments during a transfer.
+// What the page and the files looked like at moments during a transfer.
 struct Sample {
     QString downloaded;
     QString source;
@@ -145,12 +154,11 @@ private:
     void take()
     {
         Sample sample;
-        sample.downloaded = session.widget<QLabel>("pdesc1")->text();
-        sample.source = session.widget<QLabel>("pdesc3")->text();
-        sample.status = session.widget<QLabel>("pdesc4")->text();
-        auto* bar = session.widget<QProgressBar>("tprogress");
-        sample.value = bar->value();
-        sample.maximum = bar->maximum();
+        sample.downloaded = session.page.text(1);
+        sample.source = session.page.text(3);
+        sample.status = session.page.text(4);
+        sample.value = session.page.value;
+        sample.maximum = session.page.maximum;
         const QFileInfo destination(session.destinationHost);
         sample.destinationSize = destination.exists() ? destination.size() : -1;
         sample.largestTempFile = -1;
@@ -185,10 +193,13 @@ private slots:
     void stalledTransferStops_data();
     void stalledTransferStops();
     void emptyUrlTouchesNothing();
+    void downloadChecked();
     void requestHeaderLines_data();
     void requestHeaderLines();
     void brokenTransferResumes_data();
     void brokenTransferResumes();
+    void ftpResumeOfAChangedFile_data();
+    void ftpResumeOfAChangedFile();
 
 private:
     QString http(const QString& path, int server = 0) const
@@ -211,11 +222,18 @@ void tst_download::initTestCase()
     QVERIFY(root.isValid());
     big = bigContent();
     for (const char* file : {"pub/big.bin", "slow/big.bin", "denied/big.bin", "resume/usb.bin",
-                             "resume/disk.bin", "resume/norange.bin", "resume/drop.bin"}) {
+                             "resume/disk.bin", "resume/norange.bin", "resume/drop.bin", "cut/same.bin",
+                             "cutchanged/changed.bin"}) {
         QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
         QFile f(root.path() + "/" + file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(big), bigSize);
+    }
+    // What the FTP server puts in changed.bin's place after the first cut.
+    {
+        QFile f(root.path() + "/cutchanged/changed.bin.after");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(changedContent()), bigSize);
     }
     // A self-signed certificate, which a download must not trust.
     QStringList https;
@@ -261,13 +279,13 @@ void tst_download::arrivesWholeWithProgress()
     const QString url = http(path);
 
     Watcher watcher(s);
-    QVERIFY(s.w.run.downloadFile(url, s.destination));
+    QVERIFY(s.w.downloadFile(url, s.destination));
     const QList<Sample> samples = watcher.samples;
 
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
-    QCOMPARE(s.widget<QProgressBar>("tprogress")->value(), 0);
+    QCOMPARE(s.page.value, 0);
 
     bool sawPartialLabel = false, sawBar = false, sawSourceAndStatus = false;
     bool destinationGrew = false, tempGrew = false, destinationEarly = false;
@@ -320,7 +338,7 @@ void tst_download::ftpArrives()
     Session s(target.toUtf8().constData());
     Watcher watcher(s);
     const QString url = ftp(watch ? "/slow/big.bin" : "/pub/big.bin", login);
-    QVERIFY2(s.w.run.downloadFile(url, s.destination), qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
@@ -365,16 +383,19 @@ void tst_download::progressSlots()
     QFETCH(qint64, total);
     QFETCH(int, barValue);
     QFETCH(int, barMaximum);
-    Session s("Hard Disk");
+    // The window's own slots.
+    TestMachine machine;
+    lodestrap w;
+    w.prepareWindow();
     if (wide)
-        s.w.dlprogressupdate64(bytes, total);
+        w.dlprogressupdate64(bytes, total);
     else
-        s.w.dlprogressupdate(int(bytes), int(total));
-    auto* bar = s.widget<QProgressBar>("tprogress");
+        w.dlprogressupdate(int(bytes), int(total));
+    auto* bar = w.findChild<QProgressBar*>("tprogress");
     QCOMPARE(bar->value(), barValue);
     QCOMPARE(bar->maximum(), barMaximum);
     // The first report knows no rate yet.
-    QCOMPARE(s.widget<QLabel>("pdesc1")->text(),
+    QCOMPARE(w.findChild<QLabel*>("pdesc1")->text(),
              "<b>Downloaded:</b> " + sizetext::progress(quint64(bytes), quint64(total), -1, -1));
 }
 
@@ -393,7 +414,7 @@ void tst_download::redirectsDeliverIntoTheDestination()
     QFETCH(QString, path);
     QFETCH(QString, target);
     Session s(target.toUtf8().constData());
-    QVERIFY2(s.w.run.downloadFile(http(path), s.destination), qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.downloadFile(http(path), s.destination), qPrintable(s.w.lastError));
     QCOMPARE(readHostFile(s.destinationHost), big);
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
@@ -461,13 +482,13 @@ void tst_download::failuresLeaveNothing()
     old.write("old");
     old.close();
 
-    QVERIFY(!s.w.run.downloadFile(url, s.destination));
+    QVERIFY(!s.w.downloadFile(url, s.destination));
     QVERIFY(!QFile::exists(s.destinationHost));
     QCOMPARE(s.tempFiles(), QStringList());
     QCOMPARE(s.progressTexts(), QStringList(5, QString()));
-    QVERIFY2(s.w.run.lastError.startsWith(QString("The download of %1 failed: ").arg(url)),
-             qPrintable(s.w.run.lastError));
-    QVERIFY2(s.w.run.lastError.contains(reason), qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.lastError.startsWith(QString("The download of %1 failed: ").arg(url)),
+             qPrintable(s.w.lastError));
+    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
 }
 
 void tst_download::redirectLoopStopsAtTheBound()
@@ -475,15 +496,15 @@ void tst_download::redirectLoopStopsAtTheBound()
     Session s("USB Drive");
     const QString hits = http("/_test/hits?path=/_test/loop");
     const QString count = "E:\\hits.txt";
-    QVERIFY(s.w.run.downloadFile(hits, count));
+    QVERIFY(s.w.downloadFile(hits, count));
     const int before = readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt();
 
-    QVERIFY(!s.w.run.downloadFile(http("/_test/loop"), s.destination));
-    QVERIFY(s.w.run.lastError.contains("more than 10 times"));
+    QVERIFY(!s.w.downloadFile(http("/_test/loop"), s.destination));
+    QVERIFY(s.w.lastError.contains("more than 10 times"));
     QVERIFY(!QFile::exists(s.destinationHost));
     QCOMPARE(s.tempFiles(), QStringList());
 
-    QVERIFY(s.w.run.downloadFile(hits, count));
+    QVERIFY(s.w.downloadFile(hits, count));
     // The first request and ten redirects followed.
     QCOMPARE(readHostFile(s.machine.drivePath('E') + "/hits.txt").toInt() - before, 11);
 }
@@ -504,10 +525,10 @@ void tst_download::stalledTransferStops()
     QFETCH(QString, reason);
     qputenv("LODESTRAP_STALL_SECONDS", "2");
     Session s("Hard Disk");
-    const bool ok = s.w.run.downloadFile(http(path), s.destination);
+    const bool ok = s.w.downloadFile(http(path), s.destination);
     qunsetenv("LODESTRAP_STALL_SECONDS");
     QVERIFY(!ok);
-    QVERIFY2(s.w.run.lastError.contains(reason), qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.lastError.contains(reason), qPrintable(s.w.lastError));
     QVERIFY(!QFile::exists(s.destinationHost));
 }
 
@@ -518,15 +539,33 @@ void tst_download::emptyUrlTouchesNothing()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("kept");
     old.close();
-    for (const char* name : {"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"})
-        s.widget<QLabel>(name)->setText(name);
-    s.widget<QProgressBar>("tprogress")->setValue(42);
+    for (int line = 1; line <= 5; ++line)
+        s.page.lines[line] = QString("line %1").arg(line);
+    s.page.value = 42;
 
-    QVERIFY(!s.w.run.downloadFile(QString(), s.destination));
+    QVERIFY(!s.w.downloadFile(QString(), s.destination));
     QCOMPARE(readHostFile(s.destinationHost), QByteArray("kept"));
-    QCOMPARE(s.progressTexts(),
-             QStringList({"pdesc1", "pdesc2", "pdesc3", "pdesc4", "pdesc5"}));
-    QCOMPARE(s.widget<QProgressBar>("tprogress")->value(), 42);
+    QCOMPARE(s.progressTexts(), QStringList({"line 1", "line 2", "line 3", "line 4", "line 5"}));
+    QCOMPARE(s.page.value, 42);
+}
+
+void tst_download::downloadChecked()
+{
+    Session s("USB Drive");
+    QFile image(s.destinationHost);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(big);
+    image.close();
+    const InstallEngine::DownloadCheck check = s.w.checkDownload(s.destination);
+    QCOMPARE(check.sha256, QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(check.problem, QString());
+    QCOMPARE(s.progressTexts(), QStringList(5, QString()));
+    // A file that is not there: no checksum, and why.
+    const InstallEngine::DownloadCheck missing = s.w.checkDownload("E:\\gone.iso");
+    QCOMPARE(missing.sha256, QString());
+    QVERIFY2(missing.problem.startsWith("The downloaded file E:\\gone.iso could not be read: "),
+             qPrintable(missing.problem));
+    QCOMPARE(s.w.lastError, QString());
 }
 
 void tst_download::requestHeaderLines_data()
@@ -558,7 +597,7 @@ void tst_download::requestHeaderLines()
     QFETCH(QString, host);
     QFETCH(QString, authorization);
     Session s("Hard Disk");
-    QVERIFY2(s.w.run.downloadFile(url, s.destination), qPrintable(s.w.run.lastError));
+    QVERIFY2(s.w.downloadFile(url, s.destination), qPrintable(s.w.lastError));
     QStringList lines = QString::fromLatin1(readHostFile(s.destinationHost))
                             .split("\r\n", Qt::SkipEmptyParts);
     if (!authorization.isEmpty())
@@ -600,29 +639,59 @@ void tst_download::brokenTransferResumes()
     QStringList notes;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        // A line cut to fit carries the whole of it as its tool tip.
-        auto* line = s.widget<QLabel>("pdesc5");
-        const QString shown = line->toolTip().isEmpty() ? line->text() : line->toolTip();
+        const QString shown = s.page.text(5);
         if (!shown.isEmpty() && !notes.contains(shown))
             notes << shown;
     });
     watch.start(0);
-    const bool ok = s.w.run.downloadFile(http(path), s.destination);
+    const bool ok = s.w.downloadFile(http(path), s.destination);
     watch.stop();
-    QVERIFY2(ok == arrives, qPrintable(s.w.run.lastError));
+    QVERIFY2(ok == arrives, qPrintable(s.w.lastError));
     if (arrives)
         QCOMPARE(readHostFile(s.destinationHost), big);
     else
-        QVERIFY2(s.w.run.lastError.contains(QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize)),
-                 qPrintable(s.w.run.lastError));
+        QVERIFY2(s.w.lastError.contains(QString("after %1 of %2 bytes").arg(bigSize / 2).arg(bigSize)),
+                 qPrintable(s.w.lastError));
     QCOMPARE(s.tempFiles(), QStringList());
     QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
 
     const QString asked = QString("/_test/ranges?path=%1").arg(QUrl(path).path());
-    QVERIFY(s.w.run.downloadFile(http(asked), "E:\\ranges.txt"));
+    QVERIFY(s.w.downloadFile(http(asked), "E:\\ranges.txt"));
     QCOMPARE(QString::fromLatin1(readHostFile(s.machine.drivePath('E') + "/ranges.txt"))
                  .split('\n', Qt::SkipEmptyParts),
              ranges);
+}
+
+void tst_download::ftpResumeOfAChangedFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("changed"); // the file on the server, after the first cut
+    QTest::addColumn<QString>("note");
+    QTest::newRow("cut at 40 %, the same file: it goes on") << "/cut/same.bin" << false << "goes on from there";
+    // Of the same length: only its date tells.
+    QTest::newRow("cut at 40 %, then changed on the server: it starts again")
+        << "/cutchanged/changed.bin" << true
+        << "did not continue the download (the file changed on the server (it was dated ";
+}
+
+void tst_download::ftpResumeOfAChangedFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, changed);
+    QFETCH(QString, note);
+    Session s("USB Drive");
+    QStringList notes;
+    s.page.changed = [&] {
+        const QString shown = s.page.text(5);
+        if (!shown.isEmpty() && !notes.contains(shown))
+            notes << shown;
+    };
+    const bool ok = s.w.downloadFile(ftp(path), s.destination);
+    s.page.changed = nullptr;
+    QVERIFY2(ok, qPrintable(s.w.lastError));
+    QVERIFY(readHostFile(s.destinationHost) == (changed ? changedContent() : big));
+    QCOMPARE(s.tempFiles(), QStringList());
+    QVERIFY2(notes.join('\n').contains(note), qPrintable(notes.join('\n')));
 }
 
 QTEST_MAIN(tst_download)

@@ -162,3 +162,34 @@ QStringList contentsOf(const QString& folder)
     entries.sort();
     return entries;
 }
+
+RunChoices hardDiskKernel(const QString& kernel, const QString& initrd, const QString& options)
+{
+    RunChoices c;
+    c.source = RunChoices::Source::KernelByHand;
+    c.target = RunChoices::Target::HardDisk;
+    c.drive = "C:\\";
+    c.kernelPath = kernel;
+    c.initrdPath = initrd;
+    c.kernelOptions = options;
+    return c;
+}
+
+RunChoices hardDiskImage(const QString& image)
+{
+    RunChoices c;
+    c.source = RunChoices::Source::CdImage;
+    c.target = RunChoices::Target::HardDisk;
+    c.drive = "C:\\";
+    c.imagePath = image;
+    return c;
+}
+
+bool runOnEngine(RecordedEngine& run, const RunChoices& choices, const QString& programFile)
+{
+    run.w.programFilePath = programFile;
+    run.w.choices = choices;
+    const bool finished = run.w.runInstallation();
+    // The completion page comes once, and only after a run that finished.
+    return finished && run.page.completions == 1 && run.page.failures.isEmpty();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lodestrap.h"
+#include "support/recordedpage.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -42,3 +43,11 @@ struct FirstPage {
     bool visible(const char* widget) const;
     lodestrap& w;
 };
+
+// The choices of a hard-disk run onto C: from a kernel (and an initrd, when
+// given) by hand, or from a CD image.
+RunChoices hardDiskKernel(const QString& kernel, const QString& initrd, const QString& options);
+RunChoices hardDiskImage(const QString& image);
+// Runs `choices` on the engine as the window runs them after its checks;
+// true when the run came to the completion page.
+bool runOnEngine(RecordedEngine& run, const RunChoices& choices, const QString& programFile);

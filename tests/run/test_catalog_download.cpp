@@ -197,6 +197,10 @@ void TestCatalogDownload::versionInstallsOnlyWhenItsChecksumHolds_data()
     QTest::newRow("the file changed on the server between two requests")
         << withSum(cd(http("/_test/cutchanged/img/good.iso?at=40&before=img/bad.iso")), good) << QString()
         << false;
+    // The 206 of the changed file would name no date: only If-Range tells.
+    QTest::newRow("the file changed on the server, its dates in the first answer only")
+        << withSum(cd(http("/_test/cutredated/img/good.iso?at=40&before=img/bad.iso")), good) << QString()
+        << false;
     QTest::newRow("file by pattern: the newer point release the folder keeps")
         << withList(cd(https("/current/debian-13.7.0-amd64-netinst.iso")), https("/current/SHA256SUMS"),
                     "debian-*-amd64-netinst.iso")

@@ -53,6 +53,8 @@ const QStringList guarded = {"boot.ini", "config.sys", "ntldr", "bootmgr", "Boot
 
 } // namespace
 
+Q_DECLARE_METATYPE(RunQuestions::Overwrite)
+
 class TestHardDiskSafety : public QObject {
     Q_OBJECT
 private slots:
@@ -82,10 +84,11 @@ private:
     // Sysnative, so the scripts go through the launcher.
     void makeMachine(const QString& version, bool wow64 = false, bool withWindowsFiles = true);
     void setElevation(const QString& value);
-    // Installs an image (or, when empty, a hand-given kernel) onto C:.
-    // Returns whether the completion page was reached.
-    bool install(const QMap<QString, QByteArray>& image, QMessageBox::StandardButton answer,
-                 QStringList* boxes = nullptr);
+    // Installs an image (or, when empty, a hand-given kernel) onto C:, each
+    // overwrite question answered with `answer`. Returns whether the
+    // completion page was reached; `failures` gets the failures told.
+    bool install(const QMap<QString, QByteArray>& image, RunQuestions::Overwrite answer,
+                 QStringList* failures = nullptr);
     // Starts the program as Windows would at the next logon and accepts the
     // removal offer; returns the titles of the boxes shown.
     QStringList startAndRemove();
@@ -127,30 +130,27 @@ void TestHardDiskSafety::setElevation(const QString& value)
     platform::hosted::reloadMachine();
 }
 
-bool TestHardDiskSafety::install(const QMap<QString, QByteArray>& image, QMessageBox::StandardButton answer,
-                                 QStringList* boxes)
+bool TestHardDiskSafety::install(const QMap<QString, QByteArray>& image, RunQuestions::Overwrite answer,
+                                 QStringList* failures)
 {
     writeHostFile(files.path() + "/morva.exe", "the program itself");
-    lodestrap w;
-    w.prepareWindow();
-    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
-    FirstPage page(w);
-    page.chooseTarget("Hard Disk");
+    RunChoices choices;
     if (image.isEmpty()) {
         writeHostFile(files.path() + "/vmlinuz", fakeKernel());
-        page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
+        choices = hardDiskKernel(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
     } else {
         static int made = 0;
         const QString iso = buildIso(files.path(), QString("image%1.iso").arg(++made), image);
         if (iso.isEmpty())
             return false;
-        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
+        choices = hardDiskImage(winfs::fromHostPath(iso));
     }
-    BoxAnswerer answers({}, answer);
-    page.pressOk();
-    if (boxes)
-        *boxes = answers.titles;
-    return page.visible("frebootbutton");
+    RecordedEngine run;
+    run.answers = ScriptedAnswers({}, answer);
+    const bool completed = runOnEngine(run, choices, winfs::fromHostPath(files.path() + "/morva.exe"));
+    if (failures)
+        *failures = run.answers.failures;
+    return completed;
 }
 
 QStringList TestHardDiskSafety::startAndRemove()
@@ -189,7 +189,7 @@ void TestHardDiskSafety::hostileImages_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("wow64");
     QTest::addColumn<Files>("image");
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<RunQuestions::Overwrite>("answer");
     QTest::addColumn<bool>("completes");     // the run reaches the completion page
     QTest::addColumn<QString>("waitsFor");  // why it cannot pass yet; empty: it must pass
 
@@ -210,17 +210,17 @@ void TestHardDiskSafety::hostileImages_data()
     for (const char* version : {"XP", "98", "Vista"}) {
         const QString v = version;
         QTest::addRow("%s: lodstrap/boot.ini and config.sys planted", version)
-            << v << false << plantedBackups << int(QMessageBox::YesToAll) << true << QString();
+            << v << false << plantedBackups << RunQuestions::Overwrite::YesToAll << true << QString();
         QTest::addRow("%s: boot.ini and ntldr at the root, Yes to All", version)
-            << v << false << rootLoaders << int(QMessageBox::YesToAll) << true << QString(waitsForImageSide);
+            << v << false << rootLoaders << RunQuestions::Overwrite::YesToAll << true << QString(waitsForImageSide);
         QTest::addRow("%s: no kernel, bootmgr and Boot/BCD, Yes to All", version)
-            << v << false << windowsSetup << int(QMessageBox::YesToAll) << false
+            << v << false << windowsSetup << RunQuestions::Overwrite::YesToAll << false
             << QString(waitsForImageSideAndUndo);
     }
     QTest::addRow("Vista 64-bit: lodstrap/emtxfile.exe planted, No")
-        << "Vista" << true << plantedLauncher << int(QMessageBox::No) << true << QString();
+        << "Vista" << true << plantedLauncher << RunQuestions::Overwrite::No << true << QString();
     QTest::addRow("Vista 64-bit: lodstrap/emtxfile.exe planted, Yes to All")
-        << "Vista" << true << plantedLauncher << int(QMessageBox::YesToAll) << true << QString();
+        << "Vista" << true << plantedLauncher << RunQuestions::Overwrite::YesToAll << true << QString();
 }
 
 void TestHardDiskSafety::hostileImages()
@@ -228,14 +228,14 @@ void TestHardDiskSafety::hostileImages()
     QFETCH(QString, version);
     QFETCH(bool, wow64);
     QFETCH(Files, image);
-    QFETCH(int, answer);
+    QFETCH(RunQuestions::Overwrite, answer);
     QFETCH(bool, completes);
     QFETCH(QString, waitsFor);
 
     makeMachine(version, wow64);
     const Tree before = treeOf(machine->drivePath('C'));
-    QStringList boxes;
-    const bool completed = install(image, QMessageBox::StandardButton(answer), &boxes);
+    QStringList failures;
+    const bool completed = install(image, answer, &failures);
     QCOMPARE(completed, completes);
     QVERIFY2(!QFile::exists(c("lodstrap/planted-launcher-ran")), "the image's launcher was started");
     if (wow64)
@@ -247,7 +247,7 @@ void TestHardDiskSafety::hostileImages()
         QVERIFY2(!QFile::exists(c("lodstrap/planted-launcher-ran")), "the image's launcher was started");
         QCOMPARE(registry("Location"), QString());
     } else {
-        QVERIFY2(boxes.contains("Installation failed"), qPrintable(boxes.join(" | ")));
+        QVERIFY2(!failures.isEmpty(), "no failure was told");
         QCOMPARE(registry("Location"), QString());
     }
     // Whatever the run or the removal did, Windows' files are as they were,
@@ -284,7 +284,7 @@ void TestHardDiskSafety::changedFilesAreNotTrusted()
     QFETCH(QString, file);
     QFETCH(QByteArray, appended);
     makeMachine(version);
-    QVERIFY(install(liveCdFiles(), QMessageBox::YesToAll));
+    QVERIFY(install(liveCdFiles(), RunQuestions::Overwrite::YesToAll));
     QVERIFY(QFile::exists(c(file)));
     writeHostFile(c(file), readHostFile(c(file)) + appended);
     QFile::remove(tools.path() + "/bcdedit.log");
@@ -307,7 +307,7 @@ void TestHardDiskSafety::listFoundBeforeTheRunIsNotFollowed()
     writeHostFile(c("lodstrap/ldsfilel.txt"), "mydata\\letter.txt\r\n");
     writeHostFile(c("mydata/letter.txt"), "the user's letter");
     // A kernel given by hand writes no list of its own.
-    QVERIFY(install({}, QMessageBox::YesToAll));
+    QVERIFY(install({}, RunQuestions::Overwrite::YesToAll));
     QCOMPARE(registry("FileListDigest"), QString());
     {
         BoxAnswerer answers({QMessageBox::Ok}, QMessageBox::Ok);
@@ -341,7 +341,7 @@ void TestHardDiskSafety::failedUndoKeepsTheRecord()
     QFETCH(QString, reason);
     makeMachine("Vista", wow64);
     const Tree before = treeOf(machine->drivePath('C'));
-    QVERIFY(install(liveCdFiles(), QMessageBox::YesToAll));
+    QVERIFY(install(liveCdFiles(), RunQuestions::Overwrite::YesToAll));
     const Tree installed = treeOf(machine->drivePath('C'));
     if (refuseElevation)
         setElevation("refuse");
@@ -380,7 +380,7 @@ void TestHardDiskSafety::createdBootFilesGoAgain()
 {
     QFETCH(QString, version);
     makeMachine(version, false, false);
-    QVERIFY(install(liveCdFiles(), QMessageBox::YesToAll));
+    QVERIFY(install(liveCdFiles(), RunQuestions::Overwrite::YesToAll));
     QVERIFY(QFile::exists(c("config.sys")) || QFile::exists(c("boot.ini")));
     QCOMPARE(startAndRemove().value(1), QString("Uninstallation Complete"));
     Tree after = treeOf(machine->drivePath('C'));
@@ -392,10 +392,10 @@ void TestHardDiskSafety::twoInstallationsOneRemoval()
 {
     makeMachine("XP");
     const Tree before = treeOf(machine->drivePath('C'));
-    QVERIFY(install(liveCdFiles({{"first/only-in-one.txt", "1"}}), QMessageBox::YesToAll));
+    QVERIFY(install(liveCdFiles({{"first/only-in-one.txt", "1"}}), RunQuestions::Overwrite::YesToAll));
     QVERIFY(QFile::exists(c("first/only-in-one.txt")));
     // The second time every question is answered No.
-    QVERIFY(install(liveCdFiles({{"second/deeper/only-in-two.txt", "2"}}), QMessageBox::No));
+    QVERIFY(install(liveCdFiles({{"second/deeper/only-in-two.txt", "2"}}), RunQuestions::Overwrite::No));
     QVERIFY(QFile::exists(c("second/deeper/only-in-two.txt")));
     const QByteArray list = readHostFile(c("lodstrap/ldsfilel.txt"));
     QVERIFY2(list.contains("first") && list.contains("second"), list.constData());
@@ -414,17 +414,13 @@ void TestHardDiskSafety::failedBootSetupTakesItsChangesBack()
     const Tree before = treeOf(machine->drivePath('C'));
     writeHostFile(files.path() + "/morva.exe", "the program itself");
     writeHostFile(files.path() + "/vmlinuz", fakeKernel());
-    lodestrap w;
-    w.prepareWindow();
-    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
-    FirstPage page(w);
-    page.chooseTarget("Hard Disk");
-    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
-    BoxAnswerer answers;
-    page.pressOk();
-    QCOMPARE(answers.titles, QStringList{"Installation failed"});
-    QVERIFY2(answers.texts.value(0).contains("bcdedit named no new entry"), qPrintable(answers.texts.value(0)));
-    QVERIFY(!page.visible("frebootbutton"));
+    RecordedEngine run;
+    QVERIFY(!runOnEngine(run, hardDiskKernel(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet"),
+                         winfs::fromHostPath(files.path() + "/morva.exe")));
+    QCOMPARE(run.answers.failures.size(), 1);
+    QVERIFY2(run.answers.failures.value(0).contains("bcdedit named no new entry"),
+             qPrintable(run.answers.failures.value(0)));
+    QCOMPARE(run.page.completions, 0);
 
     const Tree failed = treeOf(machine->drivePath('C'));
     for (const char* file : {"boot.ini", "config.sys"})

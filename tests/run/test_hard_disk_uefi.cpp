@@ -96,6 +96,13 @@ bool processEnded(const QString& pid)
     return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
 }
 
+// Every question the run asked and every failure it told: what would have
+// come as message boxes.
+QStringList told(const RecordedEngine& run)
+{
+    return run.answers.overwriteAsked + run.answers.bitLockerAsked + run.answers.failures;
+}
+
 } // namespace
 
 class TestHardDiskUefi : public QObject {
@@ -138,8 +145,8 @@ private:
         QSettings reg(machine->registryFile(), QSettings::IniFormat);
         return reg.value(QString(startup::uninstallKey).replace('\\', '/') + "/" + name).toString();
     }
-    // Runs the window on the custom kernel `kernel`; the boxes it met.
-    BoxAnswerer* runCustom(lodestrap& w, const QByteArray& kernel, BoxAnswerer* answers);
+    // Runs the engine on the custom kernel `kernel`; true when it completed.
+    bool runCustom(RecordedEngine& run, const QByteArray& kernel);
     void removeAtNextStart();
 };
 
@@ -166,18 +173,14 @@ void TestHardDiskUefi::makeMachine(const QString& secureBoot, qint64 espFree, co
     writeHostFile(files.path() + "/morva.exe", "the program itself");
 }
 
-BoxAnswerer* TestHardDiskUefi::runCustom(lodestrap& w, const QByteArray& kernel, BoxAnswerer* answers)
+bool TestHardDiskUefi::runCustom(RecordedEngine& run, const QByteArray& kernel)
 {
     writeHostFile(files.path() + "/vmlinuz", kernel);
     writeHostFile(files.path() + "/initrd", fakeInitrd());
-    w.prepareWindow();
-    w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
-    FirstPage page(w);
-    page.chooseTarget("Hard Disk");
-    page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), winfs::fromHostPath(files.path() + "/initrd"),
-                      "quiet splash");
-    page.pressOk();
-    return answers;
+    return runOnEngine(run,
+                       hardDiskKernel(winfs::fromHostPath(files.path() + "/vmlinuz"),
+                                      winfs::fromHostPath(files.path() + "/initrd"), "quiet splash"),
+                       winfs::fromHostPath(files.path() + "/morva.exe"));
 }
 
 void TestHardDiskUefi::removeAtNextStart()
@@ -200,18 +203,13 @@ void TestHardDiskUefi::cdImageOnTheEspAndItsRemoval()
                                                "  append initrd=/casper/initrd.gz boot=casper nomodeset\n"}}));
     QVERIFY(!iso.isEmpty());
     {
-        lodestrap w;
-        w.prepareWindow();
-        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
-        FirstPage page(w);
-        page.chooseTarget("Hard Disk");
-        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
-        BoxAnswerer answers;
-        page.pressOk();
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
-        QVERIFY(page.visible("frebootbutton"));
-        QVERIFY2(page.text("rebootmsgtext").contains("starts Morva's system once"), qPrintable(page.text("rebootmsgtext")));
-        QVERIFY(page.text("rebootmsgtext").contains("keeps a \"Morva\" entry until Morva is uninstalled"));
+        RecordedEngine run;
+        QVERIFY(runOnEngine(run, hardDiskImage(winfs::fromHostPath(iso)),
+                            winfs::fromHostPath(files.path() + "/morva.exe")));
+        QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
+        // The completion page's words for a UEFI run: one start of Morva's
+        // system, and the firmware entry until the removal.
+        QVERIFY(run.w.uefiRun);
     }
     const QString id = registry("FirmwareEntry");
     QVERIFY2(QRegularExpression("^\\{[0-9a-f-]{36}\\}$").match(id).hasMatch(), qPrintable(id));
@@ -309,19 +307,18 @@ void TestHardDiskUefi::secureBootTakesDebianSignedKernelsOnly()
     }
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     const QMap<QString, QByteArray> driveBefore = filesBelowHost(machine->drivePath('C'));
-    lodestrap w;
-    BoxAnswerer answers;
-    runCustom(w, kernel, &answers);
+    RecordedEngine run;
+    runCustom(run, kernel);
     if (refusal.isEmpty()) {
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
         QCOMPARE(readHostFile(esp() + "/EFI/Morva/ldskern"), kernel);
         QCOMPARE(bcdeditCalls().size(), 4);
         return;
     }
-    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(answers.texts.value(0).contains(refusal), qPrintable(answers.texts.value(0)));
-    QVERIFY(answers.texts.value(0).contains("Switch Secure Boot off in the PC's firmware settings, or use the "
-                                            "USB Drive target"));
+    QCOMPARE(run.answers.failures.size(), 1);
+    QVERIFY2(run.answers.failures.value(0).contains(refusal), qPrintable(run.answers.failures.value(0)));
+    QVERIFY(run.answers.failures.value(0).contains("Switch Secure Boot off in the PC's firmware settings, or use the "
+                                                   "USB Drive target"));
     QCOMPARE(bcdeditCalls(), QStringList());
     QCOMPARE(firmware(), firmwareBefore);
     QCOMPARE(filesBelowHost(esp()), espBefore);
@@ -372,24 +369,22 @@ void TestHardDiskUefi::imageWithItsOwnSignedChain()
     QVERIFY(!iso.isEmpty());
     const QString morva = esp() + "/EFI/Morva/";
     {
-        lodestrap w;
-        w.prepareWindow();
-        w.run.programFilePath = winfs::fromHostPath(files.path() + "/morva.exe");
-        FirstPage page(w);
-        page.chooseTarget("Hard Disk");
-        page.chooseDiskImage(winfs::fromHostPath(iso), "ISO");
-        BoxAnswerer answers({QMessageBox::YesToAll});
-        page.pressOk();
+        RecordedEngine run;
+        const bool completed = runOnEngine(run, hardDiskImage(winfs::fromHostPath(iso)),
+                                           winfs::fromHostPath(files.path() + "/morva.exe"));
         if (chain.isEmpty()) {
-            QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-            QVERIFY2(answers.texts.value(0).contains(message), qPrintable(answers.texts.value(0)));
+            QVERIFY(!completed);
+            QCOMPARE(run.answers.failures.size(), 1);
+            QVERIFY2(run.answers.failures.value(0).contains(message), qPrintable(run.answers.failures.value(0)));
             QCOMPARE(filesBelowHost(esp()), espBefore);
             QCOMPARE(bcdeditCalls(), QStringList());
             return;
         }
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        QVERIFY(completed);
+        QVERIFY2(run.answers.failures.isEmpty(), qPrintable(run.answers.failures.join('\n')));
+        // The final page's notes.
         if (!message.isEmpty())
-            QVERIFY2(page.text("rebootmsgtext").contains(message), qPrintable(page.text("rebootmsgtext")));
+            QVERIFY2(run.w.runFinalNotes.join('\n').contains(message), qPrintable(run.w.runFinalNotes.join('\n')));
     }
     QCOMPARE(readHostFile(morva + "ldskern"), kernel);
     if (chain == "image") {
@@ -411,15 +406,14 @@ void TestHardDiskUefi::tooLittleSpaceOnTheEsp()
     // The boot chain alone is about 5.5 MB.
     makeMachine("off", 3 * 1024 * 1024);
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
-    lodestrap w;
-    BoxAnswerer answers;
-    runCustom(w, fakeKernel(), &answers);
-    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
+    RecordedEngine run;
+    runCustom(run, fakeKernel());
+    QCOMPARE(run.answers.failures.size(), 1);
     QVERIFY2(QRegularExpression("The EFI System Partition \\(S:\\\\\\) has 3.00 MB free \\(3145728 bytes\\), and Morva "
                                 "needs [0-9.]+ [KM]B \\([0-9]+ bytes\\)")
-                 .match(answers.texts.value(0))
+                 .match(run.answers.failures.value(0))
                  .hasMatch(),
-             qPrintable(answers.texts.value(0)));
+             qPrintable(run.answers.failures.value(0)));
     QCOMPARE(bcdeditCalls(), QStringList());
     QCOMPARE(filesBelowHost(esp()), espBefore);
     QVERIFY(!QFile::exists(c("lodstrap")));
@@ -427,31 +421,44 @@ void TestHardDiskUefi::tooLittleSpaceOnTheEsp()
 
 void TestHardDiskUefi::bitLocker_data()
 {
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::newRow("go on") << QMessageBox::Yes;
-    QTest::newRow("stop") << QMessageBox::No;
+    QTest::addColumn<bool>("goOn");
+    QTest::newRow("go on") << true;
+    QTest::newRow("stop") << false;
 }
 
 void TestHardDiskUefi::bitLocker()
 {
-    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, goOn);
     makeMachine("off", 100 * 1024 * 1024, "on");
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
-    lodestrap w;
-    BoxAnswerer answers({answer});
-    runCustom(w, fakeKernel(), &answers);
-    QCOMPARE(answers.titles.value(0), QString("BitLocker protects C:\\"));
-    QVERIFY(answers.texts.value(0).contains("may ask for the BitLocker recovery key"));
+    RecordedEngine run;
+    run.answers = ScriptedAnswers({}, RunQuestions::Overwrite::YesToAll, goOn);
+    runCustom(run, fakeKernel());
+    QCOMPARE(run.answers.bitLockerAsked, QStringList({"C:\\"}));
     const QByteArray suspended = readHostFile(files.path() + "/manage-bde.log");
-    if (answer == QMessageBox::No) {
-        QCOMPARE(answers.titles.mid(1), QStringList({"Installation failed"}));
+    if (!goOn) {
+        QCOMPARE(run.answers.failures.size(), 1);
         QCOMPARE(suspended, QByteArray());
         QCOMPARE(filesBelowHost(esp()), espBefore);
         QCOMPARE(bcdeditCalls(), QStringList());
         return;
     }
-    QCOMPARE(answers.titles.size(), 1);
+    QCOMPARE(run.answers.failures, QStringList());
     QCOMPARE(suspended, QByteArray("manage-bde -protectors -disable C: -RebootCount 1\n"));
+    QCOMPARE(run.page.completions, 1);
+    QVERIFY(run.w.bitLockerNote.contains("BitLocker protection of C: is suspended until the next restart."));
+
+    // The window asks with its box, and its completion page carries the note.
+    lodestrap w;
+    w.prepareWindow();
+    BoxAnswerer answers({QMessageBox::Yes});
+    QVERIFY(w.run.questions->goOnDespiteBitLocker("C:\\"));
+    QCOMPARE(answers.titles, QStringList({"BitLocker protects C:\\"}));
+    QVERIFY(answers.texts.value(0).contains("may ask for the BitLocker recovery key"));
+    w.run.choices.target = RunChoices::Target::HardDisk;
+    w.run.uefiRun = true;
+    w.run.bitLockerNote = run.w.bitLockerNote;
+    w.showCompletionPage();
     FirstPage page(w);
     QVERIFY(page.text("rebootmsgtext").contains("BitLocker protection of C: is suspended until the next restart."));
 }
@@ -461,10 +468,9 @@ void TestHardDiskUefi::removalOfAnEntryAlreadyGone()
     makeMachine("off");
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     {
-        lodestrap w;
-        BoxAnswerer answers;
-        runCustom(w, fakeKernel(), &answers);
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        RecordedEngine run;
+        runCustom(run, fakeKernel());
+        QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
     }
     // The firmware forgot the entry (a firmware update, a reset of its settings).
     writeHostFile(machine->root() + "/firmware.txt", firmwareBefore);
@@ -493,11 +499,10 @@ void TestHardDiskUefi::failedEntrySetupIsTakenBack()
     QCOMPARE(check.value("commands/bcdedit").toString(), wrapper);
     platform::hosted::reloadMachine();
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
-    lodestrap w;
-    BoxAnswerer answers;
-    runCustom(w, fakeKernel(), &answers);
-    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(answers.texts.value(0).contains("The request is not supported."), qPrintable(answers.texts.value(0)));
+    RecordedEngine run;
+    runCustom(run, fakeKernel());
+    QCOMPARE(run.answers.failures.size(), 1);
+    QVERIFY2(run.answers.failures.value(0).contains("The request is not supported."), qPrintable(run.answers.failures.value(0)));
     QCOMPARE(firmware(), firmwareBefore);
     QCOMPARE(filesBelowHost(esp()), espBefore);
     QVERIFY(!QFile::exists(c("lodstrap")));
@@ -510,10 +515,9 @@ void TestHardDiskUefi::secondInstallationUsesTheEntryAgain()
     makeMachine("off");
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     for (const QByteArray& kernel : {fakeKernel("first"), fakeKernel("second")}) {
-        lodestrap w;
-        BoxAnswerer answers({QMessageBox::YesToAll});
-        runCustom(w, kernel, &answers);
-        QVERIFY2(!answers.titles.contains("Installation failed"), qPrintable(answers.texts.join('\n')));
+        RecordedEngine run;
+        runCustom(run, kernel);
+        QVERIFY2(run.answers.failures.isEmpty(), qPrintable(run.answers.failures.join('\n')));
     }
     const QString id = registry("FirmwareEntry");
     QCOMPARE(bcdeditCalls().filter("/copy").size(), 1);
@@ -543,10 +547,9 @@ void TestHardDiskUefi::biosEntryDevice()
     machine.reset(new TestMachine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', "removable", "", "STICK"}}, version,
                                   QString("[commands]\nbcdedit=%1\n").arg(BCDEDIT_STANDIN)));
     writeHostFile(files.path() + "/morva.exe", "the program itself");
-    lodestrap w;
-    BoxAnswerer answers;
-    runCustom(w, fakeKernel(), &answers);
-    QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+    RecordedEngine run;
+    runCustom(run, fakeKernel());
+    QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
     const QStringList set = bcdeditCalls().filter(" device ");
     QCOMPARE(set.size(), 1);
     QVERIFY2(set[0].endsWith(" device " + device), qPrintable(set[0]));
@@ -565,10 +568,9 @@ void TestHardDiskUefi::plantedScriptsNeverRun()
         for (const char* name : {"bcdedit.bat", "manage-bde.bat", "mountvol.bat", "bcdedit.cmd"})
             writeHostFile(folder + "/" + name, "planted\r\n");
     {
-        lodestrap w;
-        BoxAnswerer answers({QMessageBox::Yes});
-        runCustom(w, fakeKernel(), &answers);
-        QCOMPARE(answers.titles, QStringList({"BitLocker protects C:\\"}));
+        RecordedEngine run;
+        runCustom(run, fakeKernel());
+        QCOMPARE(told(run), QStringList({"C:\\"})); // the BitLocker question only
     }
     removeAtNextStart();
     QDir::setCurrent(previous);
@@ -646,10 +648,9 @@ void TestHardDiskUefi::espAndFirmwareAsBeforeAfterEveryEnding()
     const bool again = ending.startsWith("again ");
     if (again) {
         ending = ending.mid(6);
-        lodestrap first;
-        BoxAnswerer answers;
-        runCustom(first, fakeKernel("first"), &answers);
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        RecordedEngine first;
+        runCustom(first, fakeKernel("first"));
+        QVERIFY2(told(first).isEmpty(), qPrintable(told(first).join('\n')));
     }
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
     const QMap<QString, QByteArray> driveBefore = filesBelowHost(machine->drivePath('C'));
@@ -738,10 +739,9 @@ void TestHardDiskUefi::espRoomIsCountedExactly()
     // cluster).
     makeMachine("off");
     {
-        lodestrap w;
-        BoxAnswerer answers;
-        runCustom(w, fakeKernel(), &answers);
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        RecordedEngine run;
+        runCustom(run, fakeKernel());
+        QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
     }
     qint64 needed = 4096;
     const QMap<QString, QByteArray> written = filesBelowHost(esp() + "/EFI/Morva");
@@ -751,18 +751,17 @@ void TestHardDiskUefi::espRoomIsCountedExactly()
 
     makeMachine("off", needed - missing);
     const QMap<QString, QByteArray> espBefore = filesBelowHost(esp());
-    lodestrap w;
-    BoxAnswerer answers;
-    runCustom(w, fakeKernel(), &answers);
+    RecordedEngine run;
+    runCustom(run, fakeKernel());
     if (missing == 0) {
-        QVERIFY2(answers.titles.isEmpty(), qPrintable(answers.texts.join('\n')));
+        QVERIFY2(told(run).isEmpty(), qPrintable(told(run).join('\n')));
         QCOMPARE(filesBelowHost(esp() + "/EFI/Morva"), written);
         return;
     }
-    QCOMPARE(answers.titles, QStringList({"Installation failed"}));
-    QVERIFY2(answers.texts.value(0).contains(QString("(%1 bytes), and Morva needs").arg(needed - missing)) &&
-                 answers.texts.value(0).contains(QString("(%1 bytes) there").arg(needed)),
-             qPrintable(answers.texts.value(0)));
+    QCOMPARE(run.answers.failures.size(), 1);
+    QVERIFY2(run.answers.failures.value(0).contains(QString("(%1 bytes), and Morva needs").arg(needed - missing)) &&
+                 run.answers.failures.value(0).contains(QString("(%1 bytes) there").arg(needed)),
+             qPrintable(run.answers.failures.value(0)));
     QCOMPARE(bcdeditCalls(), QStringList());
     QCOMPARE(filesBelowHost(esp()), espBefore);
     QCOMPARE(firmware(), firmwareBefore);

@@ -78,6 +78,8 @@ private slots:
     void bootFileRemoval();
     void removalSaysWhatIsLeft_data();
     void removalSaysWhatIsLeft();
+    void removalWithoutTheFileList_data();
+    void removalWithoutTheFileList();
     void protectedFilesAndFullPathBcdedit_data();
     void protectedFilesAndFullPathBcdedit();
     void driveChecks_data();
@@ -463,8 +465,9 @@ void TestSystemDrive::removalSaysWhatIsLeft_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("named"); // what the message must name
-    QTest::newRow("file list deleted") << "delete file list"
-                                       << "the image's files (their list C:\\lodstrap\\ldsfilel.txt is missing)";
+    // A record of an older version holds no sizes and digests of the files.
+    QTest::newRow("file list deleted, a record without digests")
+        << "delete file list" << "the image's files (their list C:\\lodstrap\\ldsfilel.txt is missing)";
     QTest::newRow("an image file became a folder with the user's files") << "file to folder" << "C:\\live\\notes.txt";
     QTest::newRow("the user's file in the installation folder") << "own folder" << "C:\\lodstrap";
     QTest::newRow("Vista: the undo script deleted")
@@ -486,8 +489,10 @@ void TestSystemDrive::removalSaysWhatIsLeft()
     if (change == "delete folder")
         QVERIFY(QDir(c("lodstrap")).removeRecursively());
     QVERIFY(QFile::exists(c("live/notes.txt")));
-    if (change == "delete file list")
+    if (change == "delete file list") {
         QFile::remove(c("lodstrap/ldsfilel.txt"));
+        setRegistry("FileSumsDigest", "");
+    }
     if (change == "file to folder") {
         QFile::remove(c("live/notes.txt"));
         writeHostFile(c("live/notes.txt/mine.txt"), "the user's");
@@ -504,6 +509,112 @@ void TestSystemDrive::removalSaysWhatIsLeft()
     if (!vista)
         QCOMPARE(readHostFile(c("boot.ini")), xpBootIni);
     QVERIFY(!startup::installationRegistered());
+}
+
+void TestSystemDrive::removalWithoutTheFileList_data()
+{
+    QTest::addColumn<QStringList>("changes"); // after the file list was deleted
+    QTest::addColumn<QStringList>("named");   // in the message; none: the removal is complete
+    QTest::addColumn<Tree>("stays");          // beside what C: held before; "" : the image's files stay
+    const QString changed = "C:\\live\\notes.txt (changed since the installation)";
+    QTest::newRow("nothing changed: all gone") << QStringList() << QStringList() << Tree();
+    // The removal refuses a changed list and advises to delete it.
+    QTest::newRow("the list changed, refused, then deleted as advised: all gone")
+        << QStringList{"change the list first"} << QStringList() << Tree();
+    QTest::newRow("both lists deleted, nothing changed: all gone")
+        << QStringList{"delete folder list"} << QStringList() << Tree();
+    QTest::newRow("two installations, nothing changed: both gone")
+        << QStringList{"second installation"} << QStringList() << Tree();
+    // Of the same size: only the digest tells it from the image's.
+    QTest::newRow("one file changed: it stays with its folder")
+        << QStringList{"change live/notes.txt"} << QStringList{changed}
+        << Tree{{"live/", ""}, {"live/notes.txt", "the image's NOTES"}};
+    QTest::newRow("one file changed, both lists deleted")
+        << QStringList{"change live/notes.txt", "delete folder list"} << QStringList{changed}
+        << Tree{{"live/", ""}, {"live/notes.txt", "the image's NOTES"}};
+    QTest::newRow("a file added: it stays with its folder")
+        << QStringList{"add live/mine.txt"}
+        << QStringList{"C:\\live\\mine.txt (not written by the installation)"}
+        << Tree{{"live/", ""}, {"live/mine.txt", "the user's"}};
+    QTest::newRow("a folder added: it stays with the folder holding it")
+        << QStringList{"add live/my folder/mine.txt", "delete folder list"}
+        << QStringList{"C:\\live (it holds a folder the installation did not make)"}
+        << Tree{{"live/", ""}, {"live/my folder/", ""}, {"live/my folder/mine.txt", "the user's"}};
+    // An earlier version wrote no digests: the image's files stay, as the
+    // message says.
+    QTest::newRow("a record without digests")
+        << QStringList{"record without digests"}
+        << QStringList{"the image's files (their list C:\\lodstrap\\ldsfilel.txt is missing)"}
+        << Tree{{"", ""}};
+    QTest::newRow("the digests changed since the installation")
+        << QStringList{"change the digests"}
+        << QStringList{"the image's files (their list C:\\lodstrap\\ldsfilel.txt is missing)"}
+        << Tree{{"", ""}};
+}
+
+void TestSystemDrive::removalWithoutTheFileList()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, named);
+    QFETCH(Tree, stays);
+    makeMachine("XP");
+    // A folder of the user's that the image also has: it stays, with the
+    // user's file, and only the image's file in it goes.
+    writeHostFile(c("docs/mine.txt"), "the user's own, from before");
+    const Tree before = treeOf(machine->drivePath('C'));
+    QVERIFY(installImage(liveCdFiles({{"live/notes.txt", "the image's notes"},
+                                      {"live/deep/deeper/more.txt", "the image's more"},
+                                      // A blank and a letter outside ASCII in the sums file.
+                                      {"live/read me \xc3\xa4.txt", "the image's read me"},
+                                      {"docs/readme.txt", "the image's readme"}})));
+    if (changes.contains("second installation"))
+        QVERIFY(installImage(liveCdFiles({{"other/second.txt", "the second image's"},
+                                          {"live/notes.txt", "the second image's notes"}})));
+    QVERIFY(QFile::exists(c("lodstrap/ldssums.txt")));
+    if (changes.contains("change the list first")) {
+        writeHostFile(c("lodstrap/ldsfilel.txt"), readHostFile(c("lodstrap/ldsfilel.txt")) + "boot.ini\r\n");
+        QStringList refusal;
+        QCOMPARE(startAndRemove(&refusal).value(1), QString("Morva was not uninstalled"));
+        QVERIFY2(refusal.value(1).contains("delete the file, then start Morva again"), qPrintable(refusal.value(1)));
+        QVERIFY(startup::installationRegistered());
+    }
+    QVERIFY(QFile::remove(c("lodstrap/ldsfilel.txt")));
+    if (changes.contains("delete folder list"))
+        QVERIFY(QFile::remove(c("lodstrap/ldspathl.txt")));
+    if (changes.contains("change live/notes.txt"))
+        writeHostFile(c("live/notes.txt"), "the image's NOTES");
+    if (changes.contains("add live/mine.txt"))
+        writeHostFile(c("live/mine.txt"), "the user's");
+    if (changes.contains("add live/my folder/mine.txt"))
+        writeHostFile(c("live/my folder/mine.txt"), "the user's");
+    if (changes.contains("record without digests")) {
+        setRegistry("FileSumsDigest", "");
+        QFile::remove(c("lodstrap/ldssums.txt"));
+    }
+    if (changes.contains("change the digests")) {
+        QByteArray sums = readHostFile(c("lodstrap/ldssums.txt"));
+        sums.replace("live\\notes.txt", "boot.ini");
+        writeHostFile(c("lodstrap/ldssums.txt"), sums);
+    }
+
+    QStringList texts;
+    const QStringList titles = startAndRemove(&texts);
+    QCOMPARE(titles.value(1), named.isEmpty() ? QString("Uninstallation Complete")
+                                              : QString("Morva was not completely uninstalled"));
+    for (const QString& name : named)
+        QVERIFY2(texts.value(1).contains(name), qPrintable(texts.value(1)));
+    QCOMPARE(readHostFile(c("boot.ini")), xpBootIni);
+    QVERIFY(!startup::installationRegistered());
+    Tree after = treeOf(machine->drivePath('C'));
+    QCOMPARE(after.take("lodstrap.exe"), QByteArray("the program itself"));
+    if (stays.contains("")) {
+        QCOMPARE(after.value("live/notes.txt"), QByteArray("the image's notes"));
+        return;
+    }
+    Tree expected = before;
+    for (auto it = stays.cbegin(); it != stays.cend(); ++it)
+        expected.insert(it.key(), it.value());
+    QVERIFY2(after == expected, qPrintable(treeDifference(expected, after)));
 }
 
 void TestSystemDrive::protectedFilesAndFullPathBcdedit_data()

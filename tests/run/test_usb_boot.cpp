@@ -1,6 +1,6 @@
 // The USB drive's boot setup: SYSLINUX, its menu file and the menu module.
 #include "runfixture.h"
-#include "support/dialogs.h"
+#include "support/recordedpage.h"
 #include "support/testmachine.h"
 #include "winfs.h"
 
@@ -50,26 +50,30 @@ void TestUsbBoot::menuFileText_data()
                   "kernel /k\r\nappend initrd=/i x=%1\r\n\r\n";
 }
 
-static void setEntries(lodestrap& w, const QStringList& entries)
+static void setEntries(InstallEngine& w, const QStringList& entries)
 {
     for (const QString& e : entries) {
         const QStringList f = e.split('|');
-        w.run.entryLabels << f[0];
-        w.run.entryKernels << f[1];
-        w.run.entryInitrds << f[2];
-        w.run.entryOptions << f[3];
+        w.entryLabels << f[0];
+        w.entryKernels << f[1];
+        w.entryInitrds << f[2];
+        w.entryOptions << f[3];
     }
 }
 
-static void prepareUsbRun(lodestrap& w)
+// An engine set for a USB run onto E:, its page recorded.
+struct UsbRun : RecordedEngine {
+    UsbRun();
+};
+
+UsbRun::UsbRun()
 {
-    w.prepareWindow();
-    w.run.choices.target = RunChoices::Target::UsbDrive;
-    w.run.driveName = "E:";
-    w.run.installDir = "E:\\";
-    w.run.kernelBootPath = "/ldskern";
-    w.run.initrdBootPath = "/ldsinit";
-    w.run.initrdOption = "initrd=";
+    w.choices.target = RunChoices::Target::UsbDrive;
+    w.driveName = "E:";
+    w.installDir = "E:\\";
+    w.kernelBootPath = "/ldskern";
+    w.initrdBootPath = "/ldsinit";
+    w.initrdOption = "initrd=";
 }
 
 void TestUsbBoot::menuFileText()
@@ -78,22 +82,21 @@ void TestUsbBoot::menuFileText()
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, expected);
     TestMachine machine;
-    lodestrap w;
-    prepareUsbRun(w);
-    w.run.kernelOptions = options;
+    UsbRun run;
+    InstallEngine& w = run.w;
+    w.kernelOptions = options;
     setEntries(w, entries);
-    QVERIFY(w.run.setupUsbBoot());
+    QVERIFY(w.setupUsbBoot());
     QCOMPARE(readHostFile(machine.drivePath('E') + "/syslinux.cfg"), expected);
 }
 
 void TestUsbBoot::setupWritesMenuAndModules()
 {
     TestMachine machine;
-    lodestrap w;
-    prepareUsbRun(w);
-    BoxAnswerer answers;
-    QVERIFY(w.run.setupUsbBoot());
-    QCOMPARE(answers.titles, QStringList());
+    UsbRun run;
+    InstallEngine& w = run.w;
+    QVERIFY(w.setupUsbBoot());
+    QCOMPARE(run.answers.overwriteAsked, QStringList());
     for (const char* module : {"vesamenu.c32", "libcom32.c32", "libutil.c32"}) {
         QFile resource(QString(":/") + module);
         resource.open(QIODevice::ReadOnly);
@@ -102,23 +105,22 @@ void TestUsbBoot::setupWritesMenuAndModules()
     QVERIFY(machine.logLines().filter(QRegularExpression("^run Z:.*\\.exe -ma E: \\[runas\\]$")).size() == 1);
     QVERIFY(machine.logLines().contains("syslinux -ma E:"));
     // The installer's temporary copy is gone again.
-    QCOMPARE(QDir(winfs::toHostPath(w.run.tempDir)).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(winfs::toHostPath(w.tempDir)).entryList(QDir::Files), QStringList());
     QVERIFY(QFileInfo(machine.drivePath('E')).isDir());
-    FirstPage page(w);
-    QVERIFY(page.visible("rebootlayer"));
-    QVERIFY(page.text("rebootmsgtext").contains("select the USB drive in the PC's boot menu"));
-    QVERIFY(page.text("rebootmsgtext").contains("starts on BIOS PCs only"));
+    // The run went on to the completion page.
+    QCOMPARE(run.page.completions, 1);
+    QCOMPARE(run.page.failures, QStringList());
 }
 
 void TestUsbBoot::keptMenuFileStaysWhileModulesAreCopied()
 {
     TestMachine machine;
     writeHostFile(machine.drivePath('E') + "/syslinux.cfg", "my own menu");
-    lodestrap w;
-    prepareUsbRun(w);
-    BoxAnswerer answers({QMessageBox::No});
-    QVERIFY(w.run.setupUsbBoot());
-    QCOMPARE(answers.titles, QStringList{"E:\\syslinux.cfg exists, overwrite?"});
+    UsbRun run;
+    InstallEngine& w = run.w;
+    run.answers = ScriptedAnswers({RunQuestions::Overwrite::No});
+    QVERIFY(w.setupUsbBoot());
+    QCOMPARE(run.answers.overwriteAsked, QStringList{"E:\\syslinux.cfg"});
     QCOMPARE(readHostFile(machine.drivePath('E') + "/syslinux.cfg"), QByteArray("my own menu"));
     QVERIFY(QFile::exists(machine.drivePath('E') + "/vesamenu.c32"));
     QVERIFY(machine.logLines().contains("syslinux -ma E:"));
@@ -129,12 +131,11 @@ void TestUsbBoot::yesToAllEarlierReplacesTheMenuSilently()
     TestMachine machine;
     writeHostFile(machine.drivePath('E') + "/syslinux.cfg", "old");
     writeHostFile(machine.drivePath('E') + "/vesamenu.c32", "old");
-    lodestrap w;
-    prepareUsbRun(w);
-    w.run.overwriteAllConfirmed = true;
-    BoxAnswerer answers;
-    QVERIFY(w.run.setupUsbBoot());
-    QCOMPARE(answers.titles, QStringList());
+    UsbRun run;
+    InstallEngine& w = run.w;
+    w.overwriteAllConfirmed = true;
+    QVERIFY(w.setupUsbBoot());
+    QCOMPARE(run.answers.overwriteAsked, QStringList());
     QVERIFY(readHostFile(machine.drivePath('E') + "/syslinux.cfg").startsWith("default vesamenu.c32\r\n"));
     QVERIFY(readHostFile(machine.drivePath('E') + "/vesamenu.c32") != "old");
 }
@@ -143,17 +144,15 @@ void TestUsbBoot::failingInstallerStopsTheRun()
 {
     // Refused elevation: the installer never starts, and the user hears why.
     TestMachine machine({}, "Vista", QString(), {{"elevation", "refuse"}});
-    lodestrap w;
-    prepareUsbRun(w);
-    BoxAnswerer answers;
-    QVERIFY(!w.run.setupUsbBoot());
-    QCOMPARE(answers.titles, QStringList{"Installation failed"});
-    QVERIFY(answers.texts.value(0).contains("The SYSLINUX installer could not be started"));
+    UsbRun run;
+    InstallEngine& w = run.w;
+    QVERIFY(!w.setupUsbBoot());
+    QCOMPARE(run.answers.failures.size(), 1);
+    QVERIFY(run.answers.failures.value(0).contains("The SYSLINUX installer could not be started"));
     QVERIFY(!QFile::exists(machine.drivePath('E') + "/syslinux.cfg"));
-    FirstPage page(w);
-    QVERIFY(page.text("rebootmsgtext").startsWith("The installation did not complete."));
-    QVERIFY(!page.visible("frebootbutton"));
-    QVERIFY(page.visible("fexitbutton"));
+    // The failure page, not the completion page.
+    QCOMPARE(run.page.failures, run.answers.failures);
+    QCOMPARE(run.page.completions, 0);
 }
 
 void TestUsbBoot::installerForcedOnlyForFixedUsbDisks_data()
@@ -174,9 +173,9 @@ void TestUsbBoot::installerForcedOnlyForFixedUsbDisks()
     QFETCH(QString, bus);
     QFETCH(QString, call);
     TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, {'E', type, "0012ABCD", "LIVE", "", "", bus}});
-    lodestrap w;
-    prepareUsbRun(w);
-    QVERIFY(w.run.setupUsbBoot());
+    UsbRun run;
+    InstallEngine& w = run.w;
+    QVERIFY(w.setupUsbBoot());
     QCOMPARE(machine.logLines().filter(QRegularExpression("^syslinux ")), QStringList({call}));
 }
 

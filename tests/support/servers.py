@@ -43,11 +43,18 @@ Special HTTP paths, outside the served tree (PATH is a served path, prefix inclu
     /_test/cutchanged/PATH?at=P&before=OLD   the first time OLD cut at P percent with ETag "v1";
                                   afterwards PATH with ETag "v2", honouring Range: the file changed
                                   on the server between the two requests
+    /_test/cutredated/PATH?at=P&before=OLD   the same with Last-Modified dates and no ETag, as many
+                                  servers answer: the 206 names no date (a server may leave it
+                                  out), and an If-Range naming another date than PATH's gets the
+                                  whole of PATH with a 200
     /_test/ranges?path=PATH       the Range header of each request for PATH, one line each
                                   ("-" for none)
     /_test/log                    every path asked for so far (query included), one line each,
                                   the requests for /_test/log itself left out
 Plain files honour "Range: bytes=N-" with 206 and Content-Range.
+FTP: the first RETR (without REST) of a file below a folder named cut sends 40 percent of it
+and ends the transfer; below a folder named cutchanged the file is then replaced by its
+NAME.after (of the same length) dated a year later, as a file changed on the server.
 Only 127.0.0.0/8 addresses are accepted.
 """
 
@@ -70,6 +77,7 @@ RANGES = {}
 LOG = []
 CUT = set()
 WRONG = {}
+FTP_CUT = set()  # files whose first FTP transfer was cut (one I/O loop: no lock)
 HITS_LOCK = threading.Lock()
 
 
@@ -189,6 +197,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.send_cut(full, int(query.get("at", ["40"])[0]), send_body)
                 else:
                     self.send_whole(full, send_body, ranges=(kind == "cut"))
+        elif kind == "cutredated":
+            full = self.file_or_404(rest, send_body)
+            if full:
+                with HITS_LOCK:
+                    first = self.path not in CUT
+                    CUT.add(self.path)
+                old = self.local_file(query.get("before", [rest])[0])
+                before, now = "Mon, 01 Jan 2029 00:00:00 GMT", "Tue, 01 Jan 2030 00:00:00 GMT"
+                if first and old:
+                    self.send_cut(old, int(query.get("at", ["40"])[0]), send_body, modified=before)
+                else:
+                    if_range = self.headers.get("If-Range")
+                    self.send_whole(full, send_body, ranges=if_range in (None, now), modified=now)
         elif kind in ("cutwrong", "cutchanged"):
             full = self.file_or_404(rest, send_body)
             if full:
@@ -237,7 +258,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     # -- bodies ----------------------------------------------------------------------
 
-    def send_whole(self, full, send_body, ranges=True, etag=None, shift=0):
+    def send_whole(self, full, send_body, ranges=True, etag=None, shift=0, modified=None):
         size = os.path.getsize(full)
         start = 0
         asked = self.headers.get("Range", "")
@@ -251,11 +272,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if etag:
                 self.send_header("ETag", etag)
             self.end_headers()
-        elif etag:
+        elif etag or modified:
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
             self.send_header("Content-Length", str(size))
-            self.send_header("ETag", etag)
+            if etag:
+                self.send_header("ETag", etag)
+            if modified:
+                self.send_header("Last-Modified", modified)
             self.end_headers()
         else:
             self.send_file_headers(size)
@@ -278,13 +302,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         self.connection.shutdown(socket.SHUT_RDWR)
 
-    def send_cut(self, full, percent, send_body, etag=None):
+    def send_cut(self, full, percent, send_body, etag=None, modified=None):
         size = os.path.getsize(full)
-        if etag:
+        if etag or modified:
             self.send_response(200)
             self.send_header("Content-Type", "application/octet-stream")
             self.send_header("Content-Length", str(size))
-            self.send_header("ETag", etag)
+            if etag:
+                self.send_header("ETag", etag)
+            if modified:
+                self.send_header("Last-Modified", modified)
             self.end_headers()
         else:
             self.send_file_headers(size)
@@ -399,6 +426,21 @@ def start_ftp(hosts, port, args):
                 self.respond("550 Permission denied.")
                 return
             self.retrieving = file
+            where = file.replace(os.sep, "/")
+            cut = "/cut/" in where or "/cutchanged/" in where
+            if cut and self._restart_position == 0 and file not in FTP_CUT:
+                FTP_CUT.add(file)
+                with open(file, "rb") as f:
+                    data = f.read()
+                if "/cutchanged/" in where:
+                    with open(file + ".after", "rb") as f:
+                        after = f.read()
+                    later = os.path.getmtime(file) + 365 * 86400
+                    with open(file, "wb") as f:
+                        f.write(after)
+                    os.utime(file, (later, later))
+                self.push_dtp_data(data[: len(data) * 40 // 100], cmd="RETR")
+                return file
             return super().ftp_RETR(file)
 
     Handler.authorizer = authorizer

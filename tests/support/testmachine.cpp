@@ -2,6 +2,9 @@
 
 #include "platform/hosted/machine.h"
 #include "platform/hosted/imagedrive.h"
+#include "platform/hosted/systemdisk.h"
+
+#include <QProcess>
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "image=" << d.image << "\n";
         if (!d.realSize.isEmpty())
             out << "realSize=" << d.realSize << "\n";
+        if (!d.partition.isEmpty())
+            out << "partition=" << d.partition << "\n";
     }
     if (!extraIni.isEmpty())
         out << "\n" << extraIni << "\n";
@@ -70,7 +75,85 @@ TestMachine::~TestMachine()
 {
     // The image-backed drives' mounts end before their folders go.
     platform::hosted::detachAllImageDrives();
+    // A system disk's mounts end with the machine.
+    platform::hosted::systemdisk::powerOff();
     qunsetenv("LODESTRAP_MACHINE");
+}
+
+namespace {
+
+QString runFor(const QString& program, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return program + " could not be started";
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return program + " failed: " + QString::fromLocal8Bit(p.readAll());
+    return QString();
+}
+
+} // namespace
+
+QString makeSystemDisk(const QString& image, bool gpt, int diskMib, int espMib)
+{
+    QFile::remove(image);
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(diskMib) * 1024 * 1024))
+        return "the disk image could not be made";
+    f.close();
+    const QString layout =
+        gpt ? QString("label: gpt\nsize=%1MiB, type=C12A7328-F81F-11D2-BA4B-00A0C93EC93B\n"
+                      "size=16MiB, type=E3C9E316-0B5C-4DB8-817D-F92DF00215AE\n"
+                      "type=EBD0A0A2-B9E5-4433-87C0-68B6B72699C7\n")
+                  .arg(espMib)
+            : QString("label: dos\ntype=7, bootable\n");
+    QString why = runFor("sfdisk", {"-q", image}, layout.toUtf8());
+    if (!why.isEmpty())
+        return why;
+    platform::hosted::systemdisk::Table table;
+    std::string error;
+    if (!platform::hosted::systemdisk::readTable(image.toStdString(), &table, &error))
+        return QString::fromStdString(error);
+    if (gpt) {
+        const auto* esp = table.partition(1);
+        // One sector a cluster, as Windows Setup formats a 100 MiB ESP: mkfs.fat
+        // would size the clusters for the whole disk and leave too few for FAT32.
+        why = runFor("mkfs.fat", {"-F", "32", "-s", "1", "-n", "ESP", QString("--offset=%1").arg(esp->start / 512),
+                                  image, QString::number(esp->size / 1024)});
+        if (!why.isEmpty())
+            return why;
+    }
+    const auto* c = table.partition(gpt ? 3 : 1);
+    const QString part = image + ".c-part";
+    QFile::remove(part);
+    QFile p(part);
+    if (!p.open(QIODevice::WriteOnly) || !p.resize(c->size))
+        return "the NTFS partition could not be made";
+    p.close();
+    why = runFor("mkntfs", {"-F", "-Q", "-q", "-p", QString::number(c->start / 512), "-H", "255", "-S", "63",
+                            "-s", "512", "-L", "SYSTEM", part});
+    if (why.isEmpty())
+        why = runFor("dd", {"if=" + part, "of=" + image, "bs=1M", QString("seek=%1").arg(c->start / (1024 * 1024)),
+                            "conv=notrunc,sparse", "status=none"});
+    QFile::remove(part);
+    return why;
+}
+
+QString partitionTableDump(const QString& image)
+{
+    QProcess p;
+    p.start("sfdisk", {"-d", image});
+    p.waitForFinished(-1);
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (!line.startsWith("device:"))
+            lines << line;
+    return lines.join('\n');
 }
 
 QString TestMachine::drivePath(QChar letter) const

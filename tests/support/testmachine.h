@@ -19,6 +19,7 @@ struct TestDrive {
     QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
     QString image = QString();      // image=: a disk image (host path) that is the drive's disk
     QString realSize = QString();   // realSize=: its flash when smaller (a counterfeit stick)
+    QString partition = QString();  // partition=: the system disk's partition on this drive
 };
 
 class TestMachine {
@@ -59,6 +60,14 @@ private:
 QString writeBcdeditStub(const QString& dir);
 // The entry the stub creates.
 extern const char* const stubEntryId;
+
+// A system disk image for [machine] disk=: GPT with an ESP of `espMib`
+// (FAT32), a 16 MiB MSR and C: (NTFS, label SYSTEM) over the rest, or with
+// `gpt` false an MBR disk whose one active partition is C:. C: is partition
+// 3 on GPT and 1 on MBR. Empty, or why it failed.
+QString makeSystemDisk(const QString& image, bool gpt, int diskMib, int espMib = 100);
+// sfdisk's dump of a disk image, without its "device:" line.
+QString partitionTableDump(const QString& image);
 
 // The embedded resources, registered once per test program.
 void registerEmbeddedResources();
