@@ -17,9 +17,9 @@ struct TestDrive {
     QString size = QString();       // size=: the volume's size, K/M/G allowed
     QString model = QString();      // model=: the disk's own name
     QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
+    QString partition = QString();  // partition=: the system disk's partition on this drive
     QString image = QString();      // image=: a disk image (host path) that is the drive's disk
     QString realSize = QString();   // realSize=: its flash when smaller (a counterfeit stick)
-    QString partition = QString();  // partition=: the system disk's partition on this drive
 };
 
 class TestMachine {
