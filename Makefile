@@ -17,6 +17,8 @@ BUILD_PACKAGES += qt6-translations-l10n
 TEST_PACKAGES = xorriso mtools dosfstools fdisk qemu-system-x86 python3 python3-pyftpdlib \
 	binutils cpio gzip xvfb xauth openssl ca-certificates \
 	fusefat fuse3 ntfs-3g ntfs-3g-dev
+# Image-backed drives: loop devices, blkid, and sticks as sold (exFAT).
+TEST_PACKAGES += mount util-linux exfatprogs
 # UEFI boot tests: OVMF with Secure Boot, GRUB's EFI modules, signature listings.
 TEST_PACKAGES += ovmf grub-efi-amd64-bin sbsigntool
 # The Windows program's cross-build and Wine (tools/windows/build-deps.sh has the same list;

@@ -20,5 +20,7 @@ RunChoices lodestrap::choicesOfForm() const
     c.distribution = distroselect->currentText();
     c.version = dverselect->currentText();
     c.keepChangesBytes = persistenceWanted ? persistenceSize : 0;
+    c.formatDrive = c.usbDrive() && !formatdrivecheckbox->isHidden() &&
+                    formatdrivecheckbox->isEnabled() && formatdrivecheckbox->isChecked();
     return c;
 }

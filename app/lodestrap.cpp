@@ -28,8 +28,6 @@ void lodestrap::prepareWindow()
     firstlayer->show();
     setWindowTitle("Morva");
     run.overwriteAllConfirmed = false;
-    formatdrivecheckbox->setEnabled(false);
-    formatdrivecheckbox->hide();
     // Each entry carries what it means, so that no decision rests on a
     // translated text.
     typeselect->addItem(tr("Hard Disk"), int(RunChoices::Target::HardDisk));
@@ -46,6 +44,7 @@ void lodestrap::prepareWindow()
     if (usb >= 0)
         typeselect->setCurrentIndex(usb);
     setupPersistenceChoice();
+    setupFormatChoice();
 }
 
 void lodestrap::on_distroselect_currentIndexChanged(int distroselectIndex)

@@ -15,6 +15,7 @@
 #include "ui_lodestrapui.h"
 
 class QLabel;
+class QPushButton;
 class QCheckBox;
 class QSpinBox;
 class catalogrenewal;
@@ -88,6 +89,13 @@ public:
     QSpinBox* persistsizebox = nullptr;
     void setupPersistenceChoice();
     void updatePersistenceChoice();
+    // Format Drive for the USB target (app/formatchoice.cpp): shown, ticked
+    // with the reason when the drive needs it; at OK refused or confirmed.
+    QLabel* formatdrivereason = nullptr;
+    QString formatReasonShown; // null: not yet judged for the drive chosen
+    void setupFormatChoice();
+    void updateFormatChoice();
+    bool formatChoiceConfirmed();
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
@@ -132,6 +140,8 @@ private:
     int barMaximumBeforeBusy = 0;
     void downloaded(qint64 bytes, qint64 total, bool wide) override;
     void completed() override;
+    void checkSkippable(bool on) override;
+    QPushButton* skipcheckbutton = nullptr;
     void failed(const QString& step, const QString& reason) override;
     // The run's questions, as message boxes (app/runquestionboxes.cpp).
     Overwrite overwrite(const QString& path) override;
@@ -139,6 +149,7 @@ private:
     // app/livepartitionbox.cpp
     bool takePartitionForLiveSystem(const QString& drive, qint64 bytes) override;
     void tellFailure(const QString& step, const QString& reason) override;
+    bool confirmFormat(const QString& root, const QString& driveText) override;
 
     // The catalog's pieces: the original built-in list, the entries of a
     // catalog file, a fetched catalog arriving.

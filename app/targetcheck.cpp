@@ -4,6 +4,7 @@
 #include "lodestrap.h"
 
 #include "boot/persistence.h"
+#include "drives/stickformat.h"
 
 #include "platform/platform.h"
 #include "winfs.h"
@@ -64,14 +65,21 @@ bool lodestrap::checkTargetDrive()
             if (box.exec() != QMessageBox::Yes)
                 return false;
         }
+        // Refused or confirmed before anything else is judged: the drive's
+        // present file system then no longer matters.
+        if (run.choices.formatDrive && !formatChoiceConfirmed())
+            return false;
         std::wstring fileSystem;
-        if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
+        if (run.choices.formatDrive)
+            fileSystem = L"FAT32";
+        else if (platform::fileSystemName(winfs::w(root), &fileSystem) && !syslinuxBoots(winfs::q(fileSystem))) {
             explain(tr("Drive format not supported"),
                     tr("%1 is formatted as %2. Format it as FAT32 and try again.").arg(root, winfs::q(fileSystem)));
             return false;
         }
         const QString kept = persistence::sizeProblem(
-            run.persistenceRoom(), platform::freeSpace(winfs::w(root)),
+            run.persistenceRoom(),
+            run.choices.formatDrive ? stickformat::roomAfterFormat(root) : platform::freeSpace(winfs::w(root)),
             winfs::q(fileSystem).compare("FAT32", Qt::CaseInsensitive) == 0);
         if (run.persistenceRoom() > 0 && !kept.isEmpty()) {
             explain(tr("Not enough space"), kept);
@@ -86,7 +94,18 @@ bool lodestrap::checkTargetDrive()
         needed = winfs::size(run.choices.kernelPath) +
                  (run.choices.initrdPath.trimmed().isEmpty() ? 0 : winfs::size(run.choices.initrdPath));
     if (needed > 0) {
-        const QString problem = InstallEngine::roomProblem(root, needed + run.setupFilesSize());
+        const QString tooLarge = run.fat32LimitProblemOfFiles(
+            run.choices.source == RunChoices::Source::FloppyImage
+                ? QStringList{run.choices.imagePath}
+                : QStringList{run.choices.kernelPath, run.choices.initrdPath});
+        if (!tooLarge.isEmpty()) {
+            explain(tr("File too large for FAT32"), tooLarge);
+            return false;
+        }
+        // A drive about to be formatted is judged by the room FAT32 leaves on it.
+        const qint64 formatted = run.choices.formatDrive ? stickformat::roomAfterFormat(root) : -1;
+        const qint64 all = needed + run.setupFilesSize();
+        const QString problem = formatted >= 0 && all <= formatted ? QString() : InstallEngine::roomProblem(root, all);
         if (!problem.isEmpty()) {
             explain(tr("Not enough space"), problem);
             return false;

@@ -133,6 +133,8 @@ bool InstallEngine::applyPersistence(const ArchiveListing& listing, const BootEn
                            ? plan.words
                            : QStringList();
             });
+        if (edited != text)
+            rewrittenDriveFiles.insert((drive + menu).toLower());
         if (edited != text && !winfs::write(drive + menu, edited.toLatin1())) {
             lastError = tr("%1 could not be written: %2").arg(drive + menu, winfs::lastError());
             return false;

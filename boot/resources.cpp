@@ -66,6 +66,7 @@ bool InstallEngine::installResource(const QString& resourceName, const QString& 
     // A file the user allowed to be replaced was there before: not ours to take back.
     if (!existed)
         noteRunWrittenFile(destination);
+    rewrittenDriveFiles.insert(winfs::nativeSeparators(destination).toLower());
     return writeResource(resourceName, destination, &lastError);
 }
 
@@ -92,5 +93,6 @@ bool InstallEngine::installOwnResource(const QString& resourceName, const QStrin
         lastError = tr("%1 could not be replaced.").arg(destination);
         return false;
     }
+    rewrittenDriveFiles.insert(winfs::nativeSeparators(destination).toLower());
     return writeResource(resourceName, destination, &lastError);
 }

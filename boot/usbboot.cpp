@@ -60,6 +60,7 @@ bool InstallEngine::setupUsbBoot()
                                                 initrdOption, entries);
         if (!menuExisted)
             noteRunWrittenFile(menuFile);
+        rewrittenDriveFiles.insert(winfs::nativeSeparators(menuFile).toLower());
         if (!winfs::writeText(menuFile, text + "\n"))
             return failRun(step, tr("%1 could not be written: %2").arg(menuFile, winfs::lastError()));
         if (!winfs::isFile(menuFile))
@@ -75,6 +76,8 @@ bool InstallEngine::setupUsbBoot()
     }
     if (runStopRequested)
         return false;
-    observer->completed();
+    // With the read-back still to come, the final page waits for it.
+    if (!readBackFollows)
+        observer->completed();
     return true;
 }

@@ -168,7 +168,7 @@ bool InstallEngine::installCatalogVersion(const CatalogVersion& version)
         return installDiskImage(image, installDir);
     const QString kernelFile = installDir + "ldskern";
     const QString initrdFile = installDir + "ldsinit";
-    if (!installResource("memdisk", kernelFile))
+    if (!formatBeforeWriting() || !installResource("memdisk", kernelFile))
         return false;
     // A floppy image the user chose to keep is not copied over.
     if (winfs::exists(initrdFile))
@@ -232,7 +232,7 @@ bool InstallEngine::installCatalogDistribution()
             const QString format = customText(customcatalog::formatKey(n));
             const QString url = customText(customcatalog::urlTemplateKey(n)).arg(versionKey).arg(arch);
             if (format.contains("img")) {
-                if (!installResource("memdisk", kernelFile))
+                if (!formatBeforeWriting() || !installResource("memdisk", kernelFile))
                     return false;
                 // A floppy image the user chose to keep is not downloaded over.
                 if (!winfs::exists(initrdFile)) {

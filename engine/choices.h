@@ -20,6 +20,9 @@ struct RunChoices {
     QString version;
     // Room kept on a USB drive for the live system's changes; 0: none.
     qint64 keepChangesBytes = 0;
+    // The USB drive is formatted as FAT32 before anything is written (the
+    // user has confirmed it).
+    bool formatDrive = false;
 
     bool hardDisk() const { return target == Target::HardDisk; }
     bool usbDrive() const { return target == Target::UsbDrive; }

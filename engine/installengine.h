@@ -127,6 +127,26 @@ public:
     void undoStoppedRun();
     // Why `needed` bytes do not fit on the drive of `drive`, or empty.
     static QString roomProblem(const QString& drive, qint64 needed);
+
+    // Formatting the USB drive (run/formatrun.cpp). Asks the questions'
+    // confirmation; false when the user said No.
+    bool confirmFormat();
+    // Formats the chosen drive when the run was told to and has not yet;
+    // false (lastError says why) when it could not.
+    bool formatBeforeWriting();
+    // Why the first of `files` (paths as the image names them, with their
+    // sizes) does not fit the FAT32 the target has or gets; empty when all fit.
+    QString fat32LimitProblem(const QStringList& files, const QList<qint64>& sizes) const;
+    // The same for files copied as they are (Windows paths), named by their names.
+    QString fat32LimitProblemOfFiles(const QStringList& paths) const;
+    // Reads back every file the run wrote from the image and compares it
+    // with the image (run/writtencheck.cpp); false, lastError naming the first
+    // file that differs, when one does.
+    bool checkWrittenFiles();
+    void requestSkipCheck() { checkSkipRequested = true; }
+    // roomProblem for the run's drive, judged against the FAT32 it gets when
+    // it is about to be formatted.
+    QString runRoomProblem(qint64 needed) const;
     // What the boot setup writes beside the image's files.
     qint64 setupFilesSize() const;
     // Keeping the live system's changes on a USB drive: the room it takes

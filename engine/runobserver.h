@@ -32,6 +32,8 @@ public:
     // A download's bytes as the transfer reports them; `wide` when they may
     // not fit the bar's int.
     virtual void downloaded(qint64, qint64, bool) {}
+    // The written files are being read back: the page offers to skip it.
+    virtual void checkSkippable(bool) {}
     // The end of a run: the completion page, or the failure of a step.
     virtual void completed() {}
     virtual void failed(const QString&, const QString&) {}

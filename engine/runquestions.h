@@ -23,6 +23,9 @@ public:
     }
     // The run failed: say so before the failure page (step title, reason).
     virtual void tellFailure(const QString& step, const QString& reason) = 0;
+    // May `root`, named for people as `driveText`, be formatted (every file
+    // on it erased)? No unless answered.
+    virtual bool confirmFormat(const QString&, const QString&) { return false; }
 };
 
 // Answers as a person who always goes on would.
@@ -31,4 +34,5 @@ public:
     Overwrite overwrite(const QString&) override { return Overwrite::YesToAll; }
     bool goOnDespiteBitLocker(const QString&) override { return true; }
     void tellFailure(const QString&, const QString&) override {}
+    bool confirmFormat(const QString&, const QString&) override { return true; }
 };

@@ -127,6 +127,22 @@ struct RunState {
     bool bitLockerSuspendWanted = false;
     QString bitLockerNote; // for the completion page
 
+    // The USB drive was formatted by this run (nothing of it can be undone).
+    bool driveFormatted = false;
+    // What the read-back after the boot setup compares with the image: the
+    // image, its files written as they are (listing order, relative to the
+    // drive's root), the boot files copied from them (drive path -> image
+    // file), and the drive files the run wrote over afterwards (lower case).
+    QString writtenImagePath;
+    QStringList writtenImageFiles;
+    QList<qint64> writtenImageSizes; // as the image lists them
+    QMap<QString, QString> writtenBootFiles;
+    QSet<QString> rewrittenDriveFiles;
+    // The run's last step reads back the files (the final page waits for it).
+    bool readBackFollows = false;
+    // The person skipped the read-back while it ran.
+    std::atomic<bool> checkSkipRequested{false};
+
     // Why the last failing operation failed, in words for a message box.
     QString lastError;
     // Configuration files on the include chain being read, so a cycle stops.

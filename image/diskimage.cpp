@@ -144,6 +144,11 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         lastError = problems.join(" ");
         return false;
     }
+    const QString tooLarge = fat32LimitProblem(listing.files, listing.sizes);
+    if (!tooLarge.isEmpty()) {
+        lastError = tooLarge + " " + tr("Nothing was copied to %1.").arg(chosenDrive);
+        return false;
+    }
     // Every file, the kernel and initrd once more, and the boot setup's own
     // files must fit before the first one is written.
     qint64 needed = setupFilesSize();
@@ -151,11 +156,14 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         needed += size;
     for (const QString& bootFile : {kernel, initrd})
         needed += listing.sizes.value(listing.files.indexOf(bootFile));
-    const QString room = roomProblem(chosenDrive, needed);
+    const QString room = runRoomProblem(needed);
     if (!room.isEmpty()) {
         lastError = room + " " + tr("Nothing was copied to %1.").arg(chosenDrive);
         return false;
     }
+    // The image is fit for the drive: now the drive is formatted, if it is to be.
+    if (!formatBeforeWriting())
+        return false;
 
     QString drive = winfs::nativeSeparators(chosenDrive);
     if (!drive.endsWith('\\'))
@@ -705,8 +713,19 @@ bool InstallEngine::installDiskImage(const QString& imagePath, const QString& in
         if (from.isEmpty() || !winfs::copy(from, bootFile)) {
             winfs::remove(bootFile);
             problems << missingText.arg(source, bootFile);
+        } else {
+            copiedFrom.insert(bootFile, source);
         }
     }
+    // What the check after the boot setup reads back: the image's files as
+    // the tool wrote them, and the boot files copied from them.
+    writtenImagePath = imagePath;
+    writtenImageFiles = written;
+    writtenImageSizes = writtenSizes;
+    writtenBootFiles.clear();
+    for (auto it = copiedFrom.cbegin(); it != copiedFrom.cend(); ++it)
+        if (it.value() == kernelSource || it.value() == initrdSource)
+            writtenBootFiles.insert(it.key(), it.value());
     if (!problems.isEmpty()) {
         lastError = problems.join(" ");
         return false;

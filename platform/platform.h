@@ -193,4 +193,55 @@ bool bitLockerProtected(const std::wstring& root);
 // process holds it. It is let go when the process ends.
 bool claimSingleInstance(const std::wstring& name);
 
+// The disk behind a drive, and writing to it below the file system: what
+// formatting a USB drive needs.
+enum class PartitionStyle { None, Mbr, Gpt };
+struct DiskDescription {
+    std::int64_t size = -1;       // the whole disk's bytes
+    int sectorSize = 512;
+    std::wstring model;           // as the disk names itself; may be empty
+    bool removable = false;       // Windows calls the medium removable
+    bool usbBus = false;          // on the USB bus or in an SD/MMC reader
+    // The disk holds the Windows folder or a page file.
+    bool systemDisk = false;
+    // Other lettered volumes of the same disk ("F:").
+    std::vector<std::wstring> otherVolumes;
+    PartitionStyle style = PartitionStyle::None;
+    int partitionCount = 0;
+    // Where the drive's own volume lies on the disk.
+    std::int64_t volumeOffset = 0;
+    std::int64_t volumeSize = -1;
+    bool iso9660 = false;         // the volume is a written CD image
+};
+// False, with why in *error, when the disk cannot be asked.
+bool describeDisk(const std::wstring& root, DiskDescription* disk, std::wstring* error);
+
+// A disk opened for writing below its file system; the drive's volume is
+// locked and dismounted while it is open.
+struct RawDisk;
+// Locks and dismounts the volume of `root` and opens its disk; nullptr, with
+// why in *error, when another program holds the volume or it cannot be opened.
+RawDisk* openVolumeExclusive(const std::wstring& root, std::wstring* error);
+// Whole sectors at sector-aligned offsets of the disk.
+bool writeRaw(RawDisk* disk, std::int64_t offset, const void* data, std::size_t size,
+              std::wstring* error);
+bool readRaw(RawDisk* disk, std::int64_t offset, void* data, std::size_t size, std::wstring* error);
+// A fresh MBR with one active FAT32 (LBA) partition of `sectors` sectors from
+// `firstSector`; every other table (a GPT, its backup) is gone.
+bool writeSinglePartitionLayout(RawDisk* disk, std::int64_t firstSector, std::int64_t sectors,
+                                std::wstring* error);
+// Writes out what is pending, unlocks and lets Windows mount the volume again.
+bool closeRaw(RawDisk* disk, std::wstring* error);
+// Everything written to the volume of `root` is on the medium.
+bool flushVolume(const std::wstring& root, std::wstring* error);
+
+// Reading a file past the Windows cache, so that what comes is what the
+// medium holds.
+struct UncachedFile;
+UncachedFile* openUncached(const std::wstring& path, std::wstring* error);
+// Bytes read into `data` (at most `size`, which is a multiple of 4096 and
+// `data` aligned to 4096); 0 at the end; -1 on a failure.
+std::int64_t readUncached(UncachedFile* file, void* data, std::size_t size);
+void closeUncached(UncachedFile* file);
+
 } // namespace platform

@@ -159,12 +159,25 @@ QList<RunStep> InstallEngine::installationSteps()
     steps << RunStep{sourceTitle, [this, c]() -> QString {
         const QString kernelFile = installDir + "ldskern";
         const QString initrdFile = installDir + "ldsinit";
-        if (winfs::exists(kernelFile))
-            confirmOverwrite(kernelFile);
-        if (winfs::exists(initrdFile))
-            confirmOverwrite(initrdFile);
+        // A drive about to be formatted keeps nothing: no file of it is asked about.
+        if (!c.formatDrive) {
+            if (winfs::exists(kernelFile))
+                confirmOverwrite(kernelFile);
+            if (winfs::exists(initrdFile))
+                confirmOverwrite(initrdFile);
+        }
         if (runStopRequested)
             return QString();
+        // The files copied as they are are judged before the drive is formatted.
+        if (c.source == Source::FloppyImage || c.source == Source::KernelByHand) {
+            const QString tooLarge = fat32LimitProblemOfFiles(
+                c.source == Source::FloppyImage ? QStringList{c.imagePath}
+                                                : QStringList{c.kernelPath, c.initrdPath.trimmed()});
+            if (!tooLarge.isEmpty())
+                return tooLarge;
+            if (!formatBeforeWriting())
+                return failedBecause(lastError);
+        }
         switch (c.source) {
         case Source::FloppyImage:
             if (!installResource("memdisk", kernelFile) || runStopRequested)
@@ -232,6 +245,16 @@ QList<RunStep> InstallEngine::installationSteps()
     steps << RunStep{tr("Installing the boot loader"), [this]() -> QString {
         return installBootloader() ? QString() : failedBecause(lastError);
     }, {}};
+
+    // What the boot setup leaves on a USB drive is read back last.
+    readBackFollows = c.usbDrive() && c.usesArchiveTool();
+    if (readBackFollows)
+        steps << RunStep{tr("Checking the written files"), [this]() -> QString {
+            if (!checkWrittenFiles())
+                return runStopRequested ? QString() : failedBecause(lastError);
+            observer->completed();
+            return QString();
+        }, {}};
     return steps;
 }
 
@@ -239,6 +262,12 @@ bool InstallEngine::runInstallation()
 {
     runActive = true;
     runStopRequested = false;
+    driveFormatted = false;
+    writtenImagePath.clear();
+    writtenImageFiles.clear();
+    writtenImageSizes.clear();
+    writtenBootFiles.clear();
+    rewrittenDriveFiles.clear();
     earlyListing = EarlyListing();
     watchStopFlag(&runStopRequested);
     observer->stageCurrent(RunObserver::Stage::Download);
@@ -262,6 +291,7 @@ bool InstallEngine::runInstallation()
         endFailedRun(outcome.step, outcome.reason);
     activeSteps.clear();
     stepsBegun = 0;
+    readBackFollows = false;
     // The files the run replaced are gone only once it has succeeded.
     if (completed)
         dropKeptAside();

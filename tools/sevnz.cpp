@@ -106,6 +106,11 @@ int main(int argc, char** argv)
         if (lineEnded)
             lineDecided = lineIsPath = false;
     };
+    // Files written to standard output (-so) are bytes, not lines: they
+    // pass untouched.
+    bool filesToOutput = false;
+    for (int i = 1; i < argc; ++i)
+        filesToOutput = filesToOutput || std::string(argv[i]) == "-so";
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
@@ -113,6 +118,10 @@ int main(int argc, char** argv)
             continue;
         if (n <= 0)
             break;
+        if (filesToOutput) {
+            writeAll(buffer, size_t(n));
+            continue;
+        }
         for (ssize_t i = 0; i < n; ++i) {
             line += buffer[i];
             if (buffer[i] == '\n')

@@ -1,6 +1,7 @@
 // The simulated machine's firmware, its EFI System Partition (a folder that
 // gets a drive letter while mounted) and BitLocker, as the machine file says.
 #include "platform/hosted/machine.h"
+#include "platform/hosted/imagedrive.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -95,6 +96,8 @@ std::int64_t freeSpace(const std::wstring& root)
         return m.espFree - (bytesBelow(m.espHostPath) - espBytesAtMount);
     if (it->second.freeBytes >= 0)
         return it->second.freeBytes;
+    if (!it->second.imageFile.empty())
+        return hosted::imageFreeBytes(it->second.imageFile);
     std::int64_t total = 0, free = 0, cluster = 0;
     if (hosted::fatSpaceOfDrive(it->second, &total, &free, &cluster))
         return free;
@@ -116,6 +119,8 @@ std::int64_t clusterSize(const std::wstring& root)
         return cluster;
     if (it->second.hostPath == m.espHostPath)
         return m.espCluster > 0 ? m.espCluster : -1;
+    if (it->second.clusterBytes > 0)
+        return it->second.clusterBytes;
     struct statvfs st;
     if (::statvfs(it->second.hostPath.c_str(), &st) != 0)
         return -1;

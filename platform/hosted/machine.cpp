@@ -1,4 +1,5 @@
 #include "platform/hosted/machine.h"
+#include "platform/hosted/imagedrive.h"
 #include "platform/hosted/systemdisk.h"
 
 #include <QDir>
@@ -155,7 +156,9 @@ std::unique_ptr<Machine> load(const std::string& file)
         if (group.startsWith("drive ", Qt::CaseInsensitive) && group.size() >= 7) {
             wchar_t letter = wchar_t(group.at(6).toUpper().unicode());
             Drive d;
-            const QString path = valueOf(ini, group + "/path");
+            const QString image = valueOf(ini, group + "/image");
+            // An image's volume is mounted beside it unless a folder is named.
+            const QString path = valueOf(ini, group + "/path", image.isEmpty() ? QString() : image + ".mnt");
             // Without a folder the drive would be the host's root.
             if (path.isEmpty()) {
                 problems << QString("[%1] has no path=").arg(group);
@@ -173,6 +176,15 @@ std::unique_ptr<Machine> load(const std::string& file)
             d.usbBus = bus == "usb" || bus == "sd" || bus == "mmc";
             d.model = valueOf(ini, group + "/model").trimmed().toStdWString();
             d.sizeBytes = bytesFromText(valueOf(ini, group + "/size"));
+            if (!image.isEmpty()) {
+                d.imageFile = resolve(base, image);
+                d.realSize = bytesFromText(valueOf(ini, group + "/realSize"));
+                std::string why;
+                if (!QFileInfo(QString::fromStdString(d.imageFile)).isFile())
+                    problems << QString("[%1] names an image that is not there").arg(group);
+                else if (!attachImageDrive(d, &why))
+                    problems << QString("[%1]: %2").arg(group, QString::fromStdString(why));
+            }
             d.partition = valueOf(ini, group + "/partition", "0").toInt();
             m->drives[letter] = d;
         }
@@ -252,6 +264,7 @@ const Machine& machine()
 void reloadMachine()
 {
     std::lock_guard<std::mutex> lock(machineMutex);
+    detachAllImageDrives();
     // The disk of the machine left behind stops with it.
     systemdisk::powerOff();
     current = load(chooseMachineFile());
@@ -283,6 +296,17 @@ void mountVolume(wchar_t letter, const Drive& drive)
     machine();
     std::lock_guard<std::mutex> lock(machineMutex);
     current->drives[letter] = drive;
+}
+
+bool currentDrive(wchar_t letter, Drive* drive)
+{
+    machine();
+    std::lock_guard<std::mutex> lock(machineMutex);
+    auto it = current->drives.find(letter);
+    if (it == current->drives.end())
+        return false;
+    *drive = it->second;
+    return true;
 }
 
 void unmountVolume(wchar_t letter)

@@ -22,6 +22,11 @@ struct Drive {
     bool usbBus = false; // bus=usb: a fixed disk on the USB bus
     std::wstring model;            // model=: the disk's name for itself
     std::int64_t sizeBytes = -1;   // size=: the volume's size (-1: the folder's file system)
+    // image=: a disk image that is the drive's disk (platform/hosted/imagedrive.h);
+    // realSize=: the flash behind it when it is smaller than the image.
+    std::string imageFile;
+    std::int64_t realSize = -1;
+    std::int64_t clusterBytes = -1; // the image's file system's, when known
     int partition = 0;             // partition=: the system disk's partition mounted on path=
     bool assigned = false;         // a letter given on the disk later (diskpart's assign)
 };
@@ -78,6 +83,8 @@ bool fatSpaceOfDrive(const Drive& drive, std::int64_t* total, std::int64_t* free
 // Gives the machine a drive letter for a while (the mounted ESP), and takes it away.
 void mountVolume(wchar_t letter, const Drive& drive);
 void unmountVolume(wchar_t letter);
+// The drive of a letter as it is now; false when there is none.
+bool currentDrive(wchar_t letter, Drive* drive);
 // Creates the default machine under `dir` when it is not there yet and
 // returns the path of its machine file.
 std::string ensureDefaultMachine(const std::string& dir);

@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>Disco</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>Pendrive</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>Floppy</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>Abrir archivo de imagen de disco</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>Abrir archivo de núcleo</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>Abrir archivo initrd</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>Abrir archivo de configuración del cargador de arranque</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>Morva no tiene ninguna descarga para %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>No se pudo crear un archivo temporal en %1.</translation>
     </message>
@@ -136,6 +137,11 @@
         <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Descarga e instalación de %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="252"/>
+        <source>Checking the written files</source>
+        <translation>Comprobando los archivos escritos</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -386,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="639"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>La herramienta de archivado informó del error %1.</translation>
     </message>
@@ -448,12 +454,12 @@
         <translation>No se pudo leer la imagen %1: no es una imagen de CD o está dañada.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="641"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>La imagen %1 puede estar dañada: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="715"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Estas rutas de la imagen saldrían de la unidad o cambiarían la orden de la herramienta de archivado, así que se omitieron: %1</translation>
     </message>
@@ -472,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="232"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Instalación del cargador de arranque</translation>
     </message>
@@ -492,12 +498,12 @@ Reboot now?</source>
         <translation>El programa no contiene ningún recurso llamado %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>No se pudo iniciar el instalador de SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>El instalador de SYSLINUX no pudo hacer arrancable %1 (código de salida %2).</translation>
     </message>
@@ -549,9 +555,9 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
-        <location filename="../../boot/persistencerun.cpp" line="137"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
         <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
@@ -562,7 +568,7 @@ Reboot now?</source>
         <translation>No se pudo escribir %1: no está en la unidad con sus %2 bytes.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 no está en la unidad después de escribirlo.</translation>
     </message>
@@ -630,7 +636,7 @@ Reboot now?</source>
         <translation>No se pudo crear la carpeta %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="224"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>Falta %1 en la unidad.</translation>
     </message>
@@ -650,7 +656,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="241"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>No se pudo reemplazar %1.</translation>
     </message>
@@ -676,7 +682,8 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="141"/>
-        <location filename="../../image/diskimage.cpp" line="156"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>No se copió nada en %1.</translation>
     </message>
@@ -686,57 +693,57 @@ Reboot now?</source>
         <translation>La imagen puede estar dañada: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="187"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (un nombre que saldría de la unidad o que Windows no admite)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="211"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (una ruta más larga de lo que permite Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="227"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (un nombre que no se puede pasar a la herramienta de archivado)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="233"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (Windows o Morva tiene ahí un archivo propio)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="270"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (en %2, una carpeta que Windows toma por %3, que la imagen también contiene)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="350"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (en la unidad hay una carpeta con ese nombre)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (la herramienta de archivado muestra este nombre cambiado, así que no se puede extraer)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="632"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 archivos de la imagen no están en %2 después de la extracción: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="637"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>La herramienta de archivado informó: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="695"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>No se pudo copiar el núcleo Linux %1 de la imagen en %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="697"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>No se pudo copiar el initrd %1 de la imagen en %2.</translation>
     </message>
@@ -1104,57 +1111,57 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>Leyendo la lista de archivos de %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="214"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (un nombre con un carácter de control o con bytes que no son texto, que no se puede pasar a la herramienta de archivos)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="217"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (un nombre con un carácter que Windows no permite, o con un punto o un espacio al final, que Windows cambia)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="220"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (un nombre que Windows reserva para un dispositivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="222"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (un nombre con la forma que Windows da como nombre corto a otro archivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva escribe ahí su propio archivo)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="247"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (un nombre con una barra invertida, que Windows toma por una carpeta)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="298"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (la herramienta de archivos muestra otro nombre de la imagen de la misma forma)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="306"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows lo toma por %2, que la imagen también contiene)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="392"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (se guardó ahí un archivo mientras Morva trabajaba; se conservó)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="488"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Comprobando los archivos escritos en %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="559"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (la herramienta de archivos lo escribió con un nombre que la imagen no lista; se eliminó)</translation>
     </message>
@@ -1190,41 +1197,46 @@ Morva muestra en su lugar su propio catálogo.</translation>
         <translation>Los archivos necesitan %1 en %2, pero allí solo hay %3 libres. Libere espacio en la unidad o elija otra.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>Elija una unidad USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 es la unidad desde la que arranca Windows; elija una unidad USB.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>No es una unidad USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 es un disco fijo, no una unidad USB. Morva copiaría los archivos en él y escribiría en él el código de arranque de SYSLINUX. ¿Usarlo de todos modos?</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>Formato de unidad no compatible</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 está formateada como %2. Formatéela como FAT32 e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>No hay espacio suficiente</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>Archivo demasiado grande para FAT32</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1328,6 +1340,7 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
     <message>
         <location filename="../../net/checksum.cpp" line="34"/>
         <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Comprobado:&lt;/b&gt; %1</translation>
     </message>
@@ -1429,17 +1442,17 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
         <translation>No se pudo escribir %1 para los cambios del sistema live: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="144"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>El sistema live guarda sus cambios en el %1 existente (%2), como antes.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="145"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>Se reservaron %2 en la unidad para los cambios del sistema live, en %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="148"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>El sistema live se copia en la memoria en cada inicio, para que la unidad pueda guardar los cambios.</translation>
     </message>
@@ -1494,6 +1507,142 @@ Pulse Atrás para elegir de nuevo, o Salir para cerrar Morva.</translation>
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>El menú de arranque de la imagen tiene más de %1 líneas; las líneas siguientes no se leyeron.</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>Omitir la comprobación</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>Unidad no formateada</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>¿Formatear %1?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>¿Formatear %1 como FAT32? Se borrarán todos los archivos de la unidad.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>%1 contiene una imagen de CD escrita: se formateará como FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 es una de varias particiones o está en un disco GPT: recibirá una sola partición FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>%1 no tiene ningún sistema de archivos que Windows pueda leer: se formateará como FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 es %2: se formateará como FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>%1 no se puede formatear: %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 está en el disco desde el que arranca Windows; Morva solo formatea una unidad USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 está en un disco fijo que no está en el bus USB; Morva solo formatea una unidad USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 comparte su disco con %2; Morva solo formatea una unidad que esté sola en su disco.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>%1 tiene sectores de %2 bytes; Morva solo formatea unidades con sectores de 512 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 es demasiado pequeña para FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>No se pudo bloquear %1 para formatearla (puede que un programa tenga archivos abiertos en ella): %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>No se pudo formatear %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 ocupa %2; una unidad FAT32 admite archivos de 4 GB como máximo.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>Los archivos necesitan %1 en %2, pero formateada como FAT32 solo caben %3. Elija una unidad más grande.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>Formateando %1 como FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Escrito:&lt;/b&gt; %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>%1 se formateó como FAT32 antes de escribir los archivos.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
+        <source>Checking the files written to %1…</source>
+        <translation>Comprobando los archivos escritos en %1…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>No se pudo releer %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>Los archivos de %1 no se releyeron: se omitió la comprobación.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>No se pudo volver a leer la imagen %1 para comprobar %2.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 no está en la unidad tal como lo tiene la imagen. La unidad puede estar defectuosa o indicar más espacio del que tiene.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>Cada archivo escrito en %1 se volvió a leer y coincide con la imagen.</translation>
     </message>
     <message>
         <location filename="../../app/livepartitionbox.cpp" line="9"/>

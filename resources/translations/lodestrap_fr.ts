@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>Disque</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>Clé USB</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>Floppy</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>Ouvrir un fichier image disque</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>Ouvrir un fichier noyau</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>Ouvrir un fichier initrd</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>Ouvrir un fichier de configuration du chargeur d&apos;amorçage</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>Morva ne propose aucun téléchargement pour %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Impossible de créer un fichier temporaire dans %1.</translation>
     </message>
@@ -136,6 +137,11 @@
         <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Téléchargement et installation de %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="252"/>
+        <source>Checking the written files</source>
+        <translation>Vérification des fichiers écrits</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -386,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="639"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>L&apos;outil d&apos;archivage a signalé l&apos;erreur %1.</translation>
     </message>
@@ -448,12 +454,12 @@
         <translation>L&apos;image %1 n&apos;a pas pu être lue&#xa0;: ce n&apos;est pas une image de CD, ou elle est endommagée.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="641"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>L&apos;image %1 est peut-être endommagée&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="715"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Ces chemins de l&apos;image sortiraient du support ou modifieraient la commande de l&apos;outil d&apos;archivage&#xa0;; ils ont donc été ignorés&#xa0;: %1</translation>
     </message>
@@ -472,7 +478,7 @@ Redémarrer maintenant&#xa0;?</translation>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="232"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Installation du chargeur d&apos;amorçage</translation>
     </message>
@@ -492,12 +498,12 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>Le programme ne contient aucune ressource nommée %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Le programme d&apos;installation de SYSLINUX n&apos;a pas pu être démarré&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>Le programme d&apos;installation de SYSLINUX n&apos;a pas pu rendre %1 amorçable (code de sortie %2).</translation>
     </message>
@@ -549,9 +555,9 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
-        <location filename="../../boot/persistencerun.cpp" line="137"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
         <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
@@ -562,7 +568,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: il n&apos;est pas sur le support avec ses %2 octets.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>%1 n&apos;est pas sur le support après avoir été écrit.</translation>
     </message>
@@ -630,7 +636,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="224"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>%1 est absent du support.</translation>
     </message>
@@ -650,7 +656,7 @@ Redémarrer maintenant&#xa0;?</translation>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="241"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>%1 n&apos;a pas pu être remplacé.</translation>
     </message>
@@ -676,7 +682,8 @@ Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="141"/>
-        <location filename="../../image/diskimage.cpp" line="156"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>Rien n&apos;a été copié vers %1.</translation>
     </message>
@@ -686,57 +693,57 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>L&apos;image est peut-être endommagée&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="187"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (un nom qui sortirait du support ou que Windows n&apos;accepte pas)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="211"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (un chemin plus long que ce que Windows autorise)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="227"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (un nom qui ne peut pas être transmis à l&apos;outil d&apos;archivage)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="233"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (Windows ou Morva y garde son propre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="270"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (dans %2, un dossier que Windows prend pour %3, que l&apos;image contient aussi)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="350"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (un dossier de ce nom se trouve sur le support)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (l&apos;outil d&apos;archivage affiche ce nom modifié&#xa0;; il ne peut donc pas être extrait)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="632"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>%1 fichiers de l&apos;image ne sont pas sur %2 après l&apos;extraction&#xa0;: %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="637"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>L&apos;outil d&apos;archivage a signalé&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="695"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Le noyau Linux %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="697"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>L&apos;initrd %1 de l&apos;image n&apos;a pas pu être copié vers %2.</translation>
     </message>
@@ -1104,57 +1111,57 @@ Morva affiche son propre catalogue à la place.</translation>
         <translation>Lecture de la liste des fichiers de %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="214"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (un nom contenant un caractère de contrôle ou des octets qui ne sont pas du texte, que l&apos;outil d&apos;archives ne peut pas recevoir)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="217"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (un nom avec un caractère que Windows n&apos;autorise pas, ou un point ou un espace final, que Windows modifie)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="220"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (un nom que Windows réserve à un périphérique)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="222"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (un nom de la forme que Windows donne comme nom court à un autre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva y écrit son propre fichier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="247"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (un nom contenant une barre oblique inverse, que Windows prend pour un dossier)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="298"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (l&apos;outil d&apos;archives affiche un autre nom de l&apos;image de la même façon)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="306"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows le prend pour %2, que l&apos;image contient aussi)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="392"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (un fichier y a été enregistré pendant que Morva travaillait ; il a été conservé)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="488"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Vérification des fichiers écrits sur %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="559"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (l&apos;outil d&apos;archives l&apos;a écrit sous un nom que l&apos;image ne liste pas ; il a été supprimé)</translation>
     </message>
@@ -1190,41 +1197,46 @@ Morva affiche son propre catalogue à la place.</translation>
         <translation>Les fichiers ont besoin de %1 sur %2, mais seuls %3 y sont libres. Libérez de la place sur le lecteur ou choisissez-en un autre.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>Choisissez un lecteur USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 est le lecteur depuis lequel Windows démarre ; choisissez un lecteur USB.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>Pas un lecteur USB</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 est un disque fixe, pas un lecteur USB. Morva y copierait les fichiers et y écrirait le code de démarrage de SYSLINUX. L&apos;utiliser quand même ?</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>Format du lecteur non pris en charge</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 est formaté en %2. Formatez-le en FAT32 et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>Pas assez de place</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>Fichier trop grand pour FAT32</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1328,6 +1340,7 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
     <message>
         <location filename="../../net/checksum.cpp" line="34"/>
         <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Vérifié :&lt;/b&gt; %1</translation>
     </message>
@@ -1429,17 +1442,17 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <translation>%1 pour les modifications du système live n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="144"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>Le système live garde ses modifications dans le %1 existant (%2), comme avant.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="145"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>%2 du lecteur ont été gardés pour les modifications du système live, dans %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="148"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>Le système live est copié en mémoire à chaque démarrage, pour que le lecteur puisse garder les modifications.</translation>
     </message>
@@ -1494,6 +1507,142 @@ Appuyez sur Retour pour choisir à nouveau, ou sur Quitter pour fermer Morva.</t
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>Le menu de démarrage de l&apos;image a plus de %1 lignes ; les lignes suivantes n&apos;ont pas été lues.</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>Passer la vérification</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>Lecteur non formaté</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>Formater %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>Formater %1 en FAT32 ? Tous les fichiers du lecteur seront effacés.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>%1 contient une image CD écrite : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 est l&apos;une de plusieurs partitions ou sur un disque GPT : il recevra une seule partition FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>%1 n&apos;a aucun système de fichiers que Windows sache lire : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 est en %2 : il sera formaté en FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>%1 ne peut pas être formaté : %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 est sur le disque à partir duquel Windows démarre ; Morva ne formate qu&apos;un lecteur USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 est sur un disque fixe qui n&apos;est pas sur le bus USB ; Morva ne formate qu&apos;un lecteur USB.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 partage son disque avec %2 ; Morva ne formate qu&apos;un lecteur seul sur son disque.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>%1 a des secteurs de %2 octets ; Morva ne formate que les lecteurs aux secteurs de 512 octets.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 est trop petit pour FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>%1 n&apos;a pas pu être verrouillé pour le formatage (un programme y a peut-être des fichiers ouverts) : %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>%1 n&apos;a pas pu être formaté : %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 fait %2 ; un lecteur FAT32 contient des fichiers de 4 Go au plus.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>Les fichiers demandent %1 sur %2, mais formaté en FAT32 il n&apos;en contient que %3. Choisissez un lecteur plus grand.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>Formatage de %1 en FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Écrit :&lt;/b&gt; %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>%1 a été formaté en FAT32 avant l&apos;écriture des fichiers.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
+        <source>Checking the files written to %1…</source>
+        <translation>Vérification des fichiers écrits sur %1…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>%1 n&apos;a pas pu être relu : %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>Les fichiers de %1 n&apos;ont pas été relus : la vérification a été passée.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être relue pour vérifier %2.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 n&apos;est pas sur le lecteur tel que l&apos;image le contient. Le lecteur est peut-être défectueux, ou il annonce plus d&apos;espace qu&apos;il n&apos;en a.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>Chaque fichier écrit sur %1 a été relu et correspond à l’image.</translation>
     </message>
     <message>
         <location filename="../../app/livepartitionbox.cpp" line="9"/>

@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>Диск</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>USB-диск</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>Floppy</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>Открыть файл образа диска</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>Открыть файл ядра</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>Открыть файл initrd</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>Открыть файл конфигурации загрузчика</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>В Morva нет адреса для скачивания %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Не удалось создать временный файл в %1.</translation>
     </message>
@@ -136,6 +137,11 @@
         <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Скачивание и установка %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="252"/>
+        <source>Checking the written files</source>
+        <translation>Проверка записанных файлов</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -386,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="639"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>Архиватор сообщил об ошибке %1.</translation>
     </message>
@@ -448,12 +454,12 @@
         <translation>Не удалось прочитать образ %1: это не образ CD, или он повреждён.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="641"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>Образ %1, возможно, повреждён: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="715"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Эти пути из образа вышли бы за пределы накопителя или изменили бы команду архиватора, поэтому они пропущены: %1</translation>
     </message>
@@ -472,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="232"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Установка загрузчика</translation>
     </message>
@@ -492,12 +498,12 @@ Reboot now?</source>
         <translation>В программе нет ресурса с именем %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Не удалось запустить установщик SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>Установщику SYSLINUX не удалось сделать %1 загрузочным (код завершения %2).</translation>
     </message>
@@ -549,9 +555,9 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
-        <location filename="../../boot/persistencerun.cpp" line="137"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
         <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
@@ -562,7 +568,7 @@ Reboot now?</source>
         <translation>Не удалось записать %1: на накопителе нет файла полного размера (%2 байт).</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>После записи %1 отсутствует на накопителе.</translation>
     </message>
@@ -630,7 +636,7 @@ Reboot now?</source>
         <translation>Не удалось создать папку %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="224"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>На накопителе отсутствует %1.</translation>
     </message>
@@ -650,7 +656,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="241"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>Не удалось заменить %1.</translation>
     </message>
@@ -676,7 +682,8 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="141"/>
-        <location filename="../../image/diskimage.cpp" line="156"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>На накопитель %1 ничего не скопировано.</translation>
     </message>
@@ -686,57 +693,57 @@ Reboot now?</source>
         <translation>Образ, возможно, повреждён: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="187"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (имя, которое вышло бы за пределы накопителя или недопустимо в Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="211"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (путь длиннее, чем допускает Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="227"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (имя, которое нельзя передать архиватору)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="233"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (здесь находится собственный файл Windows или Morva)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="270"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (в %2, папке, которую Windows принимает за %3, которая тоже есть в образе)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="350"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (на накопителе есть папка с таким именем)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (архиватор показывает это имя изменённым, поэтому файл нельзя извлечь)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="632"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>После извлечения на %2 отсутствуют файлы образа (%1): %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="637"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>Архиватор сообщил: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="695"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Не удалось скопировать ядро Linux %1 из образа в %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="697"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>Не удалось скопировать initrd %1 из образа в %2.</translation>
     </message>
@@ -1104,57 +1111,57 @@ Morva показывает вместо него свой каталог.</trans
         <translation>Читается список файлов %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="214"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (имя с управляющим символом или байтами, не являющимися текстом; архиватору его передать нельзя)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="217"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (имя с символом, который Windows не допускает, или с точкой или пробелом в конце, которые Windows изменяет)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="220"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (имя, которое Windows резервирует для устройства)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="222"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (имя того вида, который Windows даёт другому файлу как короткое имя)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva записывает туда собственный файл)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="247"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (имя с обратной косой чертой, которую Windows принимает за папку)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="298"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (архиватор показывает другое имя образа так же)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="306"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows принимает его за %2, который тоже есть в образе)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="392"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (туда был сохранён файл, пока Morva работала; он сохранён)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="488"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Проверяются файлы, записанные на %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="559"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (архиватор записал его под именем, которого нет в списке образа; он удалён)</translation>
     </message>
@@ -1190,41 +1197,46 @@ Morva показывает вместо него свой каталог.</trans
         <translation>Файлам нужно %1 на %2, но там свободно только %3. Освободите место на диске или выберите другой.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>Выберите USB-накопитель</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 — диск, с которого запускается Windows; выберите USB-накопитель.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>Это не USB-накопитель</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 — стационарный диск, а не USB-накопитель. Morva скопирует на него файлы и запишет на него загрузочный код SYSLINUX. Всё равно использовать его?</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>Формат диска не поддерживается</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 отформатирован в %2. Отформатируйте его в FAT32 и попробуйте снова.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>Недостаточно места</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>Файл слишком велик для FAT32</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1328,6 +1340,7 @@ Press Back to choose again, or Exit to close Morva.</source>
     <message>
         <location filename="../../net/checksum.cpp" line="34"/>
         <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Проверено:&lt;/b&gt; %1</translation>
     </message>
@@ -1429,17 +1442,17 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>Не удалось записать %1 для изменений live-системы: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="144"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>Live-система, как и раньше, хранит изменения в существующем %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="145"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>На диске выделено %2 для изменений live-системы, в %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="148"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>Live-система при каждом запуске копируется в память, чтобы диск мог хранить изменения.</translation>
     </message>
@@ -1494,6 +1507,142 @@ Press Back to choose again, or Exit to close Morva.</source>
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>В меню загрузки образа больше %1 строк; строки после них не прочитаны.</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>Пропустить проверку</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>Диск не отформатирован</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>Отформатировать %1?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>Отформатировать %1 в FAT32? Все файлы на диске будут стёрты.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>На %1 записан образ CD: он будет отформатирован в FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 — один из нескольких разделов или на диске GPT: он получит один раздел FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>На %1 нет файловой системы, которую читает Windows: он будет отформатирован в FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 в %2: он будет отформатирован в FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>Не удаётся отформатировать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 на диске, с которого запускается Windows; Morva форматирует только USB-диск.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 на несъёмном диске не на шине USB; Morva форматирует только USB-диск.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 делит свой диск с %2; Morva форматирует только диск, один на своём носителе.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>У %1 секторы по %2 байт; Morva форматирует только диски с секторами по 512 байт.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 слишком мал для FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>Не удалось заблокировать %1 для форматирования (возможно, программа держит на нём открытые файлы): %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>Не удалось отформатировать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 занимает %2; диск FAT32 вмещает файлы не больше 4 ГБ.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>Файлам нужно %1 на %2, но в FAT32 на нём поместится только %3. Выберите диск побольше.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>Форматирование %1 в FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Записано:&lt;/b&gt; %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>%1 отформатирован в FAT32 перед записью файлов.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
+        <source>Checking the files written to %1…</source>
+        <translation>Проверка файлов, записанных на %1…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>Не удалось прочитать %1 обратно: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>Файлы на %1 не прочитаны обратно: проверка пропущена.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>Не удалось снова прочитать образ %1 для проверки %2.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 записан на диск не так, как в образе. Диск может быть неисправен или сообщать о большем объёме, чем у него есть.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>Каждый файл, записанный на %1, прочитан заново и совпадает с образом.</translation>
     </message>
     <message>
         <location filename="../../app/livepartitionbox.cpp" line="9"/>

@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>Диск</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>USB-диск</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>Floppy</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>Відкрити файл образу диска</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>Відкрити файл ядра</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>Відкрити файл initrd</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>Відкрити файл налаштувань завантажувача</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>У Morva немає адреси для звантаження %1 %2.</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>Не вдалося створити тимчасовий файл у %1.</translation>
     </message>
@@ -136,6 +137,11 @@
         <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>Звантаження та встановлення %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="252"/>
+        <source>Checking the written files</source>
+        <translation>Перевірка записаних файлів</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -386,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="639"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>Архіватор повідомив про помилку %1.</translation>
     </message>
@@ -448,12 +454,12 @@
         <translation>Не вдалося прочитати образ %1: це не образ CD, або його пошкоджено.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="641"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>Образ %1, можливо, пошкоджено: %2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="715"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>Ці шляхи з образу вийшли б за межі накопичувача або змінили б команду архіватора, тому їх пропущено: %1</translation>
     </message>
@@ -472,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="232"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>Встановлення завантажувача</translation>
     </message>
@@ -492,12 +498,12 @@ Reboot now?</source>
         <translation>У програмі немає ресурсу з назвою %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>Не вдалося запустити інсталятор SYSLINUX: %1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>Інсталятору SYSLINUX не вдалося зробити %1 завантажувальним (код завершення %2).</translation>
     </message>
@@ -549,9 +555,9 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
-        <location filename="../../boot/persistencerun.cpp" line="137"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
         <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>Не вдалося записати %1: %2</translation>
@@ -562,7 +568,7 @@ Reboot now?</source>
         <translation>Не вдалося записати %1: на накопичувачі немає файлу повного розміру (байтів: %2).</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>Після запису %1 немає на накопичувачі.</translation>
     </message>
@@ -630,7 +636,7 @@ Reboot now?</source>
         <translation>Не вдалося створити теку %1: %2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="224"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>На накопичувачі немає %1.</translation>
     </message>
@@ -650,7 +656,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="241"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>Не вдалося замінити %1.</translation>
     </message>
@@ -676,7 +682,8 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="141"/>
-        <location filename="../../image/diskimage.cpp" line="156"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>На накопичувач %1 нічого не скопійовано.</translation>
     </message>
@@ -686,57 +693,57 @@ Reboot now?</source>
         <translation>Образ, можливо, пошкоджено: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="187"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1 (ім’я, яке вийшло б за межі накопичувача або неприпустиме у Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="211"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1 (шлях, довший, ніж дозволяє Windows)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="227"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1 (ім’я, яке не можна передати архіваторові)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="233"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1 (тут міститься власний файл Windows або Morva)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="270"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1 (у %2, теці, яку Windows вважає за %3, яка теж є в образі)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="350"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1 (на накопичувачі є тека з такою назвою)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1 (архіватор показує цю назву зміненою, тому файл не можна видобути)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="632"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>Після видобування на %2 немає файлів образу (%1): %3.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="637"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>Архіватор повідомив: %1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="695"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>Не вдалося скопіювати ядро Linux %1 з образу до %2.</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="697"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>Не вдалося скопіювати initrd %1 з образу до %2.</translation>
     </message>
@@ -1104,57 +1111,57 @@ Morva показує замість нього власний каталог.</t
         <translation>Читається список файлів %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="214"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1 (назва з керівним символом або байтами, що не є текстом; архіватору її передати не можна)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="217"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1 (назва із символом, який Windows не дозволяє, або з крапкою чи пробілом у кінці, які Windows змінює)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="220"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1 (назва, яку Windows резервує для пристрою)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="222"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1 (назва того вигляду, який Windows дає іншому файлу як коротку назву)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1 (Morva записує туди власний файл)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="247"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1 (назва зі зворотною скісною рискою, яку Windows сприймає як папку)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="298"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1 (архіватор показує іншу назву образу так само)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="306"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1 (Windows сприймає його як %2, який теж є в образі)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="392"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1 (туди було збережено файл, поки Morva працювала; його збережено)</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="488"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>Перевіряються файли, записані на %1...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="559"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1 (архіватор записав його під назвою, якої немає в списку образу; його видалено)</translation>
     </message>
@@ -1190,41 +1197,46 @@ Morva показує замість нього власний каталог.</t
         <translation>Файлам потрібно %1 на %2, але там вільно лише %3. Звільніть місце на диску або виберіть інший.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>Виберіть USB-накопичувач</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 — диск, з якого запускається Windows; виберіть USB-накопичувач.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>Це не USB-накопичувач</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 — стаціонарний диск, а не USB-накопичувач. Morva скопіює на нього файли й запише на нього завантажувальний код SYSLINUX. Однаково використати його?</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>Формат диска не підтримується</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 відформатовано в %2. Відформатуйте його у FAT32 і спробуйте знову.</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>Недостатньо місця</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>Файл завеликий для FAT32</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1328,6 +1340,7 @@ Press Back to choose again, or Exit to close Morva.</source>
     <message>
         <location filename="../../net/checksum.cpp" line="34"/>
         <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;Перевірено:&lt;/b&gt; %1</translation>
     </message>
@@ -1429,17 +1442,17 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>Не вдалося записати %1 для змін live-системи: %2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="144"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>Live-система, як і раніше, зберігає зміни в наявному %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="145"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>На диску виділено %2 для змін live-системи, у %1.</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="148"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>Live-система під час кожного запуску копіюється в пам&apos;ять, щоб диск міг зберігати зміни.</translation>
     </message>
@@ -1494,6 +1507,142 @@ Press Back to choose again, or Exit to close Morva.</source>
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>У меню завантаження образу понад %1 рядків; рядки після них не прочитано.</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>Пропустити перевірку</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>Диск не відформатовано</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>Відформатувати %1?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>Відформатувати %1 у FAT32? Усі файли на диску буде стерто.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>На %1 записано образ CD: його буде відформатовано у FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 — один із кількох розділів або на диску GPT: він отримає один розділ FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>На %1 немає файлової системи, яку читає Windows: його буде відформатовано у FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 у %2: його буде відформатовано у FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>Не вдається відформатувати %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 на диску, з якого запускається Windows; Morva форматує лише USB-диск.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 на незнімному диску не на шині USB; Morva форматує лише USB-диск.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 ділить свій диск із %2; Morva форматує лише диск, що сам на своєму носії.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>%1 має сектори по %2 байт; Morva форматує лише диски із секторами по 512 байт.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 замалий для FAT32.</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>Не вдалося заблокувати %1 для форматування (можливо, програма тримає на ньому відкриті файли): %2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>Не вдалося відформатувати %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 має %2; диск FAT32 вміщує файли не більше 4 ГБ.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>Файлам потрібно %1 на %2, але у FAT32 на ньому вміститься лише %3. Виберіть більший диск.</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>Форматування %1 у FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;Записано:&lt;/b&gt; %1 з %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>%1 відформатовано у FAT32 перед записом файлів.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
+        <source>Checking the files written to %1…</source>
+        <translation>Перевірка файлів, записаних на %1…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>Не вдалося прочитати %1 назад: %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>Файли на %1 не прочитано назад: перевірку пропущено.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>Не вдалося знову прочитати образ %1 для перевірки %2.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 записано на диск не так, як в образі. Диск може бути несправним або повідомляти про більший обсяг, ніж має.</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>Кожен файл, записаний на %1, прочитано знову, і він збігається з образом.</translation>
     </message>
     <message>
         <location filename="../../app/livepartitionbox.cpp" line="9"/>

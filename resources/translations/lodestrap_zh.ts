@@ -5,50 +5,50 @@
     <name>lodestrap</name>
     <message>
         <location filename="../../app/drivelist.cpp" line="41"/>
-        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="33"/>
         <source>Hard Disk</source>
         <translation>硬盘</translation>
     </message>
     <message>
         <location filename="../../app/drivelist.cpp" line="43"/>
         <location filename="../../app/drivenote.cpp" line="15"/>
-        <location filename="../../app/lodestrap.cpp" line="36"/>
-        <location filename="../../app/lodestrap.cpp" line="45"/>
+        <location filename="../../app/lodestrap.cpp" line="34"/>
+        <location filename="../../app/lodestrap.cpp" line="43"/>
         <location filename="../../app/persistencechoice.cpp" line="53"/>
         <location filename="../../app/validation.cpp" line="18"/>
         <source>USB Drive</source>
         <translation>U 盘</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="37"/>
-        <location filename="../../app/lodestrap.cpp" line="96"/>
+        <location filename="../../app/lodestrap.cpp" line="35"/>
+        <location filename="../../app/lodestrap.cpp" line="95"/>
         <location filename="../../app/persistencechoice.cpp" line="54"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="38"/>
-        <location filename="../../app/lodestrap.cpp" line="101"/>
+        <location filename="../../app/lodestrap.cpp" line="36"/>
+        <location filename="../../app/lodestrap.cpp" line="100"/>
         <source>Floppy</source>
         <translation>软盘</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="91"/>
+        <location filename="../../app/lodestrap.cpp" line="90"/>
         <source>Open Disk Image File</source>
         <translation>打开磁盘映像文件</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="111"/>
+        <location filename="../../app/lodestrap.cpp" line="110"/>
         <source>Open Kernel File</source>
         <translation>打开内核文件</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="117"/>
+        <location filename="../../app/lodestrap.cpp" line="116"/>
         <source>Open Initrd File</source>
         <translation>打开 initrd 文件</translation>
     </message>
     <message>
-        <location filename="../../app/lodestrap.cpp" line="123"/>
+        <location filename="../../app/lodestrap.cpp" line="122"/>
         <source>Open Bootloader Config File</source>
         <translation>打开引导程序配置文件</translation>
     </message>
@@ -94,11 +94,12 @@
         <translation>Morva 没有 %1 %2 的下载。</translation>
     </message>
     <message>
-        <location filename="../../boot/resources.cpp" line="78"/>
+        <location filename="../../boot/resources.cpp" line="80"/>
         <location filename="../../catalog/downloadtable.cpp" line="103"/>
         <location filename="../../catalog/downloadtable.cpp" line="131"/>
         <location filename="../../catalog/downloadtable.cpp" line="207"/>
         <location filename="../../image/onepass.cpp" line="119"/>
+        <location filename="../../run/writtencheck.cpp" line="106"/>
         <source>No temporary file could be made in %1.</source>
         <translation>无法在 %1 中创建临时文件。</translation>
     </message>
@@ -136,6 +137,11 @@
         <location filename="../../run/installrun.cpp" line="158"/>
         <source>Downloading and installing %1</source>
         <translation>下载并安装 %1</translation>
+    </message>
+    <message>
+        <location filename="../../run/installrun.cpp" line="252"/>
+        <source>Checking the written files</source>
+        <translation>检查写入的文件</translation>
     </message>
     <message>
         <location filename="../../app/validation.cpp" line="20"/>
@@ -386,7 +392,7 @@
     </message>
     <message>
         <location filename="../../image/archivetool.cpp" line="232"/>
-        <location filename="../../image/diskimage.cpp" line="639"/>
+        <location filename="../../image/diskimage.cpp" line="647"/>
         <source>The archive tool reported error %1.</source>
         <translation>解压工具报告错误 %1。</translation>
     </message>
@@ -448,12 +454,12 @@
         <translation>无法读取映像 %1：它不是 CD 映像，或已损坏。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="641"/>
+        <location filename="../../image/diskimage.cpp" line="649"/>
         <source>The image %1 may be damaged: %2</source>
         <translation>映像 %1 可能已损坏：%2</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="715"/>
+        <location filename="../../image/diskimage.cpp" line="734"/>
         <source>These paths of the image would leave the drive or change the archive tool&apos;s command, so they were left out: %1</source>
         <translation>映像中的以下路径会超出驱动器范围或改变解压工具的命令，因此已跳过：%1</translation>
     </message>
@@ -472,7 +478,7 @@ Reboot now?</source>
     <message>
         <location filename="../../boot/harddisk.cpp" line="90"/>
         <location filename="../../boot/usbboot.cpp" line="20"/>
-        <location filename="../../run/installrun.cpp" line="232"/>
+        <location filename="../../run/installrun.cpp" line="245"/>
         <source>Installing the boot loader</source>
         <translation>安装引导程序</translation>
     </message>
@@ -492,12 +498,12 @@ Reboot now?</source>
         <translation>程序中没有名为 %1 的资源。</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="42"/>
+        <location filename="../../boot/usbboot.cpp" line="43"/>
         <source>The SYSLINUX installer could not be started: %1</source>
         <translation>无法启动 SYSLINUX 安装程序：%1</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="44"/>
+        <location filename="../../boot/usbboot.cpp" line="45"/>
         <source>The SYSLINUX installer could not make %1 bootable (exit code %2).</source>
         <translation>SYSLINUX 安装程序无法使 %1 可引导（退出代码 %2）。</translation>
     </message>
@@ -549,9 +555,9 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../boot/harddiskbcd.cpp" line="39"/>
-        <location filename="../../boot/persistencerun.cpp" line="137"/>
+        <location filename="../../boot/persistencerun.cpp" line="139"/>
         <location filename="../../boot/resources.cpp" line="45"/>
-        <location filename="../../boot/usbboot.cpp" line="63"/>
+        <location filename="../../boot/usbboot.cpp" line="65"/>
         <location filename="../../net/download.cpp" line="410"/>
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
@@ -562,7 +568,7 @@ Reboot now?</source>
         <translation>无法写入 %1：驱动器上的该文件不足 %2 字节。</translation>
     </message>
     <message>
-        <location filename="../../boot/usbboot.cpp" line="65"/>
+        <location filename="../../boot/usbboot.cpp" line="67"/>
         <source>%1 is not on the drive after it was written.</source>
         <translation>写入后，驱动器上找不到 %1。</translation>
     </message>
@@ -630,7 +636,7 @@ Reboot now?</source>
         <translation>无法创建文件夹 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../run/installrun.cpp" line="224"/>
+        <location filename="../../run/installrun.cpp" line="237"/>
         <source>%1 is missing on the drive.</source>
         <translation>驱动器上缺少 %1。</translation>
     </message>
@@ -650,7 +656,7 @@ Reboot now?</source>
         <location filename="../../boot/harddisk.cpp" line="128"/>
         <location filename="../../boot/harddisk.cpp" line="218"/>
         <location filename="../../boot/harddiskuefi.cpp" line="241"/>
-        <location filename="../../boot/resources.cpp" line="91"/>
+        <location filename="../../boot/resources.cpp" line="93"/>
         <source>%1 could not be replaced.</source>
         <translation>无法替换 %1。</translation>
     </message>
@@ -676,7 +682,8 @@ Reboot now?</source>
     </message>
     <message>
         <location filename="../../image/diskimage.cpp" line="141"/>
-        <location filename="../../image/diskimage.cpp" line="156"/>
+        <location filename="../../image/diskimage.cpp" line="149"/>
+        <location filename="../../image/diskimage.cpp" line="161"/>
         <source>Nothing was copied to %1.</source>
         <translation>未向 %1 复制任何内容。</translation>
     </message>
@@ -686,57 +693,57 @@ Reboot now?</source>
         <translation>映像可能已损坏：%1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="187"/>
+        <location filename="../../image/diskimage.cpp" line="195"/>
         <source>%1 (a name that would leave the drive or that Windows cannot take)</source>
         <translation>%1（该名称会超出驱动器范围，或不被 Windows 接受）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="211"/>
+        <location filename="../../image/diskimage.cpp" line="219"/>
         <source>%1 (a longer path than Windows allows)</source>
         <translation>%1（路径长度超出 Windows 的限制）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="227"/>
+        <location filename="../../image/diskimage.cpp" line="235"/>
         <source>%1 (a name the archive tool cannot be given)</source>
         <translation>%1（该名称无法传给解压工具）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="233"/>
+        <location filename="../../image/diskimage.cpp" line="241"/>
         <source>%1 (Windows or Morva keeps its own file there)</source>
         <translation>%1（Windows 或 Morva 在此处有自己的文件）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="270"/>
+        <location filename="../../image/diskimage.cpp" line="278"/>
         <source>%1 (in %2, a folder Windows takes for %3, which the image also holds)</source>
         <translation>%1（位于 %2 中，Windows 会把该文件夹当作 %3，而映像中也有它）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="350"/>
+        <location filename="../../image/diskimage.cpp" line="358"/>
         <source>%1 (a folder of that name is on the drive)</source>
         <translation>%1（驱动器上已有同名文件夹）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="595"/>
+        <location filename="../../image/diskimage.cpp" line="603"/>
         <source>%1 (the archive tool shows this name changed, so it cannot be taken out)</source>
         <translation>%1（解压工具显示的该名称已被更改，因此无法解压）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="632"/>
+        <location filename="../../image/diskimage.cpp" line="640"/>
         <source>%1 files of the image are not on %2 after the extraction: %3.</source>
         <translation>解压后，映像中有 %1 个文件不在 %2 上：%3。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="637"/>
+        <location filename="../../image/diskimage.cpp" line="645"/>
         <source>The archive tool reported: %1</source>
         <translation>解压工具报告：%1</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="695"/>
+        <location filename="../../image/diskimage.cpp" line="703"/>
         <source>The Linux kernel %1 of the image could not be copied to %2.</source>
         <translation>无法将映像中的 Linux 内核 %1 复制到 %2。</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="697"/>
+        <location filename="../../image/diskimage.cpp" line="705"/>
         <source>The initrd %1 of the image could not be copied to %2.</source>
         <translation>无法将映像中的 initrd %1 复制到 %2。</translation>
     </message>
@@ -1104,57 +1111,57 @@ Morva 将改为显示自带的目录。</translation>
         <translation>正在读取 %1 的文件列表...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="214"/>
+        <location filename="../../image/diskimage.cpp" line="222"/>
         <source>%1 (a name holding a control character or bytes that are no text, which the archive tool cannot be given)</source>
         <translation>%1（名称含有控制字符或不是文本的字节，无法交给归档工具）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="217"/>
+        <location filename="../../image/diskimage.cpp" line="225"/>
         <source>%1 (a name with a character Windows does not allow, or a trailing dot or blank, which Windows changes)</source>
         <translation>%1（名称含有 Windows 不允许的字符，或以句点或空格结尾，Windows 会更改它）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="220"/>
+        <location filename="../../image/diskimage.cpp" line="228"/>
         <source>%1 (a name Windows keeps for a device)</source>
         <translation>%1（Windows 保留给设备的名称）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="222"/>
+        <location filename="../../image/diskimage.cpp" line="230"/>
         <source>%1 (a name of the form Windows gives as a short name to another file)</source>
         <translation>%1（Windows 作为短文件名赋予其他文件的那种形式的名称）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="235"/>
+        <location filename="../../image/diskimage.cpp" line="243"/>
         <source>%1 (Morva writes its own file there)</source>
         <translation>%1（Morva 会在那里写入自己的文件）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="247"/>
+        <location filename="../../image/diskimage.cpp" line="255"/>
         <source>%1 (a name holding a backslash, which Windows takes for a folder)</source>
         <translation>%1（名称含有反斜杠，Windows 会将其视为文件夹）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="298"/>
+        <location filename="../../image/diskimage.cpp" line="306"/>
         <source>%1 (the archive tool shows another name of the image the same way)</source>
         <translation>%1（归档工具以相同方式显示映像中的另一个名称）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="306"/>
+        <location filename="../../image/diskimage.cpp" line="314"/>
         <source>%1 (Windows takes it for %2, which the image also holds)</source>
         <translation>%1（Windows 将其视为映像中同样包含的 %2）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="392"/>
+        <location filename="../../image/diskimage.cpp" line="400"/>
         <source>%1 (a file was saved there while Morva was at work; it was kept)</source>
         <translation>%1（Morva 工作期间有文件保存到了那里；该文件已保留）</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="488"/>
+        <location filename="../../image/diskimage.cpp" line="496"/>
         <source>Checking the files written to %1...</source>
         <translation>正在检查写入 %1 的文件...</translation>
     </message>
     <message>
-        <location filename="../../image/diskimage.cpp" line="559"/>
+        <location filename="../../image/diskimage.cpp" line="567"/>
         <source>%1 (the archive tool wrote it under a name the image does not list; it was removed)</source>
         <translation>%1（归档工具以映像列表中没有的名称写入了它；已将其删除）</translation>
     </message>
@@ -1190,41 +1197,46 @@ Morva 将改为显示自带的目录。</translation>
         <translation>这些文件在 %2 上需要 %1，但那里只有 %3 可用。请在该驱动器上腾出空间，或选择另一个驱动器。</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="52"/>
+        <location filename="../../app/targetcheck.cpp" line="53"/>
         <source>Choose a USB drive</source>
         <translation>请选择 USB 驱动器</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="53"/>
+        <location filename="../../app/targetcheck.cpp" line="54"/>
         <source>%1 is the drive Windows starts from; choose a USB drive.</source>
         <translation>%1 是 Windows 启动所用的驱动器；请选择 USB 驱动器。</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="57"/>
+        <location filename="../../app/targetcheck.cpp" line="58"/>
         <source>Not a USB drive</source>
         <translation>不是 USB 驱动器</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="58"/>
+        <location filename="../../app/targetcheck.cpp" line="59"/>
         <source>%1 is a fixed disk, not a USB drive. Morva would copy the files onto it and write SYSLINUX&apos;s boot code to it. Use it anyway?</source>
         <translation>%1 是固定磁盘，不是 USB 驱动器。Morva 会把文件复制到其中，并写入 SYSLINUX 的启动代码。仍要使用它吗？</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="69"/>
+        <location filename="../../app/targetcheck.cpp" line="76"/>
         <source>Drive format not supported</source>
         <translation>不支持该驱动器的格式</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="70"/>
+        <location filename="../../app/targetcheck.cpp" line="77"/>
         <source>%1 is formatted as %2. Format it as FAT32 and try again.</source>
         <translation>%1 的格式为 %2。请将其格式化为 FAT32 后重试。</translation>
     </message>
     <message>
-        <location filename="../../app/targetcheck.cpp" line="77"/>
-        <location filename="../../app/targetcheck.cpp" line="91"/>
-        <location filename="../../app/targetcheck.cpp" line="99"/>
+        <location filename="../../app/targetcheck.cpp" line="85"/>
+        <location filename="../../app/targetcheck.cpp" line="110"/>
+        <location filename="../../app/targetcheck.cpp" line="118"/>
         <source>Not enough space</source>
         <translation>空间不足</translation>
+    </message>
+    <message>
+        <location filename="../../app/targetcheck.cpp" line="102"/>
+        <source>File too large for FAT32</source>
+        <translation>文件对 FAT32 来说太大</translation>
     </message>
     <message>
         <location filename="../../run/keptaside.cpp" line="107"/>
@@ -1328,6 +1340,7 @@ Press Back to choose again, or Exit to close Morva.</source>
     <message>
         <location filename="../../net/checksum.cpp" line="34"/>
         <location filename="../../net/checksum.cpp" line="52"/>
+        <location filename="../../run/writtencheck.cpp" line="126"/>
         <source>&lt;b&gt;Checked:&lt;/b&gt; %1</source>
         <translation>&lt;b&gt;已校验：&lt;/b&gt; %1</translation>
     </message>
@@ -1429,17 +1442,17 @@ Press Back to choose again, or Exit to close Morva.</source>
         <translation>无法写入用于 Live 系统更改的 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="144"/>
+        <location filename="../../boot/persistencerun.cpp" line="146"/>
         <source>The live system keeps its changes in the existing %1 (%2), as before.</source>
         <translation>Live 系统仍像以前一样把更改保存在现有的 %1（%2）中。</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="145"/>
+        <location filename="../../boot/persistencerun.cpp" line="147"/>
         <source>%2 on the drive were kept for the live system&apos;s changes, in %1.</source>
         <translation>已在驱动器上为 Live 系统的更改保留 %2，位于 %1。</translation>
     </message>
     <message>
-        <location filename="../../boot/persistencerun.cpp" line="148"/>
+        <location filename="../../boot/persistencerun.cpp" line="150"/>
         <source>The live system is copied into memory at each start, so the drive can keep the changes.</source>
         <translation>Live 系统每次启动时都会复制到内存中，以便驱动器保留更改。</translation>
     </message>
@@ -1494,6 +1507,142 @@ Press Back to choose again, or Exit to close Morva.</source>
         <location filename="../../image/syslinuxmenu.cpp" line="112"/>
         <source>The boot menu of the image has more than %1 lines; the lines after them were not read.</source>
         <translation>映像的启动菜单超过 %1 行；之后的行未被读取。</translation>
+    </message>
+    <message>
+        <location filename="../../app/checkskip.cpp" line="11"/>
+        <source>Skip the check</source>
+        <translation>跳过检查</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="78"/>
+        <source>Drive not formatted</source>
+        <translation>驱动器未格式化</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="88"/>
+        <source>Format %1?</source>
+        <translation>格式化 %1?</translation>
+    </message>
+    <message>
+        <location filename="../../app/formatchoice.cpp" line="89"/>
+        <source>Format %1 as FAT32? Every file on the drive will be erased.</source>
+        <translation>将 %1 格式化为 FAT32?驱动器上的所有文件都将被清除。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="37"/>
+        <source>%1 holds a written CD image: it will be formatted as FAT32</source>
+        <translation>%1 上有已写入的 CD 镜像:它将被格式化为 FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="39"/>
+        <source>%1 is one of several partitions or on a GPT disk: it will get one FAT32 partition</source>
+        <translation>%1 是多个分区之一或位于 GPT 磁盘上:它将得到一个 FAT32 分区</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="41"/>
+        <source>%1 has no file system Windows can read: it will be formatted as FAT32</source>
+        <translation>%1 没有 Windows 能读取的文件系统:它将被格式化为 FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="49"/>
+        <source>%1 is %2: it will be formatted as FAT32</source>
+        <translation>%1 是 %2:它将被格式化为 FAT32</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="58"/>
+        <source>%1 cannot be formatted: %2</source>
+        <translation>无法格式化 %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="60"/>
+        <source>%1 is on the disk Windows starts from; Morva formats only a USB drive.</source>
+        <translation>%1 位于 Windows 启动所用的磁盘上;Morva 只格式化 USB 驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="62"/>
+        <source>%1 is on a fixed disk that is not on the USB bus; Morva formats only a USB drive.</source>
+        <translation>%1 位于不在 USB 总线上的固定磁盘上;Morva 只格式化 USB 驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="67"/>
+        <source>%1 shares its disk with %2; Morva formats only a drive that is alone on its disk.</source>
+        <translation>%1 与 %2 共用一个磁盘;Morva 只格式化独占其磁盘的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="71"/>
+        <source>%1 has sectors of %2 bytes; Morva formats only drives with sectors of 512 bytes.</source>
+        <translation>%1 的扇区为 %2 字节;Morva 只格式化扇区为 512 字节的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="76"/>
+        <source>%1 is too small for FAT32.</source>
+        <translation>%1 对 FAT32 来说太小。</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="111"/>
+        <source>%1 could not be locked for formatting (a program may have files open on it): %2</source>
+        <translation>无法锁定 %1 以进行格式化(可能有程序打开了其中的文件):%2</translation>
+    </message>
+    <message>
+        <location filename="../../drives/stickformat.cpp" line="125"/>
+        <location filename="../../drives/stickformat.cpp" line="127"/>
+        <source>%1 could not be formatted: %2</source>
+        <translation>无法格式化 %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="48"/>
+        <source>%1 is %2; a FAT32 drive holds files of at most 4 GB.</source>
+        <translation>%1 大小为 %2;FAT32 驱动器只能存放不超过 4 GB 的文件。</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="74"/>
+        <source>The files need %1 on %2, but formatted as FAT32 it holds only %3. Choose a larger drive.</source>
+        <translation>这些文件在 %2 上需要 %1,但格式化为 FAT32 后只能容纳 %3。请选择更大的驱动器。</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="84"/>
+        <source>Formatting %1 as FAT32…</source>
+        <translation>正在将 %1 格式化为 FAT32…</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="96"/>
+        <source>&lt;b&gt;Written:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;已写入:&lt;/b&gt;%1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../run/formatrun.cpp" line="107"/>
+        <source>%1 was formatted as FAT32 before the files were written.</source>
+        <translation>写入文件之前,%1 已被格式化为 FAT32。</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="84"/>
+        <source>Checking the files written to %1…</source>
+        <translation>正在检查写入 %1 的文件…</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="95"/>
+        <source>%1 could not be read back: %2</source>
+        <translation>无法读回 %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="152"/>
+        <source>The files on %1 were not read back: the check was skipped.</source>
+        <translation>%1 上的文件没有读回:检查已跳过。</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="159"/>
+        <source>The image %1 could not be read again to check %2.</source>
+        <translation>无法再次读取镜像 %1 来检查 %2。</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="162"/>
+        <source>%1 is not on the drive as the image has it. The drive may be faulty, or it may report more space than it has.</source>
+        <translation>%1 在驱动器上与镜像中的内容不一致。驱动器可能有故障,或者它报告的容量大于实际容量。</translation>
+    </message>
+    <message>
+        <location filename="../../run/writtencheck.cpp" line="167"/>
+        <source>Every file written to %1 was read back and matches the image.</source>
+        <translation>写入 %1 的每个文件都已读回，并与映像一致。</translation>
     </message>
     <message>
         <location filename="../../app/livepartitionbox.cpp" line="9"/>

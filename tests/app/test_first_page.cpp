@@ -54,7 +54,9 @@ void TestFirstPage::preparedWindowOffersUsbAndTheWelcome()
     QVERIFY(child<QWidget>(w, "firstlayer")->isEnabled());
     QVERIFY(child<QWidget>(w, "optionslayer")->isEnabled());
     QVERIFY(child<QWidget>(w, "secondlayer")->isHidden());
-    QVERIFY(child<QWidget>(w, "formatdrivecheckbox")->isHidden());
+    // Offered for the USB drive; a FAT32 one needs no formatting.
+    QVERIFY(!child<QWidget>(w, "formatdrivecheckbox")->isHidden());
+    QVERIFY(!child<QAbstractButton>(w, "formatdrivecheckbox")->isChecked());
     QCOMPARE(child<QComboBox>(w, "typeselect")->currentText(), QString("USB Drive"));
     QCOMPARE(child<QComboBox>(w, "typeselect")->count(), 2);
     QCOMPARE(child<QComboBox>(w, "driveselect")->currentData().toString(), QString("E:\\"));

@@ -82,15 +82,20 @@ QString sha256(const QByteArray& data)
 const char* targetName(Target t) { return t == Target::HardDisk ? "Hard Disk" : "USB Drive"; }
 
 // The step titles of a run from `source`, in their order.
-QStringList stepTitles(Source source)
+// A USB run from an image ends with the read-back.
+QStringList stepTitles(Source source, Target target = Target::HardDisk)
 {
+    const bool readBack = target == Target::UsbDrive && (source == Source::CdImage || source == Source::Catalog);
     const QString copying = "Copying the boot files";
     QString sourceStep = copying;
     if (source == Source::CdImage)
         sourceStep = "Extracting and copying files";
     if (source == Source::Catalog)
         sourceStep = "Downloading and installing Testix";
-    return {"Preparing the drive", sourceStep, copying, "Installing the boot loader"};
+    QStringList titles = {"Preparing the drive", sourceStep, copying, "Installing the boot loader"};
+    if (readBack)
+        titles << "Checking the written files";
+    return titles;
 }
 
 } // namespace
@@ -281,7 +286,7 @@ void TestEngineRun::finishedRunLeavesWhatTheWindowLeaves()
             runEngine(e, c, q, r);
             QCOMPARE(r.ends, QStringList{"completed"});
             QCOMPARE(q.failures, QStringList());
-            QCOMPARE(r.steps, stepTitles(c.source));
+            QCOMPARE(r.steps, stepTitles(c.source, c.target));
             // Only an image has its own copying stage.
             const bool image = c.source == Source::CdImage || c.source == Source::Catalog;
             const QStringList stages = image ? QStringList{"current 1", "done 1", "current 2", "done 1", "done 2",

@@ -755,6 +755,12 @@ void TestSystemDrive::driveChecks()
         QVERIFY(drivesList->findData(drive) >= 0);
         drivesList->setCurrentIndex(drivesList->findData(drive));
     }
+    // Offered formatting declined: the file system is judged as it is.
+    if (title == "Drive format not supported") {
+        auto* format = w.findChild<QCheckBox*>("formatdrivecheckbox");
+        QVERIFY(!format->isHidden() && format->isChecked());
+        format->setChecked(false);
+    }
     page.chooseCustom(winfs::fromHostPath(files.path() + "/vmlinuz"), QString(), "quiet");
     BoxAnswerer answers({QMessageBox::StandardButton(answer)}, QMessageBox::Ok);
     page.pressOk();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 
 BoxAnswerer::BoxAnswerer(QList<QMessageBox::StandardButton> list, QMessageBox::StandardButton fb)
     : answers(list), fallback(fb)
@@ -24,6 +25,7 @@ void BoxAnswerer::poll()
     for (QAbstractButton* b : box->buttons())
         shown << b->text();
     buttons << shown;
+    defaults << (box->defaultButton() ? box->defaultButton()->text() : QString());
     QMessageBox::StandardButton answer = answers.isEmpty() ? fallback : answers.takeFirst();
     QAbstractButton* button = box->button(answer);
     if (button)

@@ -18,6 +18,7 @@ public:
     QStringList texts;
     QList<QMessageBox::Icon> icons;
     QList<QStringList> buttons; // each box's button texts, in its order
+    QStringList defaults;       // each box's default button's text; empty: none
 
 private slots:
     void poll();

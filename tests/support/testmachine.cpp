@@ -1,6 +1,7 @@
 #include "testmachine.h"
 
 #include "platform/hosted/machine.h"
+#include "platform/hosted/imagedrive.h"
 #include "platform/hosted/systemdisk.h"
 
 #include <QProcess>
@@ -39,7 +40,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
         out << it.key() << "=" << it.value() << "\n";
     for (const TestDrive& d : drives) {
         QString sub = QString("drive_%1").arg(d.letter.toLower());
-        QDir(dir.path()).mkpath(sub);
+        if (d.image.isEmpty())
+            QDir(dir.path()).mkpath(sub);
         out << "\n[drive " << d.letter << "]\npath=" << sub << "\ntype=" << d.type
             << "\nserial=" << d.serial << "\nlabel=" << d.label << "\n";
         if (!d.fileSystem.isEmpty())
@@ -54,6 +56,10 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
             out << "size=" << d.size << "\n";
         if (!d.model.isEmpty())
             out << "model=" << d.model << "\n";
+        if (!d.image.isEmpty())
+            out << "image=" << d.image << "\n";
+        if (!d.realSize.isEmpty())
+            out << "realSize=" << d.realSize << "\n";
         if (!d.partition.isEmpty())
             out << "partition=" << d.partition << "\n";
     }
@@ -67,6 +73,8 @@ TestMachine::TestMachine(const QList<TestDrive>& wanted, const QString& version,
 
 TestMachine::~TestMachine()
 {
+    // The image-backed drives' mounts end before their folders go.
+    platform::hosted::detachAllImageDrives();
     // A system disk's mounts end with the machine.
     platform::hosted::systemdisk::powerOff();
     qunsetenv("LODESTRAP_MACHINE");

@@ -18,6 +18,8 @@ struct TestDrive {
     QString model = QString();      // model=: the disk's own name
     QString ntfsSerial = QString(); // ntfsSerial=: the 64-bit serial of an NTFS volume
     QString partition = QString();  // partition=: the system disk's partition on this drive
+    QString image = QString();      // image=: a disk image (host path) that is the drive's disk
+    QString realSize = QString();   // realSize=: its flash when smaller (a counterfeit stick)
 };
 
 class TestMachine {

@@ -361,6 +361,38 @@ void busType()
     CHECK(!platform::onUsbBus(L"bad"));
 }
 
+// Below the file system: a missing drive is refused with Windows' reason and
+// locks nothing; a file read past the cache gives its bytes and its end. (What
+// Wine's drives, folders of the host, answer to the disk calls is printed.)
+void rawDisk()
+{
+    platform::DiskDescription disk;
+    std::wstring error;
+    CHECK(!platform::describeDisk(L"Q:\\", &disk, &error) && !error.empty());
+    error.clear();
+    CHECK(platform::openVolumeExclusive(L"Q:\\", &error) == nullptr && !error.empty());
+    error.clear();
+    const bool described = platform::describeDisk(L"E:\\", &disk, &error);
+    std::printf("describeDisk(E:) %s: %ls\n", described ? "answers" : "refuses", error.c_str());
+    std::string bytes(10000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + i % 26);
+    CHECK(platform::writeWholeFile(L"E:\\uncached.bin", bytes));
+    platform::UncachedFile* file = platform::openUncached(L"E:\\uncached.bin", &error);
+    CHECK(file != nullptr);
+    if (file) {
+        char* block = static_cast<char*>(_aligned_malloc(8192, 4096));
+        std::string read;
+        for (std::int64_t n; (n = platform::readUncached(file, block, 8192)) > 0;)
+            read.append(block, size_t(n));
+        CHECK(read == bytes);
+        _aligned_free(block);
+        platform::closeUncached(file);
+    }
+    CHECK(platform::openUncached(L"E:\\missing.bin", &error) == nullptr && !error.empty());
+    platform::removeFile(L"E:\\uncached.bin");
+}
+
 // What Explorer and the administrator prompt show of Morva.exe: its icon
 // sizes, its version information and its manifest.
 int programFile(const std::wstring& path)
@@ -516,6 +548,7 @@ int wmain(int argc, wchar_t** argv)
         firmware();
         singleInstance();
         busType();
+        rawDisk();
         sparseFileAndMemory();
     }
     std::printf("%d failure(s)\n", failures);
