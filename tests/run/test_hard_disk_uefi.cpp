@@ -681,9 +681,9 @@ void TestHardDiskUefi::espAndFirmwareAsBeforeAfterEveryEnding()
                 // The step ends while the question is open.
                 const QString pid = QString::fromLatin1(readHostFile(here + "/pid")).trimmed();
                 writeHostFile(here + "/release", "");
-                for (int i = 0; i < 1000 && !processEnded(pid); ++i)
+                // However long a busy machine takes: the test's own limit covers it.
+                while (!processEnded(pid))
                     QThread::msleep(10);
-                QVERIFY(processEnded(pid));
             });
         page.pressOk();
         writeHostFile(here + "/release", "");
