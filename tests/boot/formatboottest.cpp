@@ -1,6 +1,7 @@
 // A stick as sold (exFAT, 64 GB, an image file here) formatted by Morva when
 // the person confirms Format Drive, the CD image installed onto it, and the
-// stick booted in qemu: Morva's own partition table and FAT32 must start.
+// stick booted in qemu, on a BIOS PC through SYSLINUX and on a UEFI PC
+// through the image's own loader: Morva's partition table and FAT32 must start.
 #include "bootscript.h"
 #include "support/dialogs.h"
 #include "support/testmachine.h"
@@ -28,6 +29,7 @@ class FormatBootTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void formattedStickBoots_data();
     void formattedStickBoots();
 };
 
@@ -37,8 +39,20 @@ void FormatBootTest::initTestCase()
     QVERIFY2(r.finished && r.exitCode == 0, qPrintable("building the fixtures failed:\n" + r.output));
 }
 
+void FormatBootTest::formattedStickBoots_data()
+{
+    QTest::addColumn<QString>("cd");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QStringList>("words"); // of the guest's command line; the run's identity for %1
+    QTest::newRow("bios") << "cd.iso" << "bios" << QStringList{"root=%1", "lodestrap.test=cd"};
+    QTest::newRow("uefi") << "cd-uefi.iso" << "uefi" << QStringList{"lodestrap.test=cd-uefi"};
+}
+
 void FormatBootTest::formattedStickBoots()
 {
+    QFETCH(QString, cd);
+    QFETCH(QString, firmware);
+    QFETCH(QStringList, words);
     QTemporaryDir scratch;
     const QString image = scratch.filePath("stick.img");
     {
@@ -47,7 +61,7 @@ void FormatBootTest::formattedStickBoots()
     }
     QCOMPARE(QProcess::execute("mkfs.exfat", {"-L", "SANDISK", image}), 0);
     const QString iso = scratch.filePath("cd.iso");
-    QVERIFY(QFile::copy(fixtures + "/cd.iso", iso));
+    QVERIFY(QFile::copy(fixtures + "/" + cd, iso));
 
     TestDrive stick{'E', "removable", QString(), QString()};
     stick.model = "SanDisk Ultra";
@@ -70,12 +84,14 @@ void FormatBootTest::formattedStickBoots()
     }
     platform::hosted::detachAllImageDrives();
 
-    ScriptResult booted = runScript("boot-image-stick.sh", {image, scratch.filePath("boot"), "LODESTRAP-BOOT-OK", "600"},
-                                    900000);
+    ScriptResult booted = runScript(
+        "boot-image-stick.sh", {image, scratch.filePath("boot"), "LODESTRAP-BOOT-OK", "600", firmware}, 900000);
     QVERIFY2(booted.finished && booted.exitCode == 0, qPrintable(booted.output));
     const QStringList got = guestCommandLine(readText(scratch.filePath("boot/serial.log")));
-    QVERIFY2(got.contains("root=" + identity), qPrintable(got.join(' ')));
-    QVERIFY2(got.contains("lodestrap.test=cd"), qPrintable(got.join(' ')));
+    for (QString word : words) {
+        word.replace("%1", identity);
+        QVERIFY2(got.contains(word), qPrintable(word + " missing: " + got.join(' ')));
+    }
 }
 
 int main(int argc, char** argv)

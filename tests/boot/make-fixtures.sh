@@ -6,6 +6,9 @@
 #   cd.iso      a CD image with an isolinux menu around those two files
 #   cd-own-chain.iso
 #               the same with Debian's shim and its signed GRUB in EFI/boot/
+#   cd-uefi.iso the same CD started on UEFI as Debian's images start: the shim
+#               and the CD's signed GRUB in EFI/boot/, the /.disk/info it looks
+#               for and its boot/grub/grub.cfg
 #   floppy.img  a 1.44 MB floppy whose boot sector prints LODESTRAP-FLOPPY-OK
 #   debian-persist.iso, debian-persist-sb.iso, ubuntu-persist.iso, fedora-persist.iso
 #               images whose initrds keep changes in the persistence file as
@@ -177,6 +180,30 @@ if [ ! -s "$cache/cd-own-chain.iso" ]; then
     xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd-own-chain.iso" "$work/cdo" ||
         fail "xorriso could not build the CD image"
     mv "$work/cd-own-chain.iso" "$cache/cd-own-chain.iso"
+fi
+
+if [ ! -s "$cache/cd-uefi.iso" ]; then
+    need xorriso xorriso
+    rm -rf "$work/cdx"
+    mkdir -p "$work/cdx/casper" "$work/cdx/isolinux" "$work/cdx/EFI/boot" "$work/cdx/boot/grub" "$work/cdx/.disk"
+    cp "$cache/vmlinuz" "$work/cdx/casper/vmlinuz"
+    cp "$cache/initrd.gz" "$work/cdx/casper/initrd.gz"
+    cp "$here/isolinux.cfg" "$work/cdx/isolinux/isolinux.cfg"
+    cp /usr/lib/shim/shimx64.efi.signed "$work/cdx/EFI/boot/bootx64.efi"
+    cp /usr/lib/shim/mmx64.efi.signed "$work/cdx/EFI/boot/mmx64.efi"
+    cp /usr/lib/grub/x86_64-efi-signed/gcdx64.efi.signed "$work/cdx/EFI/boot/grubx64.efi"
+    echo "Lodestrap test CD" > "$work/cdx/.disk/info"
+    cat > "$work/cdx/boot/grub/grub.cfg" <<'CFG'
+set default=0
+set timeout=1
+menuentry "Try it" {
+    linux /casper/vmlinuz console=ttyS0 root=CDLABEL=LIVECD rootfstype=iso9660 lodestrap.test=cd-uefi quiet --
+    initrd /casper/initrd.gz
+}
+CFG
+    xorriso -as mkisofs -quiet -R -J -V LIVECD -o "$work/cd-uefi.iso" "$work/cdx" ||
+        fail "xorriso could not build the CD image"
+    mv "$work/cd-uefi.iso" "$cache/cd-uefi.iso"
 fi
 
 # Today's images: the menus of images/NAME, the kernel and initrd at the

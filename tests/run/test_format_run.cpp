@@ -74,6 +74,8 @@ private slots:
     void fixedDiskIsRefused();
     void fileTooLargeForFat32();
     void counterfeitStickFailsTheCheck();
+    void driveChangedDuringTheCheckFails_data();
+    void driveChangedDuringTheCheckFails();
     void skippedCheckIsSaid();
 
 private:
@@ -255,6 +257,73 @@ void TestFormatRun::counterfeitStickFailsTheCheck()
         "^Checking the written files failed: E:\\\\\\S+ is not on the drive as the image has it\\. The drive may be faulty, or it may report "
         "more space than it has\\.");
     QVERIFY2(told.match(answers.texts.value(1)).hasMatch(), qPrintable(answers.texts.value(1)));
+}
+
+// Where a file of the FAT32 at 1 MiB into `image` begins, found as Linux
+// finds it; -1 when mtools cannot tell.
+static qint64 offsetOfFile(const QString& image, const QString& file)
+{
+    static const QRegularExpression firstCluster("<(\\d+)");
+    const auto m = firstCluster.match(output("mshowfat", {"-i", image + "@@1M", "::/" + file}));
+    QFile f(image);
+    if (!m.hasMatch() || !f.open(QIODevice::ReadOnly) || !f.seek(MiB))
+        return -1;
+    const QByteArray boot = f.read(512);
+    auto at = [&](int i, int n) {
+        quint32 v = 0;
+        for (int b = n - 1; b >= 0; --b)
+            v = v << 8 | quint8(boot[i + b]);
+        return qint64(v);
+    };
+    const qint64 sectorBytes = at(11, 2);
+    const qint64 dataStart = at(14, 2) + at(16, 1) * at(36, 4);
+    return MiB + (dataStart + (m.captured(1).toLongLong() - 2) * at(13, 1)) * sectorBytes;
+}
+
+void TestFormatRun::driveChangedDuringTheCheckFails_data()
+{
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a file of the image") << "casper/initrd.gz" << "E:\\casper\\initrd.gz";
+    QTest::newRow("the kernel copied from it") << "ldskern" << "E:\\ldskern";
+}
+
+// Once the check has begun, the stick's medium changes under a file Morva
+// wrote: what Linux or Windows still holds of it must not hide that.
+void TestFormatRun::driveChangedDuringTheCheckFails()
+{
+    QFETCH(QString, changed);
+    QFETCH(QString, named);
+    const QString image = exfatStick(files.path(), "changed.img", 64 * MiB);
+    const QString iso = buildIso(files.path(), "live-changed.iso", liveCdFiles());
+    QVERIFY(!iso.isEmpty());
+    TestMachine machine({{'C', "fixed", "1234ABCD", "SYSTEM"}, stick('E', image)});
+    RecordedEngine run;
+    RunChoices choices;
+    choices.drive = "E:\\";
+    choices.imagePath = winfs::fromHostPath(iso);
+    choices.formatDrive = true;
+    qint64 changedAt = -2;
+    run.page.changed = [&] {
+        if (changedAt != -2 || run.page.steps.value(run.page.steps.size() - 1) != "Checking the written files" ||
+            !run.page.text(1).startsWith("<b>Checked:</b>"))
+            return;
+        changedAt = offsetOfFile(image, changed);
+        QFile f(image);
+        if (changedAt < 0 || !f.open(QIODevice::ReadWrite) || !f.seek(changedAt + 100))
+            return;
+        QByteArray bytes = f.read(16);
+        for (char& c : bytes)
+            c = char(~c);
+        f.seek(changedAt + 100);
+        f.write(bytes);
+    };
+    QVERIFY(!runOnEngine(run, choices, winfs::fromHostPath(QCoreApplication::applicationFilePath())));
+    QVERIFY2(changedAt >= 0, qPrintable(run.page.steps.join(" | ")));
+    QCOMPARE(run.page.failures,
+             QStringList{"Checking the written files: " + named +
+                         " is not on the drive as the image has it. The drive may be faulty, or it may report "
+                         "more space than it has."});
 }
 
 // Clicks the skip button the moment the page shows it.
