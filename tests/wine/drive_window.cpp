@@ -7,7 +7,7 @@
 // target type's default drive ("harddisk-uefi" as on a UEFI PC); "start" (or
 // "start-uefi") only starts the program and answers what it asks before any
 // window (the removal offer); "hold" starts it and keeps its window open until
-// the machine is stopped. REPORT: the file the
+// the machine is stopped; "usb-format" is "usb" with Format Drive ticked. REPORT: the file the
 // driver writes (what the message boxes and the last page said); SHOTS: a
 // folder for the pictures of the first and the last page.
 #include "lodestrap.h"
@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -134,6 +135,15 @@ void drive()
     if (mode.startsWith("harddisk")) {
         auto* targets = w->findChild<QComboBox*>("typeselect");
         targets->setCurrentIndex(targets->findText("Hard Disk"));
+    }
+    if (mode == "usb-format") {
+        // Format Drive as a person ticks it, whatever Morva judged for the drive.
+        auto* format = w->findChild<QCheckBox*>("formatdrivecheckbox");
+        report << QString("format box: shown %1, enabled %2")
+                      .arg(format->isVisible() ? "yes" : "no", format->isEnabled() ? "yes" : "no");
+        if (!format->isChecked())
+            format->click();
+        report << QString("format box ticked: %1").arg(format->isChecked() ? "yes" : "no");
     }
     report << "drive: " + w->findChild<QComboBox*>("driveselect")->currentData().toString();
     report << "type: " + w->findChild<QComboBox*>("typeselect")->currentText();

@@ -21,6 +21,7 @@ class TestCdInstallUnderWine : public QObject {
     Q_OBJECT
 private slots:
     void cdImageOntoRemovableDrive();
+    void formatDriveIsRefusedOnAFolderDrive();
 };
 
 void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
@@ -87,6 +88,42 @@ void TestCdInstallUnderWine::cdImageOntoRemovableDrive()
     // Nothing of the later steps, nothing the hosted build did not write.
     for (const QString& name : wine.keys())
         QVERIFY2(before.contains(name), qPrintable(name + " written under Wine only"));
+    QDir(dir + "/prefix").removeRecursively();
+}
+
+void TestCdInstallUnderWine::formatDriveIsRefusedOnAFolderDrive()
+{
+    // Wine's E: is a host folder, no disk below it: Morva must say so and
+    // leave the drive as it was, never format what it cannot see whole.
+    QTemporaryDir files;
+    const QString iso = buildIso(files.path(), "live.iso", liveCdFiles());
+    QVERIFY(!iso.isEmpty());
+    const QString dir = QString(WINE_MACHINE_DIR) + "-format";
+    QDir(dir).removeRecursively();
+    const QString usb = dir + "/usb";
+    QString out;
+    QVERIFY2(runMachineScript({"setup", dir, "--version", "vista", "--e-dir", usb, "--e-label", "LIVE",
+                               "--e-serial", "0012ABCD"},
+                              &out),
+             qPrintable(out));
+    writeHostFile(usb + "/mine.txt", "the user's own file");
+    const QMap<QString, QByteArray> before = filesBelow(usb);
+    QDir().mkpath(WINE_SHOTS_DIR);
+    const QString report = dir + "/report.txt";
+    const bool ran = runMachineScript({"run", dir, "--xvfb", WINE_DRIVER, "usb-format", windowsPathOfHost(iso),
+                                       windowsPathOfHost(report), windowsPathOfHost(WINE_SHOTS_DIR)},
+                                      &out);
+    const QString said = QString::fromUtf8(readHostFile(report));
+    QVERIFY2(ran, qPrintable(out + readHostFile(dir + "/wine.log") + said));
+    qInfo("%s", qPrintable(said));
+
+    QVERIFY2(said.contains("format box: shown yes, enabled yes"), qPrintable(said));
+    QVERIFY2(said.contains("format box ticked: yes"), qPrintable(said));
+    const QStringList boxes = said.split('\n').filter(QRegularExpression("^box: "));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith("box: Drive not formatted | E:\\ cannot be formatted: "),
+             qPrintable(boxes.first()));
+    QCOMPARE(filesBelow(usb), before);
     QDir(dir + "/prefix").removeRecursively();
 }
 
