@@ -116,7 +116,7 @@ bool plan(qint64 sectors, qint64 hiddenSectors, Layout* layout)
     if (l.sectorsPerCluster == 0 || sectors > 0xFFFFFFFFLL)
         return false;
     l.reservedSectors = 32;
-    // The specification's FAT size: a little more than needed, never less.
+    // Microsoft's FAT size formula: a little more than needed, never less.
     const qint64 tmp1 = sectors - l.reservedSectors;
     const qint64 tmp2 = (256 * qint64(l.sectorsPerCluster) + 2) / 2;
     l.fatSectors = (tmp1 + tmp2 - 1) / tmp2;

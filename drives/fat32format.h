@@ -1,5 +1,5 @@
 // A FAT32 file system written sector by sector, at any size Windows' own
-// format refuses: the layout of Microsoft's FAT specification (its cluster
+// format refuses: the on-disk layout Microsoft documents for FAT (its cluster
 // size table and FAT size formula), both FATs alike, the boot sector last.
 #pragma once
 
@@ -23,7 +23,7 @@ struct Layout {
 };
 
 // Sectors per cluster for a volume of `sectors` 512-byte sectors, as the
-// specification's table gives them; 0 when the volume is too small for FAT32.
+// table Microsoft publishes for FAT32 gives them; 0 when the volume is too small for FAT32.
 int sectorsPerCluster(qint64 sectors);
 // The layout for a volume at `hiddenSectors` of its disk: the data area
 // starts on a cluster boundary of the disk. False when FAT32 cannot have it.
