@@ -47,6 +47,29 @@ download() {
     echo "$deb"
 }
 
+# An initrd's root with busybox (its applets linked) and the named modules
+# of the test kernel; the kernel package and busybox are unpacked once.
+initrd_root() {
+    local root=$1 modules=$2 applets=$3 deb m ko applet
+    if [ ! -d "$work/kmods" ]; then
+        mkdir -p "$work/kmods" "$work/kbb"
+        deb=$(download "$(cat "$cache/vmlinuz.package")")
+        dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/kmods" --wildcards './lib/modules/*'
+        deb=$(download busybox-static)
+        dpkg-deb -x "$deb" "$work/kbb"
+    fi
+    mkdir -p "$root/bin" "$root/dev" "$root/proc" "$root/sys" "$root/modules"
+    for m in $modules; do
+        ko=$(find "$work/kmods" -name "$m.ko" | head -n1)
+        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
+        cp "$ko" "$root/modules/"
+    done
+    cp "$work/kbb/bin/busybox" "$root/bin/busybox"
+    for applet in $applets; do
+        ln -s busybox "$root/bin/$applet"
+    done
+}
+
 if [ ! -s "$cache/vmlinuz" ]; then
     need apt-cache apt; need dpkg-deb dpkg
     pkg=$(apt-cache depends linux-image-amd64 2>/dev/null |
@@ -247,23 +270,8 @@ todays_image real-debian-live "d-live 13.3.0 gn amd64" live/vmlinuz live/initrd.
 # and ext4 drivers are modules: they come from the same kernel package.
 if [ ! -s "$cache/persist-initrd.gz" ]; then
     need dpkg-deb dpkg; need cpio cpio; need gzip gzip
-    deb=$(download "$(cat "$cache/vmlinuz.package")")
-    mkdir -p "$work/pmods" "$work/proot/bin" "$work/proot/dev" "$work/proot/proc" \
-        "$work/proot/sys" "$work/proot/modules"
-    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/pmods" --wildcards './lib/modules/*'
     modules="scsi_common scsi_mod libata ata_piix crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod crc16 crc32c_generic mbcache jbd2 ext4 fat vfat nls_cp437 nls_ascii loop"
-    for m in $modules; do
-        ko=$(find "$work/pmods" -name "$m.ko" | head -n1)
-        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
-        cp "$ko" "$work/proot/modules/"
-    done
-    bb=$(download busybox-static)
-    mkdir -p "$work/pbb"
-    dpkg-deb -x "$bb" "$work/pbb"
-    cp "$work/pbb/bin/busybox" "$work/proot/bin/busybox"
-    for applet in sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync; do
-        ln -s busybox "$work/proot/bin/$applet"
-    done
+    initrd_root "$work/proot" "$modules" "sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync"
     cat > "$work/proot/init" <<INIT
 #!/bin/busybox sh
 export PATH=/bin
@@ -344,26 +352,8 @@ persist_initrd() {
     [ -s "$cache/$name" ] && return 0
     need dpkg-deb dpkg; need cpio cpio; need gzip gzip
     local root=$work/$name.root
-    if [ ! -d "$work/lmods" ]; then
-        local deb bb
-        deb=$(download "$(cat "$cache/vmlinuz.package")")
-        mkdir -p "$work/lmods" "$work/lbb"
-        dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/lmods" --wildcards './lib/modules/*'
-        bb=$(download busybox-static)
-        dpkg-deb -x "$bb" "$work/lbb"
-    fi
-    mkdir -p "$root/bin" "$root/dev" "$root/proc" "$root/sys" "$root/modules"
     local modules="scsi_common scsi_mod libata ata_piix libahci ahci crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod crc16 crc32c_generic mbcache jbd2 ext4 fat vfat nls_cp437 nls_ascii loop overlay"
-    local m ko
-    for m in $modules; do
-        ko=$(find "$work/lmods" -name "$m.ko" | head -n1)
-        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
-        cp "$ko" "$root/modules/"
-    done
-    cp "$work/lbb/bin/busybox" "$root/bin/busybox"
-    for applet in sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync findfs hexdump sed ln ls; do
-        ln -s busybox "$root/bin/$applet"
-    done
+    initrd_root "$root" "$modules" "sh mount umount mkdir cat echo poweroff sleep insmod losetup grep dd tr sync findfs hexdump sed ln ls"
     {
         cat <<INIT
 #!/bin/busybox sh
@@ -545,22 +535,9 @@ persist_image fedora-persist.iso fedora "Fedora-WS-Live-40-1-14" dracut-persist-
 # found, and a Debian-live-like image around it.
 if [ ! -s "$cache/livepart-initrd.gz" ] || [ ! -s "$cache/debian-livepart.iso" ]; then
     need dpkg-deb dpkg; need cpio cpio; need gzip gzip; need xorriso xorriso
-    rm -rf "$work/lproot" "$work/lp" "$work/lpmods" "$work/lpbb"
-    mkdir -p "$work/lpmods" "$work/lproot/bin" "$work/lproot/dev" "$work/lproot/proc" "$work/lproot/sys" \
-        "$work/lproot/modules" "$work/lpbb"
-    deb=$(download "$(cat "$cache/vmlinuz.package")")
-    dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$work/lpmods" --wildcards './lib/modules/*'
+    rm -rf "$work/lproot" "$work/lp"
     modules="scsi_common scsi_mod libata ata_piix libahci ahci crct10dif_common crct10dif_generic crc-t10dif crc64 crc64_rocksoft_generic crc64-rocksoft t10-pi sd_mod fat vfat nls_cp437 nls_ascii"
-    for m in $modules; do
-        ko=$(find "$work/lpmods" -name "$m.ko" | head -n1)
-        [ -s "$ko" ] || fail "the kernel package holds no $m.ko"
-        cp "$ko" "$work/lproot/modules/"
-    done
-    dpkg-deb -x "$(download busybox-static)" "$work/lpbb"
-    cp "$work/lpbb/bin/busybox" "$work/lproot/bin/busybox"
-    for applet in sh mount umount mkdir cat echo poweroff sleep insmod grep sync dd od tr; do
-        ln -s busybox "$work/lproot/bin/$applet"
-    done
+    initrd_root "$work/lproot" "$modules" "sh mount umount mkdir cat echo poweroff sleep insmod grep sync dd od tr"
     cat > "$work/lproot/init" <<INIT
 #!/bin/busybox sh
 export PATH=/bin

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -34,25 +33,6 @@ struct Kind {
     bool menu;        // a kernel, an initrd and a menu beside the files
     int rounds;
 };
-
-// A large file of changing bytes, as a squashfs is: written in blocks so the
-// benchmark needs no memory for it.
-void writeLarge(const QString& hostPath, qint64 size)
-{
-    QDir().mkpath(QFileInfo(hostPath).path());
-    QFile f(hostPath);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    QByteArray block(1 << 20, '\0');
-    quint32 x = 12345;
-    for (qint64 written = 0; written < size; written += block.size()) {
-        for (qsizetype i = 0; i < block.size(); i += 4) {
-            x = x * 1664525u + 1013904223u;
-            std::memcpy(block.data() + i, &x, 4);
-        }
-        f.write(block.constData(), qMin<qint64>(block.size(), size - written));
-    }
-}
 
 double toolSeconds(const QStringList& arguments, int* exitCode)
 {
@@ -182,7 +162,7 @@ int main(int argc, char** argv)
                 tree->sized("boot/initrd.gz", 1024 * 1024);
                 imageFiles += 2;
             }
-            writeLarge(tree->hostPath("casper/filesystem.squashfs"), kind.largeFile);
+            writeNoiseFile(tree->hostPath("casper/filesystem.squashfs"), kind.largeFile);
             ++imageFiles;
         }
         iso = tree->build("bench.iso", kind.largeFile >= (4ll << 30) ? QStringList{"-iso-level", "3"}

@@ -3,6 +3,7 @@
 // (the archive tool streaming the image, the drive read past the cache,
 // compared block by block) runs a few times. Prints the files, the bytes,
 // the best and the median time and the rate; asserts nothing.
+#include "imagefixture.h"
 #include "support/testmachine.h"
 #include "engine/installengine.h"
 #include "platform/platform.h"
@@ -17,38 +18,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
-
-namespace {
-
-void writeNoise(const QString& path, qint64 size)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    QByteArray block(1 << 20, '\0');
-    quint32 x = 12345;
-    for (qint64 written = 0; written < size; written += block.size()) {
-        for (qsizetype i = 0; i < block.size(); i += 4) {
-            x = x * 1664525u + 1013904223u;
-            std::memcpy(block.data() + i, &x, 4);
-        }
-        f.write(block.constData(), qMin<qint64>(block.size(), size - written));
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir work;
     const QString content = work.filePath("content");
-    writeNoise(content + "/casper/filesystem.squashfs", 400LL << 20);
+    writeNoiseFile(content + "/casper/filesystem.squashfs", 400LL << 20);
     for (int i = 0; i < 1500; ++i)
-        writeNoise(content + QString("/pool/f%1/file%2.deb").arg(i % 30).arg(i), 2048 + 97 * i);
+        writeNoiseFile(content + QString("/pool/f%1/file%2.deb").arg(i % 30).arg(i), 2048 + 97 * i);
     const QString iso = work.filePath("live.iso");
     QProcess::execute("xorriso", {"-as", "mkisofs", "-quiet", "-o", iso, content});
     TestMachine machine;

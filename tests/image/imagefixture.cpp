@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cstring>
+
 ImageTree::ImageTree() { QDir(dir.path()).mkpath("tree"); }
 
 QString ImageTree::hostPath(const QString& path) const
@@ -117,3 +119,20 @@ RunWindow::~RunWindow()
 }
 
 QStringList RunWindow::tempFiles() const { return hostTree(winfs::toHostPath(w.run.tempDir)); }
+
+void writeNoiseFile(const QString& hostPath, qint64 size)
+{
+    QDir().mkpath(QFileInfo(hostPath).path());
+    QFile f(hostPath);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QByteArray block(1 << 20, '\0');
+    quint32 x = 12345;
+    for (qint64 written = 0; written < size; written += block.size()) {
+        for (qsizetype i = 0; i < block.size(); i += 4) {
+            x = x * 1664525u + 1013904223u;
+            std::memcpy(block.data() + i, &x, 4);
+        }
+        f.write(block.constData(), qMin<qint64>(block.size(), size - written));
+    }
+}

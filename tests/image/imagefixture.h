@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// A file of changing bytes, as a squashfs is (nothing for a drive to
+// compress or share), written in blocks so that no memory holds it.
+void writeNoiseFile(const QString& hostPath, qint64 size);
+
 class ImageTree {
 public:
     ImageTree();
