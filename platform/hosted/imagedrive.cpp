@@ -1,4 +1,5 @@
 #include "platform/hosted/imagedrive.h"
+#include "platform/hosted/systemdisk.h"
 
 #include <QDir>
 
@@ -163,30 +164,6 @@ struct Mount {
 
 std::mutex mountsMutex;
 std::map<std::string, Mount> mounts; // by mount point
-
-bool mountedAt(const std::string& mountPoint)
-{
-    std::FILE* f = std::fopen("/proc/self/mountinfo", "r");
-    if (!f)
-        return false;
-    char line[4096];
-    bool found = false;
-    while (!found && std::fgets(line, sizeof line, f)) {
-        // The fifth field is the mount point.
-        const char* p = line;
-        for (int field = 0; field < 4 && p; ++field) {
-            p = std::strchr(p, ' ');
-            if (p)
-                ++p;
-        }
-        if (p) {
-            const char* end = std::strchr(p, ' ');
-            found = end && std::string(p, end) == mountPoint;
-        }
-    }
-    std::fclose(f);
-    return found;
-}
 
 // Counterfeit flash: the bytes written past the real size are the bytes
 // found at their place modulo the real size.
@@ -353,7 +330,7 @@ bool attachImageDrive(Drive& drive, std::string* error)
         return true;
     // Mounted by another process of the machine (the program that started
     // this helper): its files are reached through that mount.
-    if (mountedAt(drive.hostPath))
+    if (systemdisk::isMounted(drive.hostPath))
         return true;
     Mount& m = mounts[drive.hostPath];
     m.image = drive.imageFile;
@@ -397,7 +374,7 @@ bool attachImageDrive(Drive& drive, std::string* error)
     m.fuse = pid;
     // Mounted, or the file system's process gave up.
     for (;;) {
-        if (mountedAt(drive.hostPath))
+        if (systemdisk::isMounted(drive.hostPath))
             return true;
         int status = 0;
         if (::waitpid(pid, &status, WNOHANG) == pid) {
@@ -416,7 +393,7 @@ bool detachImageDrive(const Drive& drive, std::string*)
     std::lock_guard<std::mutex> lock(mountsMutex);
     auto it = mounts.find(drive.hostPath);
     if (it == mounts.end()) {
-        if (!mountedAt(drive.hostPath))
+        if (!systemdisk::isMounted(drive.hostPath))
             foldPastRealSize(drive.imageFile, drive.realSize);
         return true;
     }
